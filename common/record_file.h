@@ -1,0 +1,51 @@
+// Fixed-length record files: record n starts at (n - 1) x record length.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wd {
+
+class RecordFile {
+ public:
+  enum class Access {
+    kReadOnly,   // a missing file is error 53
+    kReadWrite,  // created empty when missing, as the station's random files are
+  };
+
+  RecordFile() = default;
+  RecordFile(std::string_view designPath, int recordLength, Access access = Access::kReadWrite);
+  ~RecordFile();
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  bool isOpen() const { return fd_ >= 0; }
+  int recordLength() const { return recordLength_; }
+  long length() const;          // bytes
+  long recordCount() const;     // records that lie wholly in the file
+
+  // True when record n lies wholly inside the file.
+  bool hasRecord(long n) const;
+
+  // Record n, which must lie wholly inside the file; otherwise error 63.
+  std::string read(long n) const;
+
+  // GET: record n as stored, zero-filled where it runs past the end of the
+  // file (a short last record, or a record past the end). Numbers below 1 are
+  // error 63.
+  std::string readPadded(long n) const;
+
+  // PUT: writes record n, blank-padded or cut to the record length.
+  void write(long n, std::string_view bytes);
+
+  void close();
+
+ private:
+  int fd_ = -1;
+  int recordLength_ = 0;
+  std::string name_;
+};
+
+}  // namespace wd

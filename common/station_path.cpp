@@ -1,0 +1,150 @@
+#include "common/station_path.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "common/errors.h"
+#include "common/numbers.h"
+
+namespace wd {
+namespace {
+
+std::string g_stationDir = ".";
+
+bool sameName(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
+
+// The existing spelling of name inside dir, or the upper-case spelling.
+std::string spelling(const std::string& dir, const std::string& name) {
+  struct stat st;
+  if (::lstat((dir + "/" + name).c_str(), &st) == 0) return name;
+  std::string found;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      if (sameName(e->d_name, name)) {
+        found = e->d_name;
+        break;
+      }
+    }
+    ::closedir(d);
+  }
+  return found.empty() ? upper(name) : found;
+}
+
+bool isDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+void setStationDir(const std::string& absoluteDir) { g_stationDir = absoluteDir; }
+const std::string& stationDir() { return g_stationDir; }
+
+std::string stationDirFromEnvironment() {
+  const char* dir = std::getenv("WINGDESK_DIR");
+  return dir && *dir ? std::string(dir) : std::string("/var/lib/wingdesk");
+}
+
+std::string realPath(std::string_view designPath) {
+  std::string p(designPath);
+  if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) p.erase(0, 2);
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  bool absolute = !p.empty() && p[0] == '/';
+  std::vector<std::string> names;
+  size_t start = 0;
+  while (start <= p.size()) {
+    size_t end = p.find('/', start);
+    if (end == std::string::npos) end = p.size();
+    std::string name = p.substr(start, end - start);
+    if (!name.empty() && name != ".") names.push_back(name);
+    start = end + 1;
+  }
+  if (absolute) {
+    if (names.empty() || !sameName(names[0], "WINGDESK.DIR"))
+      raise(kBadFileName, "outside the station directory: " + std::string(designPath));
+    names.erase(names.begin());
+  }
+  if (names.empty()) raise(kBadFileName, "empty file name");
+  for (const std::string& name : names)
+    if (name == ".." || name.find('\0') != std::string::npos) raise(kBadFileName, std::string(designPath));
+  std::string path = g_stationDir;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    path += "/" + spelling(path, name);
+    if (i + 1 < names.size() && !isDirectory(path)) raise(kPathNotFound, std::string(designPath));
+  }
+  return path;
+}
+
+bool fileExists(std::string_view designPath) {
+  struct stat st;
+  return ::stat(realPath(designPath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void deleteFile(std::string_view designPath) {
+  std::string path = realPath(designPath);
+  if (::unlink(path.c_str()) != 0) raise(errorNumberFromErrno(errno), std::string(designPath));
+}
+
+long fileLength(std::string_view designPath) {
+  struct stat st;
+  if (::stat(realPath(designPath).c_str(), &st) != 0)
+    raise(errorNumberFromErrno(errno), std::string(designPath));
+  return static_cast<long>(st.st_size);
+}
+
+std::string readWholeFile(std::string_view designPath) {
+  std::string path = realPath(designPath);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) raise(errorNumberFromErrno(errno), std::string(designPath));
+  std::string out;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      raise(errorNumberFromErrno(err), std::string(designPath));
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return out;
+}
+
+void writeWholeFile(std::string_view designPath, std::string_view bytes, unsigned mode) {
+  std::string path = realPath(designPath);
+  std::string temp = path + ".~tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (fd < 0) raise(errorNumberFromErrno(errno), std::string(designPath));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      ::unlink(temp.c_str());
+      raise(errorNumberFromErrno(err), std::string(designPath));
+    }
+    done += static_cast<size_t>(n);
+  }
+  ::fchmod(fd, mode);
+  if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    raise(errorNumberFromErrno(err), std::string(designPath));
+  }
+}
+
+}  // namespace wd

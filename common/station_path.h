@@ -1,0 +1,45 @@
+// The station directory and the one mapping from the programs' design paths
+// ("\WINGDESK.DIR\OMNI\OMNI.V", "C:time.ing", "PLAN") to real paths.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wd {
+
+// The station directory every name resolves in. Set once at program start
+// (from WINGDESK_DIR) or by the test console.
+void setStationDir(const std::string& absoluteDir);
+const std::string& stationDir();
+
+// The station directory a program uses: WINGDESK_DIR, else the installed
+// default /var/lib/wingdesk.
+std::string stationDirFromEnvironment();
+
+// Resolves a design path inside the station directory. A drive prefix is
+// dropped, "\WINGDESK.DIR\" stands for the station directory, and every other
+// name is relative to it. Each name is matched against what exists without
+// regard to letter case; a name that does not exist yet is spelled in upper
+// case. A path that would leave the station directory ("..", another absolute
+// directory) is error 64 (bad file name); a directory that does not exist is
+// error 76.
+std::string realPath(std::string_view designPath);
+
+// True when the design path names an existing file.
+bool fileExists(std::string_view designPath);
+
+// KILL: deletes a file; a missing one is error 53.
+void deleteFile(std::string_view designPath);
+
+// The size of a file in bytes; a missing one is error 53.
+long fileLength(std::string_view designPath);
+
+// Reads a whole file; a missing one is error 53.
+std::string readWholeFile(std::string_view designPath);
+
+// Writes a whole file atomically: a temporary in the same directory, renamed
+// into place, so that a crash never leaves half a file. Files holding logon
+// secrets pass mode 0600.
+void writeWholeFile(std::string_view designPath, std::string_view bytes, unsigned mode = 0644);
+
+}  // namespace wd

@@ -1,0 +1,118 @@
+#include "common/text_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/station_path.h"
+
+namespace wd {
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+std::string cutAtCtrlZ(std::string s) {
+  size_t z = s.find('\x1a');
+  if (z != std::string::npos) s.resize(z);
+  return s;
+}
+
+}  // namespace
+
+TextInput::TextInput(std::string_view designPath) : text_(cutAtCtrlZ(readWholeFile(designPath))) {}
+
+TextInput TextInput::fromBytes(std::string bytes) {
+  TextInput in;
+  in.text_ = cutAtCtrlZ(std::move(bytes));
+  return in;
+}
+
+void TextInput::atLineEnd() {
+  if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+  if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+}
+
+std::string TextInput::readLine() {
+  if (eof()) raise(kInputPastEnd);
+  size_t start = pos_;
+  while (pos_ < text_.size() && !isLineEnd(text_[pos_])) ++pos_;
+  std::string line = text_.substr(start, pos_ - start);
+  atLineEnd();
+  return line;
+}
+
+std::string TextInput::readField() {
+  if (eof()) raise(kInputPastEnd);
+  while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  std::string field;
+  if (pos_ < text_.size() && text_[pos_] == '"') {
+    ++pos_;
+    while (pos_ < text_.size() && text_[pos_] != '"' && !isLineEnd(text_[pos_])) field += text_[pos_++];
+    if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
+    // Whatever follows the closing quote up to the separator is dropped.
+    while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
+  } else {
+    while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) field += text_[pos_++];
+  }
+  if (pos_ < text_.size() && text_[pos_] == ',')
+    ++pos_;
+  else
+    atLineEnd();
+  return field;
+}
+
+double TextInput::readNumber() { return val(readField()); }
+
+TextOutput::TextOutput(std::string_view designPath, Mode mode) : name_(designPath), mode_(mode) {
+  realPath(name_);  // a bad name fails here, before anything is written
+}
+
+TextOutput::~TextOutput() {
+  // Unwinding closes an appended file as CLOSE would; a created file that was
+  // not closed is dropped so the old one stays whole.
+  if (open_ && mode_ == Mode::kAppend) {
+    try {
+      close();
+    } catch (const RuntimeError&) {
+    }
+  }
+}
+
+TextOutput& TextOutput::print(std::string_view text) {
+  if (!open_) raise(kBadFileMode, "text file closed");
+  pending_ += text;
+  return *this;
+}
+
+TextOutput& TextOutput::printNumber(float v) { return print(printForm(v)); }
+
+TextOutput& TextOutput::endLine() { return print("\r\n"); }
+
+void TextOutput::close() {
+  if (!open_) return;
+  open_ = false;
+  if (mode_ == Mode::kCreate) {
+    writeWholeFile(name_, pending_);
+    return;
+  }
+  std::string path = realPath(name_);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) raise(errorNumberFromErrno(errno), name_);
+  size_t done = 0;
+  while (done < pending_.size()) {
+    ssize_t n = ::write(fd, pending_.data() + done, pending_.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      raise(errorNumberFromErrno(err), name_);
+    }
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+}
+
+}  // namespace wd

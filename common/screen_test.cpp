@@ -73,7 +73,7 @@ TEST(Screen, PrintWindowScrollsOnlyItsRows) {
 TEST(Screen, ControlBytesMoveTheCursorOthersShowGlyphs) {
   Screen s;
   locate(s, 5, 10);
-  int bells = print(s, std::string("A\x1d\x1d" "B\x1c\x1c" "C\x1e" "D\x1f\x1f" "E\x07\x10\x11", 20));
+  int bells = print(s, "A\x1d\x1d" "B\x1c\x1c" "C\x1e" "D\x1f\x1f" "E\x07\x10\x11");
   EXPECT_EQ(bells, 1);
   EXPECT_EQ(charAt(s, 5, 9), 'B');
   EXPECT_EQ(charAt(s, 5, 10), 'A');

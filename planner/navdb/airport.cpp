@@ -1,0 +1,92 @@
+#include "planner/navdb/airport.h"
+
+#include <cstdint>
+
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/record_file.h"
+#include "common/station_path.h"
+#include "common/text_file.h"
+#include "planner/navdb/navdb_paths.h"
+
+namespace wd {
+namespace {
+
+int byteAt(std::string_view b, size_t i) { return static_cast<uint8_t>(b[i]); }
+
+bool present(const char* path) {
+  try {
+    return fileExists(path);
+  } catch (const RuntimeError&) {
+    return false;  // the AIRPORT directory itself is missing
+  }
+}
+
+// Record k of a file, or "" when the file or the record is not there.
+std::string recordOrEmpty(const char* path, int length, long k) {
+  if (!present(path)) return {};
+  RecordFile f(path, length, RecordFile::Access::kReadOnly);
+  return f.hasRecord(k) ? f.read(k) : std::string();
+}
+
+}  // namespace
+
+AirportRecord decodeAirportPosition(std::string_view b) {
+  if (b.size() < 6) raise(kBadRecordNumber, "AIRPORT.RRR record too short");
+  AirportRecord r;
+  r.latSec = byteAt(b, 0);
+  r.latMin = byteAt(b, 1);
+  r.latDeg = byteAt(b, 2);
+  r.lonDeg = byteAt(b, 3);
+  r.lonMin = byteAt(b, 4);
+  r.lonSec = byteAt(b, 5);
+  return r;
+}
+
+std::string airportPositionText(const AirportRecord& r) {
+  long lat = r.latDeg * 10000L + r.latMin * 100L + r.latSec;
+  long lon = r.lonDeg * 10000L + r.lonMin * 100L + r.lonSec;
+  return padLeft(std::to_string(lat), 6) + " " + padLeft(std::to_string(lon), 7);
+}
+
+float airportLatitude(const AirportRecord& r) {
+  return static_cast<float>(r.latDeg * 3600 + r.latMin * 60 + r.latSec);
+}
+
+float airportLongitude(const AirportRecord& r) {
+  return static_cast<float>(r.lonDeg * 3600 + r.lonMin * 60 + r.lonSec);
+}
+
+AirportFind findAirport(std::string_view ident) {
+  AirportFind find;
+  if (!present(kAirportPositions) || fileLength(kAirportPositions) == 0) return find;
+  find.available = true;
+  if (!present(kAirportIds)) return find;
+  TextInput ids(kAirportIds);
+  int k = 0;
+  for (int line = 1; !ids.eof(); ++line) {
+    if (ids.readLine() == ident) {
+      k = line;
+      break;
+    }
+  }
+  if (k == 0) return find;
+  std::string position = recordOrEmpty(kAirportPositions, kAirportPositionLength, k);
+  if (position.empty()) return find;  // listed but without a position: not usable
+  find.index = k;
+  find.record = decodeAirportPosition(position);
+  std::string elevation = recordOrEmpty(kAirportElevations, kAirportElevationLength, k);
+  find.record.elevation = elevation.empty() ? 0 : getInt16(elevation, 0);
+  std::string names = recordOrEmpty(kAirportNames, kAirportNameLength, k);
+  if (!names.empty()) {
+    find.record.state = names.substr(0, 2);
+    find.record.name = names.substr(2, 26);
+  } else {
+    find.record.state = "  ";
+    find.record.name = std::string(26, ' ');
+  }
+  find.positionText = airportPositionText(find.record);
+  return find;
+}
+
+}  // namespace wd

@@ -1,0 +1,130 @@
+#include "planner/navdb/navaid_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/console.h"
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/record_file.h"
+#include "common/text_file.h"
+#include "planner/navdb/navdb_paths.h"
+#include "planner/navdb/tlu.h"
+
+namespace wd {
+namespace {
+
+constexpr int kStandbyRow = 5;
+constexpr int kStandbyCol = 37;
+const char kStandby[] = "STANDBY";
+
+[[noreturn]] void corrupt(const std::string& what) { raise(kBadRecordNumber, "OMNI.V " + what); }
+
+// The first comma-separated field of a line, as INPUT # reads it.
+std::string firstField(const std::string& line) {
+  if (line.empty()) return line;
+  return TextInput::fromBytes(line).readField();
+}
+
+}  // namespace
+
+int NavaidList::navaids() const {
+  long n = static_cast<long>(ids.size()) - offset;
+  return n > 0 ? static_cast<int>(n) : 0;
+}
+
+long NavaidList::magRecord(int k) const {
+  return k + static_cast<long>(roundHalfEven(static_cast<float>(offset) * scale));
+}
+
+int readNavaidCount() {
+  RecordFile mag(kOmniMag, kStationRecordLength, RecordFile::Access::kReadOnly);
+  int count = getInt16(mag.read(1), 2);
+  if (count < 0) raise(kBadRecordNumber, "OMNI.MAG navaid count");
+  return count;
+}
+
+NavaidList readNavaidList() {
+  NavaidList list;
+  list.count = readNavaidCount();
+  TextInput in(kOmniList);
+  if (in.eof()) corrupt("is empty");
+  std::string head = in.readLine();
+  size_t comma = head.find(',');
+  if (comma == std::string::npos) corrupt("line 1 has no list offset");
+  double scale = val(head.substr(0, comma));
+  double offset = val(head.substr(comma + 1));
+  if (!std::isfinite(scale) || scale < 0 || scale > 1000) corrupt("scale out of range");
+  if (offset < 0 || offset > 32767 || offset != std::floor(offset)) corrupt("list offset out of range");
+  list.scale = static_cast<float>(scale);
+  list.offset = static_cast<int>(offset);
+
+  // The design holds the list in an array of count + 1 strings.
+  const size_t room = static_cast<size_t>(list.count) + 1;
+  list.ids.reserve(room + 1);
+  list.ids.emplace_back();
+  while (!in.eof()) {
+    if (list.ids.size() > room) corrupt("holds more navaids than OMNI.MAG counts");
+    list.ids.push_back(firstField(in.readLine()));
+  }
+  return list;
+}
+
+StandbyNotice::StandbyNotice() {
+  for (int i = 0; i < 7; ++i) {
+    chars_ += static_cast<char>(screenChar(kStandbyRow, kStandbyCol + i));
+    attrs_ += static_cast<char>(screenAttr(kStandbyRow, kStandbyCol + i));
+  }
+  putText(screen(), kStandbyRow, kStandbyCol, kStandby, attribute(30, 4));
+}
+
+StandbyNotice::~StandbyNotice() {
+  for (int i = 0; i < 7; ++i)
+    putText(screen(), kStandbyRow, kStandbyCol + i, chars_.substr(static_cast<size_t>(i), 1),
+            static_cast<uint8_t>(attrs_[static_cast<size_t>(i)]));
+}
+
+NavaidList loadNavaidList() {
+  StandbyNotice notice;
+  return readNavaidList();
+}
+
+NavaidFind findNavaid(const NavaidList& list, std::string_view typed) {
+  std::string key = padRight(typed, 3);
+  float f = key < "F  " ? 0.0f : key < "N  " ? 0.15f : key < "S  " ? 0.3f : 0.38f;
+  key = trimRight(key);
+  int start = static_cast<int>(roundHalfEven(static_cast<float>(list.navaids()) * f + 5.0f));
+  int last = list.lastLine();
+  int k = TLU(0, key, list.ids, start, last);
+  if (k == 0) k = TLU(0, key, list.ids, 1, std::min(start - 1, last));
+  NavaidFind find;
+  find.found = k != 0;
+  find.index = find.found ? k : last;
+  find.rafRecord = list.rafRecord(find.index);
+  find.magRecord = list.magRecord(find.index);
+  return find;
+}
+
+NavaidData readNavaid(const NavaidList& list, const NavaidFind& find) {
+  NavaidData d;
+  if (!find.found) {
+    d.navaidText = "???";
+    return d;
+  }
+  if (find.index < 1 || find.index > list.lastLine()) raise(kBadRecordNumber, "navaid index");
+  {
+    RecordFile raf(kOmniRaf, kNavaidRecordLength, RecordFile::Access::kReadOnly);
+    d.navaid = decodeNavaidRecord(raf.read(find.rafRecord));
+  }
+  {
+    RecordFile mag(kOmniMag, kStationRecordLength, RecordFile::Access::kReadOnly);
+    d.station = decodeStationRecord(mag.read(find.magRecord));
+  }
+  d.navaidText = navaidText(list.ids[static_cast<size_t>(find.index)], d.navaid);
+  d.stationText = stationText(d.station);
+  d.latitude = navaidLatitude(d.navaid);
+  d.longitude = navaidLongitude(d.navaid);
+  return d;
+}
+
+}  // namespace wd

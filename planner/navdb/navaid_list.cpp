@@ -18,6 +18,21 @@ constexpr int kStandbyRow = 5;
 constexpr int kStandbyCol = 37;
 const char kStandby[] = "STANDBY";
 
+// A station without its OMNI directory is missing the files themselves.
+template <typename Open>
+auto openOmni(Open open) {
+  try {
+    return open();
+  } catch (const RuntimeError& e) {
+    if (e.number() == kPathNotFound) raise(kFileNotFound, e.detail());
+    throw;
+  }
+}
+
+RecordFile openRecords(const char* path, int length) {
+  return openOmni([&] { return RecordFile(path, length, RecordFile::Access::kReadOnly); });
+}
+
 [[noreturn]] void corrupt(const std::string& what) { raise(kBadRecordNumber, "OMNI.V " + what); }
 
 // The first comma-separated field of a line, as INPUT # reads it.
@@ -38,7 +53,7 @@ long NavaidList::magRecord(int k) const {
 }
 
 int readNavaidCount() {
-  RecordFile mag(kOmniMag, kStationRecordLength, RecordFile::Access::kReadOnly);
+  RecordFile mag = openRecords(kOmniMag, kStationRecordLength);
   int count = getInt16(mag.read(1), 2);
   if (count < 0) raise(kBadRecordNumber, "OMNI.MAG navaid count");
   return count;
@@ -47,7 +62,7 @@ int readNavaidCount() {
 NavaidList readNavaidList() {
   NavaidList list;
   list.count = readNavaidCount();
-  TextInput in(kOmniList);
+  TextInput in = openOmni([] { return TextInput(kOmniList); });
   if (in.eof()) corrupt("is empty");
   std::string head = in.readLine();
   size_t comma = head.find(',');
@@ -89,11 +104,15 @@ NavaidList loadNavaidList() {
   return readNavaidList();
 }
 
-NavaidFind findNavaid(const NavaidList& list, std::string_view typed) {
+int navaidSearchStart(int navaids, std::string_view typed) {
   std::string key = padRight(typed, 3);
   float f = key < "F  " ? 0.0f : key < "N  " ? 0.15f : key < "S  " ? 0.3f : 0.38f;
-  key = trimRight(key);
-  int start = static_cast<int>(roundHalfEven(static_cast<float>(list.navaids()) * f + 5.0f));
+  return static_cast<int>(roundHalfEven(static_cast<float>(navaids) * f + 5.0f));
+}
+
+NavaidFind findNavaid(const NavaidList& list, std::string_view typed) {
+  std::string key = trimRight(padRight(typed, 3));
+  int start = navaidSearchStart(list.navaids(), typed);
   int last = list.lastLine();
   int k = TLU(0, key, list.ids, start, last);
   if (k == 0) k = TLU(0, key, list.ids, 1, std::min(start - 1, last));
@@ -113,11 +132,11 @@ NavaidData readNavaid(const NavaidList& list, const NavaidFind& find) {
   }
   if (find.index < 1 || find.index > list.lastLine()) raise(kBadRecordNumber, "navaid index");
   {
-    RecordFile raf(kOmniRaf, kNavaidRecordLength, RecordFile::Access::kReadOnly);
+    RecordFile raf = openRecords(kOmniRaf, kNavaidRecordLength);
     d.navaid = decodeNavaidRecord(raf.read(find.rafRecord));
   }
   {
-    RecordFile mag(kOmniMag, kStationRecordLength, RecordFile::Access::kReadOnly);
+    RecordFile mag = openRecords(kOmniMag, kStationRecordLength);
     d.station = decodeStationRecord(mag.read(find.magRecord));
   }
   d.navaidText = navaidText(list.ids[static_cast<size_t>(find.index)], d.navaid);

@@ -55,6 +55,11 @@ struct NavaidFind {
   long magRecord = 0;   // k + (H x F rounded); also the winds record is k
 };
 
+// Where the search for a typed identifier starts: N x f + 5, rounded, with f
+// 0, 0.15, 0.3 or 0.38 as the padded identifier sorts before "F  ", "N  ",
+// "S  " or after.
+int navaidSearchStart(int navaids, std::string_view typed);
+
 // Looks a typed identifier up: padded to 3, searched from an estimate by its
 // first letter; when that finds nothing the lines before the estimate are
 // searched too, so a list whose letters are spread unlike the estimate still
@@ -66,7 +71,7 @@ struct NavaidData {
   NavaidRecord navaid;
   StationRecord station;
   std::string navaidText;      // 29 characters; "???" when not found
-  std::string stationText;     // 19 characters
+  std::string stationText;     // 20 characters
   float latitude = 0, longitude = 0;  // arc-seconds; 0 when not found
 };
 

@@ -40,7 +40,7 @@ float navaidLongitude(const NavaidRecord& r);
 // last digit, FSS, DME channel, DDMMSS, DDDMMSS, communication codes.
 std::string navaidText(std::string_view ident, const NavaidRecord& r);
 
-// The 19-character station text: state, elevation (4), variation (2), E/W,
+// The 20-character station text: state, elevation (4), variation (2), E/W,
 // name (10), marker. Characters 7..9 are the variation that APPLYVAR reads.
 std::string stationText(const StationRecord& s);
 

@@ -1,0 +1,63 @@
+#include "planner/navdb/xsctn_record.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "common/numbers.h"
+
+namespace wd {
+namespace {
+
+std::string latitudeDigits(int16_t v) {
+  std::string t = right("  " + numberText(static_cast<float>(v - 5)), 3);
+  return val(t) <= 0 ? "   " : t;
+}
+
+std::string dmeDigits(int16_t w) {
+  std::string t = mid(numberText(static_cast<float>(w) / 10.0f - 11.0f) + "  ", 2, 3);
+  return val(t) <= 0 ? "   " : t;
+}
+
+// Two decimal digits of a byte; a corrupt byte above 99 keeps its last two.
+std::string twoDigits(uint8_t b) {
+  std::string t = std::to_string(b % 100);
+  return t.size() < 2 ? "0" + t : t;
+}
+
+bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+}  // namespace
+
+std::string decodeXsctnRecord(std::string_view record) {
+  std::string r(record.substr(0, kXsctnDataLength));
+  r.resize(kXsctnDataLength, '\0');
+  std::string text = latitudeDigits(getInt16(r, 0));
+  text += r.substr(2, 4);
+  text += twoDigits(static_cast<uint8_t>(r[6]));
+  text += r[10];
+  text += r.substr(7, 3);
+  text += dmeDigits(getInt16(r, 11));
+  return text;
+}
+
+std::string encodeXsctnRecord(std::string_view fixText) {
+  if (fixText.size() != kFixTextLength) return {};
+  std::string_view head = fixText.substr(0, 3), tens = fixText.substr(7, 2), dme = fixText.substr(13, 3);
+  if (tens[0] < '0' || tens[0] > '9' || tens[1] < '0' || tens[1] > '9') return {};
+
+  double headValue = blank(head) ? 0 : val(head);
+  double dmeValue = blank(dme) ? 0 : val(dme);
+  if (headValue < 0 || headValue > 999 || dmeValue < 0 || dmeValue > 999) return {};
+
+  std::string r(kXsctnDataLength, ' ');
+  putInt16(r, 0, static_cast<int16_t>(std::lround(headValue) + 5));
+  r.replace(2, 4, fixText.substr(3, 4));
+  r[6] = static_cast<char>((tens[0] - '0') * 10 + (tens[1] - '0'));
+  r.replace(7, 3, fixText.substr(10, 3));
+  r[10] = fixText[9];
+  putInt16(r, 11, static_cast<int16_t>(std::lround((dmeValue + 11) * 10)));
+  // The number texts have one spelling per value; anything else has no record.
+  return decodeXsctnRecord(r) == fixText ? r : std::string();
+}
+
+}  // namespace wd

@@ -1,0 +1,85 @@
+#include "planner/navdb/xsctn_record.h"
+
+#include <gtest/gtest.h>
+
+#include "common/numbers.h"
+
+namespace wd {
+namespace {
+
+std::string record(int16_t v, std::string_view fourChars, uint8_t b, std::string_view threeChars, char tenth,
+                   int16_t w) {
+  std::string r(kXsctnDataLength, ' ');
+  putInt16(r, 0, v);
+  r.replace(2, 4, fourChars);
+  r[6] = static_cast<char>(b);
+  r.replace(7, 3, threeChars);
+  r[10] = tenth;
+  putInt16(r, 11, w);
+  return r;
+}
+
+TEST(XsctnRecord, DecodesEveryFieldInFixTextOrder) {
+  // 41 58 43 N, 87 54 30 W: bytes 0-1, 2-5, 6, 10, 7-9, 11-12.
+  EXPECT_EQ(decodeXsctnRecord(record(420, "843 ", 87, "430", '5', 110)), "415843 875430   ");
+  // A DME fix: radial 270 of ORD at 25 nm.
+  EXPECT_EQ(decodeXsctnRecord(record(5, "    ", 27, "ORD", '0', 360)), "       270ORD25 ");
+}
+
+TEST(XsctnRecord, NumberFieldsFollowTheNumberText) {
+  struct Case {
+    int16_t v, w;
+    const char* head;
+    const char* dme;
+  } cases[] = {
+      {420, 110, "415", "   "},  // w 110 is 0: blank
+      {5, 360, "   ", "25 "},    // v - 5 = 0: blank
+      {-2, 100, "   ", "1  "},    // -7 is blank; a negative distance loses its sign
+      {15, 1110, " 10", "100"},
+      {32767, 135, "762", "2.5"},
+      {6, -32768, "  1", "328"},  // "-3287.8": characters 2-4
+  };
+  for (const Case& c : cases) {
+    std::string text = decodeXsctnRecord(record(c.v, "    ", 0, "   ", ' ', c.w));
+    EXPECT_EQ(text.substr(0, 3), c.head) << c.v;
+    EXPECT_EQ(text.substr(13, 3), std::string(c.dme).substr(0, 3)) << c.w;
+  }
+}
+
+TEST(XsctnRecord, PositionFixWhateverTheOtherFieldsSay) {
+  // The distance integer decides: 0 means a position fix, even beside a
+  // radial and a navaid.
+  std::string text = decodeXsctnRecord(record(5, "    ", 27, "ORD", '0', 110));
+  EXPECT_EQ(text.substr(13), "   ");
+}
+
+TEST(XsctnRecord, AnyBytesDecodeToSixteenCharacters) {
+  EXPECT_EQ(decodeXsctnRecord(std::string(13, '\xff')).size(), 16u);
+  EXPECT_EQ(decodeXsctnRecord(""), decodeXsctnRecord(std::string(13, '\0')));
+  EXPECT_EQ(decodeXsctnRecord(std::string(13, '\0')).substr(7, 2), "00");
+}
+
+TEST(XsctnRecord, EncodingRoundTripsWhatTheRecordCanHold) {
+  for (const char* text : {"415843 875430   ", " 53000 875430   ", "1005591000000   ", "395959 995959   ",
+                           "       270ORD25 ", "       360DEN1  ", "       005MKC2.5", "   000 100000   "}) {
+    std::string r = encodeXsctnRecord(text);
+    ASSERT_EQ(r.size(), 13u) << text;
+    EXPECT_EQ(decodeXsctnRecord(r), text);
+  }
+  EXPECT_EQ(encodeXsctnRecord("415843 875430   "), record(420, "843 ", 87, "430", '5', 110));
+}
+
+TEST(XsctnRecord, RefusesWhatNoRecordDecodesTo) {
+  for (const char* text : {
+           " 03000 875430   ",   // latitude below 1 degree: " 03" reads back as "  3"
+           "415843  55430   ",   // longitude below 10 degrees: " 5" is not two digits
+           "       270ORD025",   // the distance's number text has no leading zero
+           "041000 875430   ",   // nor has the latitude's
+           "415843 875430",      // too short
+           "4.5843 875430   ",
+       })
+    EXPECT_EQ(encodeXsctnRecord(text), "") << text;
+}
+
+}  // namespace
+}  // namespace wd

@@ -1,0 +1,35 @@
+#include "planner/route/readbox.h"
+
+#include "common/console.h"
+#include "common/errors.h"
+#include "common/screen.h"
+
+namespace wd {
+
+std::string cleanText(std::string_view raw) {
+  std::string out;
+  out.reserve(raw.size());
+  for (char ch : raw) {
+    auto b = static_cast<unsigned char>(ch);
+    char shown = b < 32 || b > 127 ? ' ' : ch;
+    if (out.empty() && shown == ' ') continue;
+    out += shown;
+  }
+  return out;
+}
+
+void READBOX(int lastCol, int firstCol, int lastRow, int firstRow, std::vector<std::string>& raw,
+             std::vector<std::string>& clean) {
+  if (firstRow < 1 || lastRow > kRows || firstRow > lastRow || firstCol < 1 || lastCol > kCols ||
+      firstCol > lastCol)
+    raise(kIllegalFunctionCall, "READBOX");
+  size_t rows = static_cast<size_t>(lastRow - firstRow + 1);
+  raw.resize(rows);
+  clean.resize(rows);
+  for (size_t i = 0; i < rows; ++i) {
+    raw[i] = rowText(screen(), firstRow + static_cast<int>(i), firstCol, lastCol);
+    clean[i] = cleanText(raw[i]);
+  }
+}
+
+}  // namespace wd

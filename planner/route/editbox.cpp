@@ -82,7 +82,8 @@ void shiftRows(const Box& b, int r, bool insert, std::vector<std::string>& rows,
     rows.erase(rows.begin() + static_cast<long>(at));
     rows.push_back(empty);
   }
-  for (size_t i = at; i < rows.size(); ++i) putText(screen(), b.firstRow + static_cast<int>(i), b.firstCol, rows[i], attr);
+  for (size_t i = at; i < rows.size(); ++i)
+    putText(screen(), b.firstRow + static_cast<int>(i), b.firstCol, rows[i], attr);
 }
 
 void showHelp(int rows) {

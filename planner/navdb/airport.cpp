@@ -62,10 +62,11 @@ AirportFind findAirport(std::string_view ident) {
   if (!present(kAirportPositions) || fileLength(kAirportPositions) == 0) return find;
   find.available = true;
   if (!present(kAirportIds)) return find;
+  std::string key = trimRight(ident);
   TextInput ids(kAirportIds);
   int k = 0;
   for (int line = 1; !ids.eof(); ++line) {
-    if (ids.readLine() == ident) {
+    if (ids.readLine() == key) {
       k = line;
       break;
     }

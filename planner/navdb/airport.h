@@ -36,8 +36,8 @@ struct AirportFind {
   std::string positionText;
 };
 
-// Looks an identifier up by reading AIRPORT.ID line by line for an exact
-// match. Missing or short airport files make the airport unavailable or not
+// Looks an identifier up (trailing blanks ignored) by reading AIRPORT.ID
+// line by line for an exact match. Missing or short airport files make the airport unavailable or not
 // found; they never raise an error. A missing AIRPORT.EEE, or one without
 // this airport's record, gives elevation 0; a missing AIRPORT.SSS record
 // gives blank state and name.

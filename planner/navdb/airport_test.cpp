@@ -37,7 +37,8 @@ TEST_F(AirportTest, FindsByExactIdentifier) {
   EXPECT_EQ(f.record.name, "CHICAGO O'HARE            ");
   EXPECT_EQ(findAirport("KORD").index, 2);
   EXPECT_EQ(findAirport("OR").index, 0);
-  EXPECT_EQ(findAirport("ORD ").index, 0);
+  EXPECT_EQ(findAirport("ORD ").index, 1);  // "%ORD " as typed
+  EXPECT_EQ(findAirport(" ORD").index, 0);
   EXPECT_EQ(findAirport("XXX").index, 0);
 }
 

@@ -1,0 +1,74 @@
+// Loading the navaid identifier list and finding navaids in it.
+#include <benchmark/benchmark.h>
+
+#include "common/console_harness.h"
+#include "common/station_path.h"
+#include "planner/navdb/navaid_list.h"
+#include "planner/navdb/navdb_writer.h"
+
+namespace wd {
+namespace {
+
+constexpr int kNavaids = 3000;
+
+// 3000 identifiers spread evenly over AAA..ZZZ, as a national list is.
+std::vector<std::string> identifiers() {
+  std::vector<std::string> ids;
+  for (int i = 0; i < kNavaids; ++i) {
+    int n = i * (26 * 26 * 26) / kNavaids;
+    ids.push_back({static_cast<char>('A' + n / 676), static_cast<char>('A' + n / 26 % 26),
+                   static_cast<char>('A' + n % 26)});
+  }
+  return ids;
+}
+
+struct Station {
+  TestStation dir;
+  std::vector<std::string> ids = identifiers();
+  Station() {
+    setStationDir(dir.dir());
+    NavaidDatabase db;
+    for (const std::string& id : ids) {
+      NavaidEntry e;
+      e.ident = id;
+      e.navaid.latDeg = 40;
+      e.navaid.lonDeg = 90;
+      db.navaids.push_back(e);
+    }
+    writeNavaidDatabase(db);
+  }
+};
+
+Station& station() {
+  static Station s;
+  setStationDir(s.dir.dir());
+  return s;
+}
+
+void BM_LoadNavaidList(benchmark::State& state) {
+  station();
+  for (auto _ : state) benchmark::DoNotOptimize(readNavaidList());
+}
+BENCHMARK(BM_LoadNavaidList)->Unit(benchmark::kMicrosecond);
+
+void BM_FindEveryNavaid(benchmark::State& state) {
+  Station& s = station();
+  NavaidList list = readNavaidList();
+  for (auto _ : state) {
+    int found = 0;
+    for (const std::string& id : s.ids) found += findNavaid(list, id).found;
+    if (found != kNavaids) state.SkipWithError("a navaid was not found");
+  }
+  state.SetItemsProcessed(state.iterations() * kNavaids);
+}
+BENCHMARK(BM_FindEveryNavaid)->Unit(benchmark::kMicrosecond);
+
+void BM_FindMissingNavaid(benchmark::State& state) {
+  station();
+  NavaidList list = readNavaidList();
+  for (auto _ : state) benchmark::DoNotOptimize(findNavaid(list, "ZZ9"));
+}
+BENCHMARK(BM_FindMissingNavaid);
+
+}  // namespace
+}  // namespace wd

@@ -1,0 +1,18 @@
+// The planner's one error handler: every run-time error ends here.
+#pragma once
+
+#include <string>
+
+namespace wd {
+
+// The message shown for an error number.
+std::string plannerErrorText(int number);
+
+// Recovers from a run-time error: printer errors count as a stop and return
+// to the menu with "Turn Printer ON"; any other error is shown on row 1 with
+// the any-key prompt, then the planner restarts, or ends when it was serving
+// an external request. An error before the menu was first shown would only
+// recur on a restart, so the planner hands back to ZAROR instead.
+[[noreturn]] void handlePlannerError(int number);
+
+}  // namespace wd

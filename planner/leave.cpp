@@ -1,0 +1,25 @@
+#include "planner/leave.h"
+
+#include <string>
+
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/programs.h"
+#include "planner/usage_log.h"
+
+namespace wd {
+
+void startStationProgram(std::string_view name) {
+  if (findProgram(name).empty()) raise(kFileNotFound, std::string(name));
+  if (upper(name) != "IXSCTN") writeUsageLog();
+  replaceProgram(name);
+}
+
+void restartPlanner() { startStationProgram("VIVAVEVO"); }
+
+void endPlannerRun(int exitCode) {
+  writeUsageLog();
+  throw ProgramExit{exitCode};
+}
+
+}  // namespace wd

@@ -1,0 +1,20 @@
+// Leaving the planner: another station program in its place, a restart, or
+// the end of a run that served an external request. Each writes the usage
+// log first (except before IXSCTN).
+#pragma once
+
+#include <string_view>
+
+namespace wd {
+
+// Starts a station program in the planner's place. A missing program is
+// error 53, raised before the usage log is written.
+[[noreturn]] void startStationProgram(std::string_view name);
+
+// Starts VIVAVEVO afresh.
+[[noreturn]] void restartPlanner();
+
+// Ends the program (an external request done or failed).
+[[noreturn]] void endPlannerRun(int exitCode);
+
+}  // namespace wd

@@ -1,0 +1,32 @@
+#include "planner/program/menu_table.h"
+
+#include "planner/leave.h"
+#include "planner/program/performance_entry.h"
+
+namespace wd {
+
+void actionNotBuilt() {}
+
+std::array<MenuItem, kMenuItems> g_menuItems = {{
+    {'A', "◄A►  Inflight Billboards", [] { startStationProgram("AIRPORT"); }},
+    {'B', "◄B►  LIST last Flight Plan", actionNotBuilt},
+    {'C', "◄C►  LIST Radios/Navaids", actionNotBuilt},
+    {'D', "◄D►  PRINT last Flight Plan", actionNotBuilt},
+    {'E', "◄E►  CHARTMAKER Route Graph", [] { startStationProgram("CHARTER"); }},
+    {'F', "◄F►  REVISE / Navaid winds", actionNotBuilt},
+    {'G', "◄G►     KTAS/ALT/MAA/FUEL", performanceEntry},
+    {'H', "◄H►         LOCATION", [] { startStationProgram("IXSCTN"); }},
+    {'I', "◄I►  ADDITIONAL Auto Routes", [] { startStationProgram("S"); }},
+    {'J', "◄J►  ATC / Saved ◄K► plans*", actionNotBuilt},
+    {'K', "◄K►  Way-points...MIXED* plan", actionNotBuilt},
+    {'L', "◄L►  AUTOMATIC Routing {RNAV}", actionNotBuilt},
+    {'M', "◄M►  Pure RNAV (Loran 30+ ways)", actionNotBuilt},
+    {'N', "◄N►  Process ALTERNATE Route(s)", actionNotBuilt},
+    {'O', "◄O►  REPEAT last automatic", actionNotBuilt},
+    {'P', "◄P►  RECALL last ◄K► image", actionNotBuilt},
+    {'Q', "◄Q►  SEARCH Nav/Arpt/Routes", [] { startStationProgram("NAVTLU"); }},
+    {'R', "◄R►  ¥ AIRPORT Facilities", [] { startStationProgram("AIRPORT"); }},
+    {'S', "◄S►  W & B + A/C Performance", [] { startStationProgram("WB"); }},
+}};
+
+}  // namespace wd

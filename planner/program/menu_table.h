@@ -1,0 +1,25 @@
+// The FLIGHT PLAN MENU: its items and the procedure each one runs. The
+// procedures of later parts of the planner take their places here.
+#pragma once
+
+#include <array>
+
+namespace wd {
+
+using MenuAction = void (*)();
+
+struct MenuItem {
+  char key;          // 'A' .. 'S'
+  const char* text;  // UTF-8; shown as CP437
+  MenuAction action;
+};
+
+inline constexpr int kMenuItems = 19;
+
+// Item n (1 for A) is g_menuItems[n - 1].
+extern std::array<MenuItem, kMenuItems> g_menuItems;
+
+// The place of an item whose action is not built yet: back to the menu.
+void actionNotBuilt();
+
+}  // namespace wd

@@ -1,0 +1,63 @@
+#include "planner/program/vivavevo.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "common/console.h"
+#include "common/errors.h"
+#include "planner/error_handler.h"
+#include "planner/function_keys.h"
+#include "planner/program/command_line.h"
+#include "planner/program/menu.h"
+#include "planner/program/settings.h"
+#include "planner/run_state.h"
+#include "planner/stop.h"
+
+namespace wd {
+namespace {
+
+// The identifier search and the distance table are native code, so the code
+// tables TLU2.CDE and DISTANCE.CDE are not loaded; the print-out's line width
+// is the printer's own.
+void startUp(const std::string& commandTail) {
+  applyCommandLine(commandTail);
+  readPlannerSettings();
+  g_run.startSeconds = timer();
+  g_run.startTime = timeText();
+  initialToggles();
+}
+
+void recover(int errorNumber) {
+  try {
+    handlePlannerError(errorNumber);
+  } catch (const PlanStop&) {
+  }
+}
+
+// Runs a step under the program's one error handler.
+template <typename Step>
+void guarded(Step step) {
+  try {
+    step();
+  } catch (const PlanStop&) {
+  } catch (const RuntimeError& e) {
+    recover(e.number());
+  } catch (const std::bad_alloc&) {
+    recover(kOutOfMemory);
+  } catch (const std::length_error&) {
+    recover(kOutOfStringSpace);
+  } catch (const std::out_of_range&) {
+    recover(kSubscriptOutOfRange);
+  }
+}
+
+}  // namespace
+
+int vivavevoMain(const std::string& commandTail) {
+  resetPlannerRun();
+  resetFunctionKeys();
+  guarded([&] { startUp(commandTail); });
+  for (;;) guarded([] { menuLoop(); });
+}
+
+}  // namespace wd

@@ -1,0 +1,112 @@
+#include "shell/main_loop.h"
+
+#include "common/console.h"
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/programs.h"
+#include "common/station_state.h"
+#include "shell/load_program.h"
+#include "shell/main_menu.h"
+#include "shell/sign_in.h"
+#include "shell/state/screen_routines.h"
+#include "shell/state/shell_state.h"
+#include "shell/winds_status.h"
+
+namespace wd {
+namespace {
+
+bool helpHour(const std::string& zuluTime) {
+  std::string h = left(zuluTime, 2);
+  return h == "14" || h == "20" || h == " 2" || h == " 8";
+}
+
+}  // namespace
+
+void readStartState() {
+  ShellState& s = shell();
+  LastRun run = readLastRun();
+  s.lastEndTime = run.endTime;
+  s.lastStartTime = run.startTime;
+  s.pilotName = run.pilotName;
+  s.certificate = run.certificate;
+  s.lastDate = run.date;
+  s.lastRoute = run.route;
+  s.tailNumber = run.tail;
+  readFuelBurn();
+  s.totalMinutes = totalMinutesText(run.endSeconds, run.startSeconds);
+
+  s.zuluOffset = readZuluOffset();
+  computeZuluTime();
+  color(7, 0);
+  s.statusMessage.clear();
+  s.settings = readSettings();
+  s.settingsLoaded = true;
+  loadWindsStatus();
+}
+
+void runHelpScreen() {
+  disarmKeys();
+  runAndWait("HELPSCRN");
+  color(7, 0);
+  drawBanner();
+  armKeys();
+}
+
+void showIdleScreen() {
+  ShellState& s = shell();
+  color(7, 0);
+  cls();
+  armKeys();
+  for (int half = 0; half < 2; ++half) {
+    staleCheck();
+    if (s.statusMessage == kStaleMessage) warble(6);
+    for (int tick = 0; tick < 15; ++tick) {
+      staleCheck();
+      s.statusShown = s.statusMessage;
+      statusTicksFor(3);
+      cycleKeyBarColour();
+      drawBanner();
+      setKeyLabels();
+    }
+  }
+}
+
+void mainLoop() {
+  for (bool first = true;; first = false) {
+    if (!first && shell().alarmTime.empty() && helpHour(shell().zuluTime)) runHelpScreen();
+    showIdleScreen();
+    showMainMenu();
+  }
+}
+
+void handleError(int errorNumber) {
+  ShellState& s = shell();
+  s.errorText = s.activityTitle;
+  s.alarmVendor.clear();
+  s.alarmTime.clear();
+  s.alarmNote.clear();
+  switch (errorNumber) {
+    case kFileNotFound: s.errorText = s.activityTitle + " not installed"; break;
+    case kPathNotFound: s.errorText = s.activityTitle + " NOT LOADED"; break;
+    case kBadRecordNumber: s.errorText = "WEATHER STATION NOT LOADED"; break;
+    case kDiskNotReady: s.errorText = "Disk not ready"; break;
+    case kDeviceTimeout:
+    case kDeviceFault: s.errorText = " Turn Printer ON "; break;
+    default: break;
+  }
+  color(12, 0);
+  drawBox(2, 78, 1, 16, 6000);
+  cursor(false);
+  locate(17, 3);
+  color(17, 7);
+  print(padRight(std::string(12, ' ') + s.errorText + " \x11\x11\x11Press\x10\x10\x10 [Any key] ", 76));
+  flushKeyboard();
+  waitKey();
+  if (errorNumber == kOutOfMemory) replaceProgram("ZAROR");
+  warble(6);
+  s.activityTitle.clear();
+  s.errorText.clear();
+  flushKeyboard();
+}
+
+}  // namespace wd

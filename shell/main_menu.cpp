@@ -1,0 +1,109 @@
+#include "shell/main_menu.h"
+
+#include <string>
+
+#include "common/console.h"
+#include "common/programs.h"
+#include "shell/load_program.h"
+#include "shell/sign_in.h"
+#include "shell/state/screen_routines.h"
+#include "shell/state/shell_state.h"
+#include "shell/weather_hooks.h"
+
+namespace wd {
+namespace {
+
+// F2 and F3: the pilot signs in before the program takes over.
+void signInAndReplace(const char* title, const char* program) {
+  ShellState& s = shell();
+  s.activityTitle = framedTitle(title);
+  beginActivity();
+  drawLastBox(14, 6);
+  signIn();
+  if (s.signInCancelled) {
+    endActivity();
+    return;
+  }
+  writeSignIn();
+  replaceProgram(program);
+}
+
+void replaceWith(const char* title, const char* program) {
+  shell().activityTitle = framedTitle(title);
+  beginActivity();
+  replaceProgram(program);
+}
+
+}  // namespace
+
+void showMainMenu() {
+  ShellState& s = shell();
+  disarmKeys();
+  color(7, 0);
+  cls();
+  s.activityTitle = framedTitle("   MAIN MENU   ");
+  drawMenuFrame();
+  drawLastBox(14, 6);
+  armKeys();
+  for (int period = 0; period < 60; ++period) {
+    staleCheck();
+    s.statusShown = s.statusMessage;
+    statusTicksFor(5);
+    cycleKeyBarColour();
+    setKeyLabels();
+  }
+}
+
+void drawMenuFrame() {
+  color(7, 0);
+  drawBox(21, 58, 11, 3, 50);
+  printAt(3, 42, shell().activityTitle);
+  color(9, 0);
+  for (int row = 4; row <= 14; ++row) printAt(row, 23, std::string(54, '\xdb'));
+}
+
+void clearRow24() {
+  cursor(false);
+  color(7, 0);
+  printAt(24, 1, std::string(79, ' '));
+}
+
+void beginActivity() {
+  disarmKeys();
+  drawMenuFrame();
+  clearRow24();
+}
+
+void endActivity() {
+  shell().activityTitle.clear();
+  armKeys();
+}
+
+void locatorActivity() {
+  shell().activityTitle = framedTitle("    LOCATOR    ");
+  beginActivity();
+  runAndWait("IXSCTN \xfe I 5 40");
+  endActivity();
+}
+
+void functionKeyActivity(int n) {
+  switch (n) {
+    case 1:
+      runAndWait("NAVTLU \xfe");
+      color(7, 0);
+      cls();
+      return;
+    case 2: return signInAndReplace("WEIGHT & BALANCE", "WB");
+    case 3: return signInAndReplace("   CLEARANCE   ", "VIVAVEVO");
+    case 4: return replaceWith("     CHART     ", "CHARTER");
+    case 5: return locatorActivity();
+    case 6: return replaceWith("    AIRPORT    ", "AIRPORT");
+    case 7: return runLoadProgram();
+    case 8: return replaceWith("     AUDIT     ", "Q");
+    case 9: return enrouteWeatherActivity();
+    case 10: return windsAloftActivity();
+    default: return;
+  }
+}
+
+}  // namespace wd

@@ -1,0 +1,222 @@
+#include "shell/state/screen_routines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/console.h"
+#include "common/cp437.h"
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/screen.h"
+#include "shell/alarm.h"
+#include "shell/main_menu.h"
+#include "shell/state/shell_state.h"
+#include "shell/winds_status.h"
+
+namespace wd {
+namespace {
+
+constexpr const char* kKeyLabels[10] = {"SEARCH", "  W&B ", "CLRNCE", " CHART", "LOCATE",
+                                        "AIRPRT", " PONDO", " AUDIT", "WEATHR", "WINDS"};
+
+const std::string kFooter = "\x11[F1]......... \x0fPRESS [Esc]\x10\x10\x10" "DOS ..........[F10]\x10";
+
+// What row 25 says while an activity has the keys off.
+constexpr const char* kKeysOffNotice = "One moment please - the function keys return when this is done.";
+
+// Waits until the clock is past a target, a little beyond it each time so
+// that the coarse single-precision clock has surely moved on.
+void waitPast(const ClockTarget& t) {
+  while (!t.past()) {
+    float left = t.target - timer();
+    sleepSeconds(std::max(0.0f, left) + 0.01);
+  }
+}
+
+}  // namespace
+
+void drawBox(int column, int width, int height, int topRow, int clickHz) {
+  int bars = std::max(0, width - 2);
+  locate(topRow, column);
+  printLine("\xc9" + std::string(static_cast<size_t>(bars), '\xcd') + "\xbb");
+  for (int i = 1; i <= height; ++i) {
+    sound(clickHz, 0.2);
+    locate(topRow + i, column);
+    print("\xba");
+    locate(topRow + i, column + width - 1);
+    printLine("\xba");
+  }
+  locate(topRow + height + 1, column);
+  print("\xc8" + std::string(static_cast<size_t>(bars), '\xcd') + "\xbc");
+}
+
+std::string billboardRow() {
+  return "  \x0f INSTANT ACCOMODATION DIRECTORY / IN-FLITE BILLBOARDS PRESS <F6> AIRPORT \x0f   ";
+}
+
+void drawBanner() {
+  cursor(false);
+  for (int i = 0; i < 9; ++i) printAt(5 + i, 1, cp437(kBannerRows[i]));
+  cursor(false);
+  printAt(17, 1, billboardRow());
+}
+
+void warble(int count) {
+  for (int i = 0; i < count; ++i) {
+    sound(600, 1);
+    sound(900, 1);
+  }
+}
+
+void setKeyLabels() {
+  for (int n = 0; n < 10; ++n) shell().keyLabels[static_cast<size_t>(n)] = kKeyLabels[n];
+  drawKeyBar();
+}
+
+void drawKeyBar() {
+  ShellState& s = shell();
+  if (!s.keyBarShown) return;
+  uint8_t number = attribute(s.keyBarColour, 0);
+  uint8_t label = attribute(0, s.keyBarColour & 7);
+  int col = 1;
+  for (int n = 1; n <= 10; ++n) {
+    std::string digits = std::to_string(n);
+    putText(screen(), 25, col, digits, number);
+    col += static_cast<int>(digits.size());
+    std::string text = padRight(s.keyLabels[static_cast<size_t>(n - 1)], n == 10 ? 5 : 6);
+    putText(screen(), 25, col, text, label);
+    col += static_cast<int>(text.size());
+    putText(screen(), 25, col, " ", number);
+    ++col;
+  }
+}
+
+void cycleKeyBarColour() {
+  checkEsc();
+  ShellState& s = shell();
+  s.keyBarColour = s.keyBarColour % 15 + 1;
+  color(s.keyBarColour, 0);
+  s.keyBarShown = true;
+  drawKeyBar();
+}
+
+void armKeys() {
+  setKeyLabels();
+  for (int n = 1; n <= 10; ++n) bindKey(n, [n] { functionKeyActivity(n); });
+  shell().signInCancelled = false;
+  cycleKeyBarColour();
+  for (int n = 1; n <= 10; ++n) armKey(n);
+}
+
+void disarmKeys() {
+  ShellState& s = shell();
+  s.keyBarShown = false;
+  for (int n = 1; n <= 10; ++n) {
+    unbindKey(n);
+    s.keyLabels[static_cast<size_t>(n - 1)].clear();
+  }
+  uint8_t attr = attribute(0, 7);
+  putText(screen(), 25, 1, std::string(kCols, ' '), attr);
+  putText(screen(), 25, 12, kKeysOffNotice, attr);
+}
+
+void checkEsc() {
+  std::string key = inkey();
+  if (key.size() == 1 && key[0] == '\x1b') throw ProgramExit{0};
+}
+
+void clearRow(int row) {
+  locate(row, 1);
+  print(std::string(79, ' '));
+  locate(row, 1);
+}
+
+std::string zuluTimeOf(std::string_view localTime, int zuluOffset) {
+  auto hour = static_cast<long>(roundHalfEven(val(left(localTime, 2)) + zuluOffset));
+  if (hour >= 24)
+    hour -= 24;
+  else if (hour < 0)
+    hour += 24;
+  return padLeft(std::to_string(hour), 2) + right(localTime, 6) + "z";
+}
+
+void computeZuluTime() { shell().zuluTime = zuluTimeOf(timeText(), shell().zuluOffset); }
+
+float staleDayNumber(std::string_view date) {
+  float yy = static_cast<float>(val(mid(date, 9, 2)));
+  float mm = static_cast<float>(val(mid(date, 1, 2)));
+  float dd = static_cast<float>(val(mid(date, 4, 2)));
+  return ((yy * 12 - 12) + (mm - 1)) * 30 + dd;
+}
+
+void staleCheck() {
+  const std::string& dataDate = shell().settings.text[1];
+  if (staleDayNumber(dataDate) + 56 < staleDayNumber(dateText())) shell().statusMessage = kStaleMessage;
+}
+
+bool ClockTarget::past() const {
+  float t = timer();
+  return t > target || t < start;
+}
+
+ClockTarget targetAhead(float seconds) {
+  float now = timer();
+  auto target = static_cast<float>(std::fmod(roundHalfEven(now + seconds), 86400.0));
+  return {now, target};
+}
+
+void statusTick() {
+  ShellState& s = shell();
+  alarmCheck();
+
+  color(7, 0);
+  cursor(false);
+  printAt(24, 16, kFooter);
+
+  if (!s.alarmLine.empty()) {
+    color(31, 1);
+    locate(2, 1);
+    print(padRight(std::string(27, ' ') + "ALARM\xf7\x10" + s.alarmLine, 79));
+    color(0, 7);
+    std::string note = left(s.alarmNote, 75);
+    printAt(17, static_cast<int>(77 - note.size()) / 2, "\xb1\xcd\x10" + note);
+  }
+
+  bool waited = false;
+  int fg = 7, bg = 1;
+  if (!s.statusShown.empty()) {
+    fg = 15;
+    bg = 2;
+    color(fg, bg);
+    long width = std::max(0L, 60 - static_cast<long>(s.windsStatusText.size()) - 2);
+    s.statusShown = left(s.statusShown + ".", width);
+    ClockTarget t = targetAhead(0);
+    waited = !t.past();
+    waitPast(t);
+  } else {
+    color(fg, bg);
+  }
+
+  computeZuluTime();
+  windsRefreshRule();
+
+  // A scrub in the refresh rule leaves another colour behind.
+  color(fg, bg);
+  locate(1, 1);
+  print(left(s.statusShown + s.windsStatusText + std::string(58, ' '), 58) + "\xb3" + dateText() + "\xc5" +
+        s.zuluTime);
+  checkEsc();
+
+  // Where the tick would repeat at once, rest one clock tick: the screen
+  // looks the same and the processor is free.
+  if (!waited) sleepSeconds(1 / kTicksPerSecond);
+}
+
+void statusTicksFor(float seconds) {
+  ClockTarget t = targetAhead(seconds);
+  do {
+    statusTick();
+  } while (!t.past());
+}
+
+}  // namespace wd

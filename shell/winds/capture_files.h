@@ -1,0 +1,17 @@
+// The capture files of the weather calls: FBOW1.DAT (winds) and FBOW2.DAT
+// (weather), plain text written by the terminal programs.
+#pragma once
+
+#include <string_view>
+
+namespace wd {
+
+inline constexpr const char* kWindsCapture = "\\WINGDESK.DIR\\FBOW1.DAT";
+inline constexpr const char* kWeatherCapture = "\\WINGDESK.DIR\\FBOW2.DAT";
+
+// Replaces a capture with the scrub stamp: an empty line, a rule of "-",
+// "Scrubbed: " date " / " time " lcl / " zulu, and another rule.
+void rewriteCaptureScrubbed(std::string_view path, std::string_view date, std::string_view time,
+                            std::string_view zuluTime);
+
+}  // namespace wd

@@ -1,0 +1,72 @@
+#include "shell/winds/winds_store.h"
+
+#include <algorithm>
+
+#include "common/errors.h"
+#include "common/numbers.h"
+
+namespace wd {
+namespace {
+
+std::string slotBytes(const WindsSlot& s, bool leftAligned) {
+  auto field = [&](const std::string& f) { return leftAligned ? padRight(f, 3) : padLeft(f, 3); };
+  return field(s.direction) + field(s.speed) + field(s.temperature);
+}
+
+}  // namespace
+
+void WindsStore::open(int levelCount, std::string_view path) {
+  if (levelCount < 1 || levelCount > 64) raise(kIllegalFunctionCall, "winds level count");
+  levels_ = levelCount;
+  path_ = path;
+  file_ = RecordFile(path, levels_ * kWindsSlotBytes);
+}
+
+void WindsStore::close() { file_.close(); }
+
+std::string WindsStore::recordBytes(long n) const {
+  std::string bytes = file_.readPadded(n);
+  long held = file_.length() - (n - 1) * file_.recordLength();
+  auto valid = std::clamp<long>(held, 0, file_.recordLength());
+  std::fill(bytes.begin() + valid, bytes.end(), ' ');
+  return bytes;
+}
+
+WindsRecord WindsStore::readRecord(long n) const {
+  std::string bytes = recordBytes(n);
+  WindsRecord record(static_cast<size_t>(levels_));
+  for (size_t i = 0; i < record.size(); ++i) {
+    size_t at = i * kWindsSlotBytes;
+    record[i] = {bytes.substr(at, 3), bytes.substr(at + 3, 3), bytes.substr(at + 6, 3)};
+  }
+  return record;
+}
+
+void WindsStore::writeRecord(long n, const WindsRecord& record) {
+  std::string bytes;
+  for (int i = 0; i < levels_; ++i)
+    bytes += static_cast<size_t>(i) < record.size() ? slotBytes(record[static_cast<size_t>(i)], false)
+                                                    : std::string(kWindsSlotBytes, ' ');
+  file_.write(n, bytes);
+}
+
+void WindsStore::writeHeader(std::string_view day, std::string_view hour, char source) {
+  WindsSlot header{std::string(day), std::string(hour), std::string(1, source)};
+  file_.write(1, slotBytes(header, true));
+}
+
+void WindsStore::copyRecord(long from, long to) { file_.write(to, recordBytes(from)); }
+
+long scrubBlocks(int navaidCount) {
+  return static_cast<long>(roundHalfEven(static_cast<float>(navaidCount) / 10.0f + 10.0f));
+}
+
+void WindsStore::blankAll(int navaidCount, std::string_view day, std::string_view hour) {
+  RecordFile blocks(path_, 10 * file_.recordLength());
+  std::string blank(static_cast<size_t>(blocks.recordLength()), ' ');
+  long last = scrubBlocks(navaidCount);
+  for (long b = 2; b <= last; ++b) blocks.write(b, blank);
+  blocks.write(1, std::string(day) + " " + std::string(hour) + " S");
+}
+
+}  // namespace wd

@@ -76,7 +76,7 @@ struct PlannerRun {
   int navaidCount = 0;  // sizes the navaid identifier list
   LastPlan lastPlan;
 
-  // The print-out in progress, for the stop's form feed; set by the printing code.
+  // The print-out in progress, for the stop's form feed (ActivePrintout).
   Printer* printer = nullptr;
 };
 
@@ -93,6 +93,15 @@ inline void switchToInteractive() { g_run.externalRequest = false; }
 // Called when a navigation log has been written: the plan is shown at the
 // menu and the run will be logged.
 void recordComputedPlan(const LastPlan& plan);
+
+// Marks a print-out in progress for the stop key's form feed; declare it
+// after the Printer so that it is cleared before the print-out is delivered.
+struct ActivePrintout {
+  explicit ActivePrintout(Printer& printer) { g_run.printer = &printer; }
+  ~ActivePrintout() { g_run.printer = nullptr; }
+  ActivePrintout(const ActivePrintout&) = delete;
+  ActivePrintout& operator=(const ActivePrintout&) = delete;
+};
 
 // The plan route text of the usage log: "DEP to DEST", or the first 35
 // characters of the route line when the plan has no departure text.

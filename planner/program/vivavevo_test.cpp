@@ -10,6 +10,7 @@
 #include "common/cp437.h"
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "common/printer.h"
 #include "common/station_state.h"
 #include "planner/function_keys.h"
 #include "planner/messages.h"
@@ -118,6 +119,11 @@ TEST_F(VivavevoTest, MenuScreenRowsColoursAndGlyphs) {
   EXPECT_EQ(trimRight(r.row(23)), "");
   EXPECT_EQ(trimRight(r.row(25)), "");
   EXPECT_FALSE(r.screen.cursorVisible);
+  // The start-up toggles: great circle, alerts on, optimisation on, stored winds off.
+  EXPECT_EQ(g_run.routeMode, -1);
+  EXPECT_EQ(g_run.alertMode, -1);
+  EXPECT_EQ(g_run.optimiseMode, -1);
+  EXPECT_EQ(g_run.windsMode, -1);
 }
 
 TEST_F(VivavevoTest, MenuShowsTheLastPlanOrAPendingStatusMessage) {
@@ -265,6 +271,26 @@ TEST_F(VivavevoTest, UsageLogOnlyAfterAComputedPlan) {
   RunResult location = run("K{wait 1}H");
   EXPECT_EQ(location.replacedBy, "IXSCTN");
   EXPECT_FALSE(st.exists("TIME.ING"));
+}
+
+void printUnderStopKey() {
+  Printer printer("LPT1:");
+  ActivePrintout printing(printer);
+  printer.write("NAV LOG");
+  KeySetScope keys(KeySet::kStopOnly);
+  waitKey();
+  printer.write(" and the rest");
+}
+
+TEST_F(VivavevoTest, StopDuringAPrintOutEndsItWithAFormFeed) {
+  setAction('D', printUnderStopKey);
+  setAction('K', printUnderStopKey);
+  RunResult r = run("D{F10}K{F10}{Esc}");
+  EXPECT_EQ(r.replacedBy, "ZAROR");
+  EXPECT_EQ(g_run.stopCount, 2);
+  EXPECT_EQ(g_run.printer, nullptr);
+  // Only the stop of menu D feeds the page out.
+  EXPECT_EQ(st.read("PRINTER.OUT"), "NAV LOG\fNAV LOG");
 }
 
 void failWith62() { raise(kInputPastEnd); }

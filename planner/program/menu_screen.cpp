@@ -25,7 +25,7 @@ void showAt(int row, int col, std::string_view text, int foreground, int backgro
   putText(screen(), row, col, text, attribute(foreground, background));
 }
 
-void drawBox(int top, int left, int width, int height, uint8_t attr) {
+void drawFrame(int top, int left, int width, int height, uint8_t attr) {
   Screen& s = screen();
   std::string rule(static_cast<size_t>(width), '\xc4');
   putText(s, top, left, "\xda" + rule + "\xbf", attr);
@@ -57,7 +57,7 @@ void showMenu() {
 
   showAt(23, 1, left(plan.tripSummary, 80), 13, 0);
   drawPerformanceBox();
-  drawBox(2, 1, kBoxWidth, kBoxHeight, attribute(11, 0));
+  drawFrame(2, 1, kBoxWidth, kBoxHeight, attribute(11, 0));
 
   g_run.maxWaypoints = 20;
   resetPlanForMenu();

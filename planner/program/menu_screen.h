@@ -8,7 +8,7 @@ namespace wd {
 
 // A single-line frame whose inside is `width` columns by `height` rows from
 // (top + 1, left + 1), filled with blanks.
-void drawBox(int top, int left, int width, int height, uint8_t attr);
+void drawFrame(int top, int left, int width, int height, uint8_t attr);
 
 // Writes CP437 bytes at a position in colour f on b, glyphs as they are.
 void showAt(int row, int col, std::string_view cp437Text, int foreground, int background);

@@ -6,8 +6,8 @@
 #include "common/console.h"
 #include "common/errors.h"
 #include "common/numbers.h"
-#include "common/record_file.h"
 #include "common/station_state.h"
+#include "planner/navdb/navaid_list.h"
 #include "shell/command_tail.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
@@ -17,11 +17,6 @@
 
 namespace wd {
 namespace {
-
-int16_t readNavaidCount() {
-  RecordFile mag("\\WINGDESK.DIR\\OMNI\\OMNI.MAG", 17, RecordFile::Access::kReadOnly);
-  return getInt16(mag.read(1), 2);
-}
 
 // "11": the follow-up an outside scheduler runs after an alarm hand-off.
 void alarmFollowUp() {
@@ -36,7 +31,7 @@ void alarmFollowUp() {
 // tail is done and the program is to end.
 bool startUp() {
   ShellState& s = shell();
-  s.navaidCount = readNavaidCount();
+  s.navaidCount = static_cast<int16_t>(readNavaidCount());
   switch (tailJob(s.commandTail)) {
     case TailJob::kNormal: break;
     case TailJob::kAlarm: parseAlarmTail(s.commandTail); break;

@@ -1,0 +1,72 @@
+#include "standins/standin.h"
+
+#include "common/console.h"
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/programs.h"
+#include "common/station_state.h"
+
+namespace wd {
+namespace {
+
+constexpr StandIn kStandIns[] = {
+    {"NAVTLU", "the navaid search program", "F1 SEARCH at the shell", false},
+    {"IXSCTN", "the locator program", "F5 LOCATE at the shell (or ZAROR 5)", false},
+    {"HELPSCRN", "the help screen of the help hours", "the shell during the help hours (or ZAROR 1)", false},
+    {"CHARTER", "the chart program", "F4 CHART at the shell", true},
+    {"WB", "the weight-and-balance program", "F2 W&B at the shell, after the sign-in", true},
+    {"Q", "the station's audit program", "F8 AUDIT at the shell", true},
+    {"AIRPORT", "the airport directory and in-flight billboards", "F6 AIRPRT at the shell", true},
+    {"PONDO", "the weight-and-load program", "F7 PONDO at the shell", false},
+};
+
+void line(int row, const std::string& text) { printAt(row, 5, padRight(text, 72)); }
+
+}  // namespace
+
+const StandIn* findStandIn(std::string_view name) {
+  for (const StandIn& s : kStandIns)
+    if (upper(name) == s.name) return &s;
+  return nullptr;
+}
+
+void drawStandInScreen(const StandIn& s, const std::string& commandTail) {
+  color(15, 1);
+  cls();
+  cursor(false);
+  printAt(2, 3, "\xc9" + std::string(74, '\xcd') + "\xbb");
+  for (int row = 3; row <= 21; ++row) {
+    printAt(row, 3, "\xba");
+    printAt(row, 78, "\xba");
+  }
+  printAt(22, 3, "\xc8" + std::string(74, '\xcd') + "\xbc");
+  color(14, 1);
+  line(3, std::string(s.name) + "  -  stand-in");
+  color(15, 1);
+  line(5, std::string("This program stands in for ") + s.standsFor + ",");
+  line(6, "which is not part of this station. The station starts it from");
+  line(7, std::string(s.startedBy) + ".");
+  line(9, "Command line: " + std::string(s.name) + (commandTail.empty() ? "" : " " + commandTail));
+}
+
+int runStandIn(const StandIn& s, const std::string& commandTail) {
+  if (std::string_view(s.name) == "PONDO") return pondoMain(commandTail);
+  drawStandInScreen(s, commandTail);
+  if (std::string_view(s.name) == "WB") {
+    // The shell signs the pilot in before it hands over.
+    try {
+      SignIn id = readIdFile();
+      line(11, "Signed in: " + id.name + " / " + id.certificate + " / " + id.tail);
+    } catch (const RuntimeError&) {
+      line(11, "No sign-in record (ID.ING) in the station directory.");
+    }
+  }
+  color(14, 1);
+  line(20, s.replacesShell ? "Press any key to go back to the station shell." : "Press any key to return.");
+  flushKeyboard();
+  waitKey();
+  if (s.replacesShell) replaceProgram("ZAROR");
+  return 0;
+}
+
+}  // namespace wd

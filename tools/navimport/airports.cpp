@@ -1,0 +1,108 @@
+#include "tools/navimport/airports.h"
+
+#include <algorithm>
+
+#include "tools/navimport/station_text.h"
+
+namespace wd::navimport {
+namespace {
+
+const std::string kFile = "apt.dat";
+
+bool identFits(const std::string& id) {
+  if (id.size() < 3 || id.size() > 4) return false;
+  for (char c : id)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+int rank(int code) { return code == 1 ? 0 : code == 16 ? 1 : 2; }
+
+Point mean(const std::vector<Point>& ps) {
+  Point m;
+  for (const Point& p : ps) m.lat += p.lat, m.lon += p.lon;
+  m.lat /= static_cast<double>(ps.size());
+  m.lon /= static_cast<double>(ps.size());
+  return m;
+}
+
+}  // namespace
+
+bool airportPosition(const AirportRow& a, Point& p) {
+  if (!a.runwayMidpoints.empty()) {
+    p = mean(a.runwayMidpoints);
+    return true;
+  }
+  if (!a.helipads.empty()) {
+    p = mean(a.helipads);
+    return true;
+  }
+  return false;
+}
+
+std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, const Region& region,
+                                        ImportReport& report) {
+  struct Candidate {
+    const AirportRow* row;
+    double centreNm;
+    AirportEntry entry;
+  };
+  std::vector<Candidate> cands;
+  for (const AirportRow& a : rows) {
+    Point p;
+    if (!airportPosition(a, p)) {
+      report.drop(kFile, a.line, "no runway or helipad", "airport " + a.ident + " has no runway or helipad to place it");
+      continue;
+    }
+    if (!contains(region, p.lat, p.lon)) {
+      report.pass(kFile, "outside the region");
+      continue;
+    }
+    if (a.name.rfind("[X]", 0) == 0) {
+      report.pass(kFile, "closed (name starts \"[X]\")");
+      continue;
+    }
+    if (!identFits(a.ident)) {
+      report.drop(kFile, a.line, "identifier does not fit", "identifier \"" + a.ident + "\" is not 3 or 4 letters or digits");
+      continue;
+    }
+    if (a.elevation < -9999 || a.elevation > 32767) {
+      report.drop(kFile, a.line, "elevation does not fit", "elevation " + std::to_string(a.elevation) + " ft does not fit");
+      continue;
+    }
+    long lat = latitudeSeconds(p.lat), lon = longitudeSeconds(p.lon);
+    if (lon == 0) {
+      report.drop(kFile, a.line, "longitude 0", "longitude 0 marks an unresolved fix");
+      continue;
+    }
+    AirportEntry e;
+    e.ident = a.ident;
+    AirportRecord& r = e.record;
+    r.latDeg = static_cast<int>(lat / 3600), r.latMin = static_cast<int>(lat / 60 % 60), r.latSec = static_cast<int>(lat % 60);
+    r.lonDeg = static_cast<int>(lon / 3600), r.lonMin = static_cast<int>(lon / 60 % 60), r.lonSec = static_cast<int>(lon % 60);
+    r.elevation = a.elevation;
+    r.name = stationText(a.name, 26);
+    cands.push_back({&a, distanceNm(p.lat, p.lon, centreLat(region), centreLon(region)), std::move(e)});
+  }
+  std::sort(cands.begin(), cands.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.entry.ident != b.entry.ident) return a.entry.ident < b.entry.ident;
+    if (rank(a.row->code) != rank(b.row->code)) return rank(a.row->code) < rank(b.row->code);
+    if (a.centreNm != b.centreNm) return a.centreNm < b.centreNm;
+    return a.row->line < b.row->line;
+  });
+  std::vector<AirportEntry> out;
+  const Candidate* kept = nullptr;
+  for (const Candidate& c : cands) {
+    if (kept && kept->entry.ident == c.entry.ident) {
+      report.drop(kFile, c.row->line, "duplicate identifier",
+                  "identifier " + c.entry.ident + " taken by the airport at line " + std::to_string(kept->row->line));
+      continue;
+    }
+    kept = &c;
+    out.push_back(c.entry);
+  }
+  report.kept["airports"] += static_cast<long>(out.size());
+  return out;
+}
+
+}  // namespace wd::navimport

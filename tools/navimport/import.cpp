@@ -1,0 +1,89 @@
+#include "tools/navimport/import.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "tools/navimport/airports.h"
+#include "tools/navimport/intersections.h"
+#include "tools/navimport/navaids.h"
+#include "tools/navimport/xsctn_writer.h"
+
+namespace wd::navimport {
+namespace {
+
+ImportReport startReport(const NavData& d) {
+  ImportReport report;
+  report.files = {d.nav.report, d.fix.report, d.awy.report, d.apt.report};
+  return report;
+}
+
+bool segmentTouches(const AirwayRow& a, const Region& region) {
+  return contains(region, a.fromPos.lat, a.fromPos.lon) || contains(region, a.toPos.lat, a.toPos.lon);
+}
+
+// A file's head lines with the line ends of the extract.
+std::string headLines(std::string_view head) {
+  std::string out;
+  for (char c : head)
+    if (c != '\r') out += c;
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  return out;
+}
+
+void writeText(const std::filesystem::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out.flush()) throw std::runtime_error("cannot write " + p.string());
+}
+
+}  // namespace
+
+ImportReport importNavData(const NavData& d, const Region& region) {
+  ImportReport report = startReport(d);
+  NavaidDatabase navaids = buildNavaids(d.nav.rows, region, report);
+  std::vector<AirportEntry> airports = buildAirports(d.apt.rows, region, report);
+  XsctnLayout xsctn = layoutXsctn(buildIntersections(d.fix.rows, region, report));
+  report.kept["intersection fillers"] = xsctn.fillers;
+  for (const AirwayRow& a : d.awy.rows)
+    if (segmentTouches(a, region)) ++report.kept["airway segments (not written yet)"];
+
+  CycleInfo cycle = navDataCycle(d);
+  std::string yynn = cycle.cycle.empty() ? "" : cycle.cycle.substr(2, 2) + cycle.cycle.substr(5, 2);
+  writeNavaidDatabase(navaids);
+  writeAirportDatabase(airports);
+  writeXsctnFiles(xsctn, yynn);
+  return report;
+}
+
+ImportReport extractNavData(const NavData& d, const Region& region, const std::string& outDir) {
+  ImportReport report = startReport(d);
+  std::filesystem::path dir(outDir);
+  std::filesystem::create_directories(dir);
+
+  std::string nav = headLines(d.nav.head), fix = headLines(d.fix.head), awy = headLines(d.awy.head),
+              apt = headLines(d.apt.head);
+  for (const NavRow& r : d.nav.rows)
+    if (contains(region, r.lat, r.lon)) nav.append(r.text).append("\n"), ++report.kept[kNavFile];
+  for (const FixRow& r : d.fix.rows)
+    if (contains(region, r.lat, r.lon)) fix.append(r.text).append("\n"), ++report.kept[kFixFile];
+  for (const AirwayRow& r : d.awy.rows)
+    if (segmentTouches(r, region)) awy.append(r.text).append("\n"), ++report.kept[kAwyFile];
+  for (const AirportRow& a : d.apt.rows) {
+    Point p;
+    if (!airportPosition(a, p) || !contains(region, p.lat, p.lon)) continue;
+    apt.append("\n");  // apt.dat sets airports apart with a blank line
+    for (std::string_view line : a.lines) apt.append(line).append("\n");
+    ++report.kept[kAptFile];
+  }
+  if (!d.apt.rows.empty()) apt.append("\n");
+  for (std::string* text : {&nav, &fix, &awy, &apt}) text->append("99\n");
+
+  writeText(dir / kNavFile, nav);
+  writeText(dir / kFixFile, fix);
+  writeText(dir / kAwyFile, awy);
+  writeText(dir / kAptFile, apt);
+  return report;
+}
+
+}  // namespace wd::navimport

@@ -1,0 +1,24 @@
+// The import: the region of the four X-Plane files into the station's
+// navigation database (OMNI, AIRPORT, XSCTN) in the station directory.
+#pragma once
+
+#include "tools/navimport/import_report.h"
+#include "tools/navimport/navdata.h"
+#include "tools/navimport/region.h"
+
+namespace wd::navimport {
+
+// Writes OMNI.V, OMNI.RAF, OMNI.MAG, the four AIRPORT files and XSCTN.V,
+// XSCTN.RAF into stationDir(). The airway, router, alert and winds-index
+// files are not written here; the airway segments of the region are only
+// counted. Record 1 of XSCTN.V holds the cycle as YYNN ("1310").
+ImportReport importNavData(const NavData& data, const Region& region);
+
+// The text files of the region in the same four formats, into an ordinary
+// directory: nav.dat and fix.dat rows inside the box, awy.dat segments with
+// an end inside it, and apt.dat airports placed inside it with only their
+// header, runway and helipad rows. Each file keeps its two head lines and
+// ends with "99". Malformed lines are reported, not copied.
+ImportReport extractNavData(const NavData& data, const Region& region, const std::string& outDir);
+
+}  // namespace wd::navimport

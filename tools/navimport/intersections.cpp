@@ -1,0 +1,75 @@
+#include "tools/navimport/intersections.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "planner/navdb/xsctn_record.h"
+
+namespace wd::navimport {
+namespace {
+
+const std::string kFile = "fix.dat";
+
+bool nameFits(const std::string& n) {
+  if (n.empty() || n.size() > 5) return false;
+  for (char c : n)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string positionFixText(long lat, long lon) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%2ld%02ld%02ld%3ld%02ld%02ld   ", lat / 3600, lat / 60 % 60, lat % 60, lon / 3600,
+                lon / 60 % 60, lon % 60);
+  return buf;
+}
+
+std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, const Region& region,
+                                           ImportReport& report) {
+  struct Candidate {
+    const FixRow* row;
+    double centreNm;
+    XsctnEntry entry;
+  };
+  std::vector<Candidate> cands;
+  const double cLat = centreLat(region), cLon = centreLon(region);
+  for (const FixRow& f : rows) {
+    if (!contains(region, f.lat, f.lon)) {
+      report.pass(kFile, "outside the region");
+      continue;
+    }
+    if (!nameFits(f.name)) {
+      report.drop(kFile, f.line, "name does not fit", "name \"" + f.name + "\" is not 1 to 5 letters or digits");
+      continue;
+    }
+    long lat = latitudeSeconds(f.lat), lon = longitudeSeconds(f.lon);
+    std::string text = positionFixText(lat, lon);
+    if (lon == 0 || encodeXsctnRecord(text).empty()) {
+      report.drop(kFile, f.line, "position has no record", "position \"" + text.substr(0, 13) + "\" has no intersection record");
+      continue;
+    }
+    cands.push_back({&f, distanceNm(f.lat, f.lon, cLat, cLon), {f.name, text}});
+  }
+  std::sort(cands.begin(), cands.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.entry.name != b.entry.name) return a.entry.name < b.entry.name;
+    if (a.centreNm != b.centreNm) return a.centreNm < b.centreNm;
+    return a.row->line < b.row->line;
+  });
+  std::vector<XsctnEntry> out;
+  const Candidate* kept = nullptr;
+  for (const Candidate& c : cands) {
+    if (kept && kept->entry.name == c.entry.name) {
+      report.drop(kFile, c.row->line, "duplicate name",
+                  "name " + c.entry.name + " taken by the fix at line " + std::to_string(kept->row->line));
+      continue;
+    }
+    kept = &c;
+    out.push_back(c.entry);
+  }
+  report.kept["intersections"] += static_cast<long>(out.size());
+  return out;
+}
+
+}  // namespace wd::navimport

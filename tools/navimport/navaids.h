@@ -1,0 +1,40 @@
+// From nav.dat rows to the station's navaid list and records.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "planner/navdb/navdb_writer.h"
+#include "tools/navimport/import_report.h"
+#include "tools/navimport/region.h"
+#include "tools/navimport/xplane.h"
+
+namespace wd::navimport {
+
+// List lines 1 to 7 are placeholders and the last line a sentinel: the winds
+// table keeps its header in record 1 and scratch winds in record 4, the winds
+// viewer and the router start at line 8, a navaid not found resolves to the
+// last line, and the router's scan ends at a frequency code of 0. The
+// placeholders "*1" to "*7" sort before every identifier, and a route line
+// starting with "*" is a city, never a navaid; the sentinel "~~~" sorts after
+// every identifier. Their records are blank: frequency code 0, longitude 0.
+inline constexpr int kPlaceholders = 7;
+inline constexpr const char* kPlaceholderPrefix = "*";
+inline constexpr const char* kSentinel = "~~~";
+
+enum class NavKind { kVor, kVorDme, kVortac, kTacan, kDme, kNdb, kNdbDme };
+const char* kindName(NavKind k);
+
+// The navaids of the region in list order, placeholders and sentinel
+// included. Kinds kept: VOR, VOR-DME, VORTAC (code 3), TACAN and stand-alone
+// DME (13), NDB (2). A code-13 row within 10 nm of a VOR or NDB of the same
+// identifier is that station's DME. One navaid per identifier: a VOR before
+// a TACAN before a DME before an NDB, then the one nearest the region's
+// centre.
+NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& region, ImportReport& report);
+
+// The station text of a navaid name: the kind word at its end removed, cut
+// to the 10 characters of the record.
+std::string navaidName(const std::string& dataName);
+
+}  // namespace wd::navimport

@@ -1,0 +1,43 @@
+// The four X-Plane files of a data directory, read and parsed.
+#pragma once
+
+#include <string>
+
+#include "tools/navimport/xplane.h"
+
+namespace wd::navimport {
+
+inline constexpr const char* kNavFile = "nav.dat";
+inline constexpr const char* kFixFile = "fix.dat";
+inline constexpr const char* kAwyFile = "awy.dat";
+inline constexpr const char* kAptFile = "apt.dat";
+
+struct NavData {
+  // The bytes the rows' line views point into.
+  std::string navBytes, fixBytes, awyBytes, aptBytes;
+  ParsedFile<NavRow> nav;
+  ParsedFile<FixRow> fix;
+  ParsedFile<AirwayRow> awy;
+  ParsedFile<AirportRow> apt;
+};
+
+// Reads nav.dat, fix.dat, awy.dat and apt.dat from a directory (ordinary
+// paths, not station paths). Throws std::runtime_error naming a file that is
+// missing or unreadable; a compressed copy (".gz") is named as such.
+NavData readNavData(const std::string& dir);
+
+// Parses data already in memory, for tests.
+NavData parseNavData(std::string nav, std::string fix, std::string awy, std::string apt);
+
+// The data cycle the files name (nav.dat's, else the first that names one),
+// and whether all files that name one agree.
+struct CycleInfo {
+  std::string cycle;  // "2013.10", empty when none is named
+  bool agree = true;
+};
+CycleInfo navDataCycle(const NavData& d);
+
+// The data cycle from the head of nav.dat alone (the other files unread).
+std::string navDatCycle(const std::string& dir);
+
+}  // namespace wd::navimport

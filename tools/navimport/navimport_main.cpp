@@ -1,0 +1,177 @@
+// navimport: builds a station's navigation database from the X-Plane text
+// files of open navigation data, cuts regional extracts of those files, and
+// writes the settings files of a new station.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/errors.h"
+#include "common/station_path.h"
+#include "tools/navimport/data_cycle.h"
+#include "tools/navimport/import.h"
+#include "tools/navimport/station_files.h"
+
+namespace {
+
+using namespace wd::navimport;
+
+const char kUsage[] =
+    "usage: navimport import  [--box S,N,E,W] [--verbose] DATA-DIR STATION-DIR\n"
+    "       navimport extract [--box S,N,E,W] DATA-DIR OUT-DIR\n"
+    "       navimport cycle   DATA-DIR\n"
+    "       navimport settings [--name NAME] [--zulu HOURS] DATA-DIR STATION-DIR\n"
+    "DATA-DIR holds nav.dat, fix.dat, awy.dat and apt.dat (X-Plane formats).\n"
+    "The box is in degrees, west longitude positive; the default is the\n"
+    "contiguous United States, 24,50,66,125.\n";
+
+struct Args {
+  std::string command;
+  Region region;
+  bool verbose = false;
+  std::string name;
+  bool zuluGiven = false;
+  int zulu = 0;
+  std::vector<std::string> paths;
+};
+
+[[noreturn]] void usage(const std::string& why) {
+  if (!why.empty()) std::fprintf(stderr, "navimport: %s\n", why.c_str());
+  std::fputs(kUsage, stderr);
+  std::exit(2);
+}
+
+Args parseArgs(int argc, char** argv) {
+  Args a;
+  if (argc < 2) usage("");
+  a.command = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    std::string s = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) usage(s + " needs a value");
+      return argv[++i];
+    };
+    if (s == "--box") {
+      try {
+        a.region = parseRegion(value());
+      } catch (const std::invalid_argument& e) {
+        usage(e.what());
+      }
+    } else if (s == "--verbose") {
+      a.verbose = true;
+    } else if (s == "--name") {
+      a.name = value();
+    } else if (s == "--zulu") {
+      std::string v = value();
+      try {
+        size_t used = 0;
+        a.zulu = std::stoi(v, &used);
+        if (used != v.size() || a.zulu < -14 || a.zulu > 14) throw std::invalid_argument(v);
+      } catch (const std::exception&) {
+        usage("--zulu takes whole hours, -14 to 14");
+      }
+      a.zuluGiven = true;
+    } else if (s.rfind("--", 0) == 0) {
+      usage("unknown option " + s);
+    } else {
+      a.paths.push_back(s);
+    }
+  }
+  return a;
+}
+
+void printReport(const ImportReport& r, bool verbose) {
+  long malformed = 0;
+  for (const FileReport& f : r.files) {
+    for (const Problem& p : f.problems) std::fprintf(stderr, "%s:%ld: %s\n", f.name.c_str(), p.line, p.reason.c_str());
+    if (!f.ended && f.lines > 0) std::fprintf(stderr, "%s: no end line \"99\"\n", f.name.c_str());
+    malformed += static_cast<long>(f.problems.size());
+    std::printf("%-8s %8ld lines, %8ld rows, %5zu malformed, cycle %s\n", f.name.c_str(), f.lines, f.rows,
+                f.problems.size(), f.cycle.empty() ? "(none)" : f.cycle.c_str());
+  }
+  for (const auto& [file, list] : r.dropped) {
+    std::map<std::string, long> byReason;
+    for (const auto& d : list) {
+      ++byReason[d.reason];
+      if (verbose) std::fprintf(stderr, "%s:%ld: not imported: %s\n", file.c_str(), d.line, d.detail.c_str());
+    }
+    for (const auto& [reason, n] : byReason) std::printf("%-8s %8ld not imported: %s\n", file.c_str(), n, reason.c_str());
+  }
+  for (const auto& [file, list] : r.notes)
+    for (const Problem& p : list) std::fprintf(stderr, "%s:%ld: %s\n", file.c_str(), p.line, p.reason.c_str());
+  for (const auto& [file, reasons] : r.passed)
+    for (const auto& [reason, n] : reasons) std::printf("%-8s %8ld passed over: %s\n", file.c_str(), n, reason.c_str());
+  for (const auto& [what, n] : r.kept) std::printf("kept     %8ld %s\n", n, what.c_str());
+  if (malformed) std::printf("%ld malformed lines (listed on standard error)\n", malformed);
+}
+
+std::string cycleOrWarn(const NavData& d) {
+  CycleInfo c = navDataCycle(d);
+  if (!c.agree) std::fprintf(stderr, "navimport: the files name different data cycles\n");
+  return c.cycle;
+}
+
+int run(const Args& a) {
+  if (a.command == "import") {
+    if (a.paths.size() != 2) usage("import takes DATA-DIR and STATION-DIR");
+    NavData d = readNavData(a.paths[0]);
+    std::filesystem::create_directories(a.paths[1]);
+    wd::setStationDir(std::filesystem::canonical(a.paths[1]).string());
+    ImportReport r = importNavData(d, a.region);
+    printReport(r, a.verbose);
+    std::string cycle = cycleOrWarn(d);
+    std::printf("data cycle %s\n", cycle.empty() ? "(none)" : cycle.c_str());
+    return 0;
+  }
+  if (a.command == "extract") {
+    if (a.paths.size() != 2) usage("extract takes DATA-DIR and OUT-DIR");
+    NavData d = readNavData(a.paths[0]);
+    printReport(extractNavData(d, a.region, a.paths[1]), a.verbose);
+    return 0;
+  }
+  if (a.command == "cycle") {
+    if (a.paths.size() != 1) usage("cycle takes DATA-DIR");
+    std::string cycle = navDatCycle(a.paths[0]);
+    std::string date = cycleEffectiveDate(cycle);
+    if (date.empty()) {
+      std::fprintf(stderr, "navimport: nav.dat names no data cycle\n");
+      return 1;
+    }
+    std::printf("%s %s\n", cycle.c_str(), date.c_str());
+    return 0;
+  }
+  if (a.command == "settings") {
+    if (a.paths.size() != 2) usage("settings takes DATA-DIR and STATION-DIR");
+    StationSetup s;
+    s.name = a.name;
+    s.navDate = cycleEffectiveDate(navDatCycle(a.paths[0]));
+    if (s.navDate.empty()) {
+      std::fprintf(stderr, "navimport: nav.dat names no data cycle\n");
+      return 1;
+    }
+    s.zulu = a.zuluGiven ? a.zulu : machineZuluOffset();
+    localNow(s.date, s.time);
+    std::filesystem::create_directories(a.paths[1]);
+    wd::setStationDir(std::filesystem::canonical(a.paths[1]).string());
+    writeStationFiles(s);
+    std::printf("navigation data of %s, zulu offset %d hours\n", s.navDate.c_str(), s.zulu);
+    return 0;
+  }
+  usage("unknown command " + a.command);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args a = parseArgs(argc, argv);
+  try {
+    return run(a);
+  } catch (const wd::RuntimeError& e) {
+    std::fprintf(stderr, "navimport: error %d: %s\n", e.number(), e.what());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "navimport: %s\n", e.what());
+  }
+  return 1;
+}

@@ -1,0 +1,97 @@
+// Readers of the X-Plane navigation text formats: nav.dat (810), fix.dat
+// (600), awy.dat (640) and apt.dat (1000). Each file starts with a line "I"
+// or "A", then a version line that names the data cycle, and ends with a
+// line "99". Positions are signed degrees, north and east positive, as the
+// files hold them.
+//
+// A line that does not parse is recorded with its line number and skipped;
+// nothing in an input file stops the reading. Rows keep a view of their line
+// in the file's bytes, which the caller keeps alive (the extract copies
+// them out).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wd::navimport {
+
+struct Problem {
+  long line = 0;
+  std::string reason;
+};
+
+struct FileReport {
+  std::string name;        // "nav.dat"
+  std::string version;     // the version line as read
+  std::string cycle;       // "2013.10" from the version line, empty when absent
+  long lines = 0;          // lines read, up to and including "99"
+  long rows = 0;           // data rows that parsed
+  bool ended = false;      // the end line "99" was found
+  std::vector<Problem> problems;
+};
+
+struct Point {
+  double lat = 0, lon = 0;
+};
+
+// nav.dat: every navaid row (codes 2 to 13). The columns after the position
+// mean different things per code: frequency is in kHz for an NDB (2) and in
+// 10 kHz for the others (11390 = 113.90 MHz); extra is the VOR's slaved
+// variation (east positive), the DME bias, or the ILS bearing.
+struct NavRow {
+  int code = 0;
+  double lat = 0, lon = 0;
+  int elevation = 0;  // feet
+  int frequency = 0;
+  int range = 0;      // nautical miles
+  double extra = 0;
+  std::string ident, name;
+  long line = 0;
+  std::string_view text;
+};
+
+struct FixRow {
+  double lat = 0, lon = 0;
+  std::string name;
+  long line = 0;
+  std::string_view text;
+};
+
+// awy.dat: one airway segment between two fixes. level 1 = low (Victor),
+// 2 = high (Jet); names joins several airways with "-".
+struct AirwayRow {
+  std::string from, to;
+  Point fromPos, toPos;
+  int level = 0;
+  int base = 0, top = 0;  // hundreds of feet
+  std::string names;
+  long line = 0;
+  std::string_view text;
+};
+
+// apt.dat: an airport header (1 land, 16 seaplane base, 17 heliport) with the
+// runway ends (100, land; 101, water) and helipads (102) that follow it.
+struct AirportRow {
+  int code = 0;
+  int elevation = 0;  // feet
+  std::string ident, name;
+  std::vector<Point> runwayMidpoints;
+  std::vector<Point> helipads;
+  long line = 0;
+  std::vector<std::string_view> lines;  // the header and its runway and helipad rows
+};
+
+template <class Row>
+struct ParsedFile {
+  FileReport report;
+  std::string_view head;  // the first two lines, kept by the extract
+  std::vector<Row> rows;
+};
+
+ParsedFile<NavRow> parseNavDat(std::string_view bytes);
+ParsedFile<FixRow> parseFixDat(std::string_view bytes);
+ParsedFile<AirwayRow> parseAwyDat(std::string_view bytes);
+ParsedFile<AirportRow> parseAptDat(std::string_view bytes);
+
+}  // namespace wd::navimport

@@ -1,0 +1,91 @@
+// The line and column reading shared by the four X-Plane readers.
+#pragma once
+
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "tools/navimport/data_cycle.h"
+#include "tools/navimport/xplane.h"
+
+namespace wd::navimport {
+
+inline bool isBlankChar(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+inline std::string_view trim(std::string_view s) {
+  while (!s.empty() && isBlankChar(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlankChar(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Splits the first n blank-separated columns of a line into cols; rest is
+// what follows them, trimmed (the free-text name). Returns the number of
+// columns found, at most n.
+inline size_t splitColumns(std::string_view line, std::string_view* cols, size_t n, std::string_view* rest) {
+  size_t found = 0, pos = 0;
+  while (found < n) {
+    while (pos < line.size() && isBlankChar(line[pos])) ++pos;
+    if (pos >= line.size()) break;
+    size_t start = pos;
+    while (pos < line.size() && !isBlankChar(line[pos])) ++pos;
+    cols[found++] = line.substr(start, pos - start);
+  }
+  if (rest) *rest = trim(line.substr(pos));
+  return found;
+}
+
+inline bool toInt(std::string_view s, int& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+inline bool toDouble(std::string_view s, double& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+inline bool toPoint(std::string_view lat, std::string_view lon, Point& p) {
+  return toDouble(lat, p.lat) && toDouble(lon, p.lon) && p.lat >= -90 && p.lat <= 90 && p.lon >= -180 &&
+         p.lon <= 180;
+}
+
+// Runs onRow(line, lineNumber) for every data line of a file: the first two
+// lines are its head (the byte order mark "I" or "A" and the version line),
+// blank lines are passed over, and "99" ends the data.
+template <class OnRow>
+void readDataLines(std::string_view bytes, FileReport& report, std::string_view& head, OnRow&& onRow) {
+  size_t pos = 0;
+  long number = 0;
+  while (pos < bytes.size()) {
+    size_t end = bytes.find('\n', pos);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view raw = bytes.substr(pos, end - pos);
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    pos = end + 1;
+    ++number;
+    report.lines = number;
+    std::string_view line = trim(raw);
+    if (number == 1) {
+      // Some copies leave the byte-order line empty, which loses nothing.
+      if (line != "I" && line != "A" && !line.empty())
+        report.problems.push_back({number, "first line is not \"I\" or \"A\""});
+      continue;
+    }
+    if (number == 2) {
+      head = bytes.substr(0, std::min(pos, bytes.size()));
+      report.version = std::string(line);
+      report.cycle = dataCycle(line);
+      if (line.empty() || line[0] < '0' || line[0] > '9')
+        report.problems.push_back({number, "second line is not a version line"});
+      continue;
+    }
+    if (line.empty()) continue;
+    if (line == "99") {
+      report.ended = true;
+      return;
+    }
+    onRow(line, number);
+  }
+}
+
+}  // namespace wd::navimport

@@ -84,11 +84,18 @@ TEST(CommandTail, AlarmIsShownAndFailsHonestlyWithoutAWindsCall) {
 
   // At its minute the alarm hands off; with no winds call to make yet, the
   // three runs bring nothing and the failure is shown.
-  ShellStation st2;
-  st2.write("SUCCESS", "junk");
-  r = runShell(st2, tailRun("10 3 10:00", 5));
+  for (const char* tail : {"10 3 10:00", "10 3 10"}) {  // two digits fire through the hour
+    ShellStation st2;
+    st2.write("SUCCESS", "junk");
+    r = runShell(st2, shellRun("", 5, at(2026, 12, 20, 10, 59, 0), tail));
+    bool fires = std::string(tail) == "10 3 10";
+    EXPECT_EQ(r.rowBytes(2).find("ALARM\xf7\x10Winds aloft failed on alarm!") != std::string::npos, fires)
+        << tail << "\n" << r.dump();
+    EXPECT_EQ(st2.exists("SUCCESS"), !fires);
+  }
+  ShellStation st3;
+  r = runShell(st3, tailRun("10 3 10:00", 5));
   EXPECT_NE(r.rowBytes(2).find("ALARM\xf7\x10Winds aloft failed on alarm!"), std::string::npos) << r.dump();
-  EXPECT_FALSE(st2.exists("SUCCESS"));
 }
 
 TEST(IdleScreen, BannerStatusRowAndKeyBar) {

@@ -38,7 +38,7 @@ struct Question {
 // must not hold a comma or a quote (it is a field of a comma-separated
 // record), a number must be one.
 void ask(std::vector<Question>& questions) {
-  int row = 11;
+  int row = 9;
   for (Question& q : questions) {
     for (;;) {
       color(15, 1);
@@ -77,8 +77,7 @@ int pondoMain(const std::string& commandTail) {
     waitKey();
     return 1;
   }
-  printAt(9, 5, padRight("Aircraft " + tail + ": its figures for the flight planner.", 72));
-  printAt(10, 5, padRight("Enter keeps the value in brackets.", 72));
+  printAt(8, 5, padRight("Aircraft " + tail + ": its figures for the planner; Enter keeps [the value].", 72));
   std::vector<Question> q = {
       {"Make", "CESSNA", false},
       {"Model", "SKYHAWK", false},
@@ -112,7 +111,7 @@ int pondoMain(const std::string& commandTail) {
   out.close();
 
   color(14, 1);
-  printAt(20, 5, padRight("Written " + tail + ".FB. Press any key to return.", 72));
+  printAt(21, 5, padRight("Written " + tail + ".FB. Press any key to return.", 72));
   flushKeyboard();
   waitKey();
   return 0;

@@ -33,6 +33,20 @@ void waitPast(const ClockTarget& t) {
   }
 }
 
+// Prints at a place unless the screen already shows exactly that there: the
+// status tick repeats many times a second, and a screen that did not change
+// need not be drawn again.
+void refreshAt(int row, int col, std::string_view bytes) {
+  const Screen& s = screen();
+  uint8_t attr = s.currentAttr();
+  bool same = col + static_cast<int>(bytes.size()) - 1 <= kCols;
+  for (size_t i = 0; same && i < bytes.size(); ++i) {
+    const Cell& cell = s.at(row, col + static_cast<int>(i));
+    same = cell.ch == static_cast<uint8_t>(bytes[i]) && cell.attr == attr;
+  }
+  if (!same) printAt(row, col, bytes);
+}
+
 }  // namespace
 
 void drawBox(int column, int width, int height, int topRow, int clickHz) {
@@ -170,16 +184,15 @@ void statusTick() {
   alarmCheck();
 
   color(7, 0);
-  cursor(false);
-  printAt(24, 16, kFooter);
+  if (screen().cursorVisible) cursor(false);
+  refreshAt(24, 16, kFooter);
 
   if (!s.alarmLine.empty()) {
     color(31, 1);
-    locate(2, 1);
-    print(padRight(std::string(27, ' ') + "ALARM\xf7\x10" + s.alarmLine, 79));
+    refreshAt(2, 1, padRight(std::string(27, ' ') + "ALARM\xf7\x10" + s.alarmLine, 79));
     color(0, 7);
     std::string note = left(s.alarmNote, 75);
-    printAt(17, static_cast<int>(77 - note.size()) / 2, "\xb1\xcd\x10" + note);
+    refreshAt(17, static_cast<int>(77 - note.size()) / 2, "\xb1\xcd\x10" + note);
   }
 
   bool waited = false;
@@ -202,9 +215,8 @@ void statusTick() {
 
   // A scrub in the refresh rule leaves another colour behind.
   color(fg, bg);
-  locate(1, 1);
-  print(left(s.statusShown + s.windsStatusText + std::string(58, ' '), 58) + "\xb3" + dateText() + "\xc5" +
-        s.zuluTime);
+  refreshAt(1, 1, left(s.statusShown + s.windsStatusText + std::string(58, ' '), 58) + "\xb3" + dateText() +
+                      "\xc5" + s.zuluTime);
   checkEsc();
 
   // Where the tick would repeat at once, rest one clock tick: the screen

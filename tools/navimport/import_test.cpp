@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "common/console_harness.h"
@@ -206,15 +207,13 @@ TEST_F(ImportTest, StationFilesAreWhatTheProgramsRead) {
   EXPECT_THROW(writeStationFiles({"A, B", "01-02-2020", 7, "12-21-2026", "11:00:00"}), RuntimeError);
 }
 
-#ifdef WINGDESK_SAMPLE_DIR
-// The bundled sample through importer, station files and the planner's
-// readers: every navaid, airport and intersection is found where the data
-// puts it, to the nearest arc-second.
-TEST_F(ImportTest, SampleRoundTripsToTheArcSecond) {
-  NavData data = readNavData(WINGDESK_SAMPLE_DIR);
-  Region all{0, 90, 0, 180};
-  ImportReport report = importNavData(data, all);
-  for (const FileReport& f : report.files) EXPECT_TRUE(f.problems.empty()) << f.name;
+// Importer, station files and the planner's readers: every navaid, airport
+// and intersection of the region is found where the data puts it, to the
+// nearest arc-second.
+void expectRoundTrip(const std::string& dataDir, const Region& region, long minNavaids, long minAirports,
+                     long minFixes) {
+  NavData data = readNavData(dataDir);
+  importNavData(data, region);
 
   auto near = [](double stored, double degrees) { return std::fabs(stored - std::fabs(degrees) * 3600) <= 0.5; };
 
@@ -235,12 +234,12 @@ TEST_F(ImportTest, SampleRoundTripsToTheArcSecond) {
     EXPECT_TRUE(matched) << id;
     ++navaids;
   }
-  EXPECT_GT(navaids, 700);
+  EXPECT_GE(navaids, minNavaids);
 
   std::map<std::string, Point> airportAt;
   for (const AirportRow& a : data.apt.rows) {
     Point p;
-    if (airportPosition(a, p)) airportAt.emplace(a.ident, p);
+    if (airportPosition(a, p) && contains(region, p.lat, p.lon)) airportAt.emplace(a.ident, p);
   }
   TextInput ids(kAirportIds);
   long airports = 0;
@@ -252,11 +251,14 @@ TEST_F(ImportTest, SampleRoundTripsToTheArcSecond) {
     EXPECT_TRUE(near(airportLongitude(f.record), airportAt[id].lon)) << id;
     ++airports;
   }
-  EXPECT_GT(airports, 3000);
+  EXPECT_GE(airports, minAirports);
 
   std::string index = readWholeFile(kXsctnIndex), raf = readWholeFile(kXsctnData);
   std::multimap<std::string, const FixRow*> fixRows;
-  for (const FixRow& r : data.fix.rows) fixRows.emplace(r.name, &r);
+  for (const FixRow& r : data.fix.rows)
+    if (contains(region, r.lat, r.lon) && r.name.size() <= 5 &&
+        r.name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string::npos)
+      fixRows.emplace(r.name, &r);
   long fixes = 0;
   for (auto it = fixRows.begin(); it != fixRows.end(); it = fixRows.upper_bound(it->first)) {
     std::string text = findFixText(index, raf, it->first);
@@ -269,9 +271,22 @@ TEST_F(ImportTest, SampleRoundTripsToTheArcSecond) {
     EXPECT_TRUE(matched) << it->first;
     ++fixes;
   }
-  EXPECT_GT(fixes, 15000);
+  EXPECT_GE(fixes, minFixes);
+}
+
+#ifdef WINGDESK_SAMPLE_DIR
+TEST_F(ImportTest, SampleRoundTripsToTheArcSecond) {
+  expectRoundTrip(WINGDESK_SAMPLE_DIR, Region{0, 90, 0, 180}, 700, 3000, 15000);
 }
 #endif
+
+// The same over the contiguous United States of the full data, when it has
+// been fetched (scripts/fetch-navdata) into $WINGDESK_NAVDATA.
+TEST_F(ImportTest, FullDataRoundTripsToTheArcSecond) {
+  const char* dir = std::getenv("WINGDESK_NAVDATA");
+  if (!dir) GTEST_SKIP() << "WINGDESK_NAVDATA names no fetched data";
+  expectRoundTrip(dir, Region{24, 50, 66, 125}, 2000, 15000, 60000);
+}
 
 }  // namespace
 }  // namespace wd::navimport

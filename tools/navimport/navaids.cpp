@@ -265,6 +265,8 @@ NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& regio
   for (int i = 1; i <= kPlaceholders; ++i) {
     NavaidEntry p;
     p.ident = kPlaceholderPrefix + std::to_string(i);
+    p.navaid.freqCode = kPlaceholderFrequencyCode;
+    p.station.name = "RESERVED";
     db.navaids.push_back(p);
   }
   const Encoded* kept = nullptr;
@@ -280,6 +282,7 @@ NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& regio
   }
   NavaidEntry sentinel;
   sentinel.ident = kSentinel;
+  sentinel.station.name = "END";
   db.navaids.push_back(sentinel);
   return db;
 }

@@ -17,10 +17,13 @@ namespace wd::navimport {
 // last line, and the router's scan ends at a frequency code of 0. The
 // placeholders "*1" to "*7" sort before every identifier, and a route line
 // starting with "*" is a city, never a navaid; the sentinel "~~~" sorts after
-// every identifier. Their records are blank: frequency code 0, longitude 0.
+// every identifier. All are at longitude 0 (unresolved) without a DME
+// channel; the sentinel's frequency code is 0, the placeholders' 1, so that a
+// scan that begins a record early still passes over them.
 inline constexpr int kPlaceholders = 7;
 inline constexpr const char* kPlaceholderPrefix = "*";
 inline constexpr const char* kSentinel = "~~~";
+inline constexpr int kPlaceholderFrequencyCode = 1;
 
 enum class NavKind { kVor, kVorDme, kVortac, kTacan, kDme, kNdb, kNdbDme };
 const char* kindName(NavKind k);

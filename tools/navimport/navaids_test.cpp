@@ -104,10 +104,13 @@ TEST_F(BuildNavaids, KindsDmeMergesAndDuplicates) {
   for (const NavaidEntry& e : db.navaids) ids.push_back(e.ident);
   EXPECT_EQ(ids, (std::vector<std::string>{"*1", "*2", "*3", "*4", "*5", "*6", "*7", "BDF", "ERI", "GR", "HU",
                                            "NEL", "ORD", "XYZ", "~~~"}));
+  // Reserved lines: unresolved, no DME; only the sentinel ends a scan.
   for (size_t i : {size_t{0}, size_t{3}, size_t{6}, ids.size() - 1}) {
-    EXPECT_EQ(db.navaids[i].navaid.freqCode, 0);
+    EXPECT_EQ(db.navaids[i].navaid.freqCode, i + 1 == ids.size() ? 0 : 1);
+    EXPECT_EQ(db.navaids[i].navaid.dmeChannel, 0);
     EXPECT_EQ(db.navaids[i].navaid.lonDeg, 0);
   }
+  for (size_t i = kPlaceholders; i + 1 < ids.size(); ++i) EXPECT_NE(db.navaids[i].navaid.freqCode, 0);
 
   const NavaidEntry* ord = entry(db, "ORD");
   ASSERT_TRUE(ord);

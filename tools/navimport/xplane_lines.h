@@ -2,6 +2,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -39,9 +40,10 @@ inline bool toInt(std::string_view s, int& out) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
+// A finite number; "nan" and "inf" are malformed here.
 inline bool toDouble(std::string_view s, double& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
 inline bool toPoint(std::string_view lat, std::string_view lon, Point& p) {

@@ -7,6 +7,8 @@
 namespace wd::navimport {
 namespace {
 
+using namespace std::literals;
+
 const char kVersion[] = "810 Version - data cycle 2013.10, build 20131334, metadata NavXP810.  Copyright";
 
 std::vector<long> problemLines(const FileReport& r) {
@@ -46,6 +48,21 @@ TEST(XplaneNav, ReadsRowsAndReportsEveryMalformedLineByNumber) {
   EXPECT_EQ(ord.line, 4);
   EXPECT_EQ(f.rows[2].line, 12);  // a bare LF line end
   EXPECT_EQ(f.rows[2].text, "13  41.1 -089.5   810 11470 130    0.0 BDF  BRADFORD TACAN");
+}
+
+TEST(XplaneNav, NumbersThatAreNotNumbersAreMalformed) {
+  std::string text = std::string("I\n") + kVersion + "\n" +
+                     "3  nan -087.9 650 11390 40 2.0 ORD  X VOR\n"                  // 3
+                     "3  41.9 -087.9 650 11390 40 inf ORD  X VOR\n"                 // 4
+                     "3  41.9 -087.9 99999999999 11390 40 2.0 ORD  X VOR\n"         // 5
+                     "3  41.9 -087.9 650 11390 40 1e999 ORD  X VOR\n"               // 6
+                     + std::string("3  41.9\0 -087.9 650 11390 40 2.0 ORD  X VOR\n"sv) +  // 7
+                     "3  41.9 -087.9 650 11390 40 2.0 ORD\n"                        // 8: no name
+                     "99\n";
+  ParsedFile<NavRow> f = parseNavDat(text);
+  EXPECT_EQ(problemLines(f.report), (std::vector<long>{3, 4, 5, 6, 7}));
+  ASSERT_EQ(f.rows.size(), 1u);
+  EXPECT_EQ(f.rows[0].name, "");
 }
 
 TEST(XplaneNav, AFileWithoutItsEndOrHeadStillReads) {

@@ -51,7 +51,8 @@ std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, con
   for (const AirportRow& a : rows) {
     Point p;
     if (!airportPosition(a, p)) {
-      report.drop(kFile, a.line, "no runway or helipad", "airport " + a.ident + " has no runway or helipad to place it");
+      report.drop(kFile, a.line, "no runway or helipad",
+                  "airport " + a.ident + " has no runway or helipad to place it");
       continue;
     }
     if (!contains(region, p.lat, p.lon)) {
@@ -63,11 +64,13 @@ std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, con
       continue;
     }
     if (!identFits(a.ident)) {
-      report.drop(kFile, a.line, "identifier does not fit", "identifier \"" + a.ident + "\" is not 3 or 4 letters or digits");
+      report.drop(kFile, a.line, "identifier does not fit",
+                  "identifier \"" + a.ident + "\" is not 3 or 4 letters or digits");
       continue;
     }
     if (a.elevation < -9999 || a.elevation > 32767) {
-      report.drop(kFile, a.line, "elevation does not fit", "elevation " + std::to_string(a.elevation) + " ft does not fit");
+      report.drop(kFile, a.line, "elevation does not fit",
+                  "elevation " + std::to_string(a.elevation) + " ft does not fit");
       continue;
     }
     long lat = latitudeSeconds(p.lat), lon = longitudeSeconds(p.lon);
@@ -78,8 +81,10 @@ std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, con
     AirportEntry e;
     e.ident = a.ident;
     AirportRecord& r = e.record;
-    r.latDeg = static_cast<int>(lat / 3600), r.latMin = static_cast<int>(lat / 60 % 60), r.latSec = static_cast<int>(lat % 60);
-    r.lonDeg = static_cast<int>(lon / 3600), r.lonMin = static_cast<int>(lon / 60 % 60), r.lonSec = static_cast<int>(lon % 60);
+    r.latDeg = static_cast<int>(lat / 3600), r.latMin = static_cast<int>(lat / 60 % 60),
+    r.latSec = static_cast<int>(lat % 60);
+    r.lonDeg = static_cast<int>(lon / 3600), r.lonMin = static_cast<int>(lon / 60 % 60),
+    r.lonSec = static_cast<int>(lon % 60);
     r.elevation = a.elevation;
     r.name = stationText(a.name, 26);
     cands.push_back({&a, distanceNm(p.lat, p.lon, centreLat(region), centreLon(region)), std::move(e)});

@@ -45,8 +45,8 @@ std::string cycleEffectiveDate(std::string_view cycle) {
   year_month_day ymd{date};
   if (static_cast<int>(ymd.year()) != y) return {};  // the year has no such cycle
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%02u-%02u-%04d", static_cast<unsigned>(ymd.month()),
-                static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()));
+  std::snprintf(buf, sizeof buf, "%02u-%02u-%04d", static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                static_cast<int>(ymd.year()));
   return buf;
 }
 

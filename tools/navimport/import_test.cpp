@@ -123,9 +123,9 @@ TEST_F(ImportTest, ThePlannersReadersFindWhatWasImported) {
   EXPECT_EQ(d.station.elevation, 650);
 
   NavaidFind hu = findNavaid(list, "HU");
-  EXPECT_EQ(hu.index, 8);  // the first real navaid sits at line 8
+  EXPECT_EQ(hu.index, 8);                                                  // the first real navaid sits at line 8
   EXPECT_EQ(frequencyDisplay(readNavaid(list, hu).navaidText), "102.45");  // 245 kHz
-  EXPECT_EQ(readNavaid(list, hu).station.variation, 2);  // ORD is the nearest VOR
+  EXPECT_EQ(readNavaid(list, hu).station.variation, 2);                    // ORD is the nearest VOR
 
   NavaidFind none = findNavaid(list, "IRK");
   EXPECT_FALSE(none.found);

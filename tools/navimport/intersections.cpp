@@ -47,7 +47,8 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
     long lat = latitudeSeconds(f.lat), lon = longitudeSeconds(f.lon);
     std::string text = positionFixText(lat, lon);
     if (lon == 0 || encodeXsctnRecord(text).empty()) {
-      report.drop(kFile, f.line, "position has no record", "position \"" + text.substr(0, 13) + "\" has no intersection record");
+      report.drop(kFile, f.line, "position has no record",
+                  "position \"" + text.substr(0, 13) + "\" has no intersection record");
       continue;
     }
     cands.push_back({&f, distanceNm(f.lat, f.lon, cLat, cLon), {f.name, text}});

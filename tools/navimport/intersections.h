@@ -18,7 +18,6 @@ std::string positionFixText(long latSeconds, long lonSeconds);
 // The fixes of the region whose names are 1 to 5 letters or digits and whose
 // position the record can hold. One fix per name: the nearest to the
 // region's centre.
-std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, const Region& region,
-                                           ImportReport& report);
+std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, const Region& region, ImportReport& report);
 
 }  // namespace wd::navimport

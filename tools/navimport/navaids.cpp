@@ -22,7 +22,9 @@ bool endsWith(std::string_view s, std::string_view w) {
 
 NavKind kindOf(const NavRow& r) {
   if (r.code == 3)
-    return endsWith(r.name, "VORTAC") ? NavKind::kVortac : endsWith(r.name, "VOR-DME") ? NavKind::kVorDme : NavKind::kVor;
+    return endsWith(r.name, "VORTAC")    ? NavKind::kVortac
+           : endsWith(r.name, "VOR-DME") ? NavKind::kVorDme
+                                         : NavKind::kVor;
   if (r.code == 13) return endsWith(r.name, "TACAN") ? NavKind::kTacan : NavKind::kDme;
   return NavKind::kNdb;
 }
@@ -71,8 +73,7 @@ class VorVariation {
   }
 
   std::optional<double> nearest(double lat, double lon) const {
-    auto mid = std::lower_bound(vors_.begin(), vors_.end(), lat,
-                                [](const NavRow* v, double l) { return v->lat < l; });
+    auto mid = std::lower_bound(vors_.begin(), vors_.end(), lat, [](const NavRow* v, double l) { return v->lat < l; });
     double best = 1e30;
     const NavRow* found = nullptr;
     auto consider = [&](const NavRow* v) {
@@ -106,8 +107,7 @@ struct Refusal {
 constexpr int kLowestElevation = -999, kHighestElevation = 9999;
 
 // A navaid's records; why tells what stops it, note what had to give.
-std::optional<NavaidEntry> encode(const Candidate& c, const VorVariation& variations, Refusal& why,
-                                  std::string& note) {
+std::optional<NavaidEntry> encode(const Candidate& c, const VorVariation& variations, Refusal& why, std::string& note) {
   const NavRow& r = *c.row;
   NavaidEntry e;
   e.ident = r.ident;
@@ -121,12 +121,15 @@ std::optional<NavaidEntry> encode(const Candidate& c, const VorVariation& variat
     return std::nullopt;
   }
   NavaidRecord& n = e.navaid;
-  n.latDeg = static_cast<int>(lat / 3600), n.latMin = static_cast<int>(lat / 60 % 60), n.latSec = static_cast<int>(lat % 60);
-  n.lonDeg = static_cast<int>(lon / 3600), n.lonMin = static_cast<int>(lon / 60 % 60), n.lonSec = static_cast<int>(lon % 60);
+  n.latDeg = static_cast<int>(lat / 3600), n.latMin = static_cast<int>(lat / 60 % 60),
+  n.latSec = static_cast<int>(lat % 60);
+  n.lonDeg = static_cast<int>(lon / 3600), n.lonMin = static_cast<int>(lon / 60 % 60),
+  n.lonSec = static_cast<int>(lon % 60);
 
   std::optional<FrequencyCode> f = isNdb(c.kind) ? ndbFrequencyCode(r.frequency) : vhfFrequencyCode(r.frequency);
   if (!f) {
-    why = {"frequency has no code", "frequency " + std::to_string(r.frequency) + (isNdb(c.kind) ? " kHz" : "0 kHz") + " has no code"};
+    why = {"frequency has no code",
+           "frequency " + std::to_string(r.frequency) + (isNdb(c.kind) ? " kHz" : "0 kHz") + " has no code"};
     return std::nullopt;
   }
   n.freqCode = f->code;
@@ -272,8 +275,9 @@ NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& regio
   const Encoded* kept = nullptr;
   for (const Encoded& e : encoded) {
     if (kept && kept->entry.ident == e.entry.ident) {
-      report.drop(kFile, e.cand.row->line, "duplicate identifier",
-                  "identifier " + e.entry.ident + " taken by the " + where(kept->cand) + " (" + kindName(e.cand.kind) + ")");
+      report.drop(
+          kFile, e.cand.row->line, "duplicate identifier",
+          "identifier " + e.entry.ident + " taken by the " + where(kept->cand) + " (" + kindName(e.cand.kind) + ")");
       continue;
     }
     kept = &e;

@@ -32,8 +32,8 @@ TEST(Frequency, CodesAndLastDigits) {
 TEST(Frequency, StandardDmePairing) {
   struct Case {
     int tenKhz, channel;
-  } cases[] = {{10800, 17}, {10805, 17}, {10810, 18}, {11225, 59}, {11230, 70}, {11390, 86},
-               {11795, 126}, {13330, 60}, {13425, 69}, {13440, 1}, {13595, 16}, {11226, 0}, {12000, 0}};
+  } cases[] = {{10800, 17}, {10805, 17}, {10810, 18}, {11225, 59}, {11230, 70}, {11390, 86}, {11795, 126},
+               {13330, 60}, {13425, 69}, {13440, 1},  {13595, 16}, {11226, 0},  {12000, 0}};
   for (const Case& c : cases) EXPECT_EQ(pairedChannel(c.tenKhz), c.channel) << c.tenKhz;
 }
 
@@ -44,15 +44,21 @@ TEST(NavaidNames, KindWordRemovedAndCut) {
   EXPECT_EQ(navaidName("KIRKSVILLE VORTAC"), "KIRKSVILLE");
   EXPECT_EQ(navaidName("GRANITE NDB-DME"), "GRANITE");
   EXPECT_EQ(navaidName("VOR"), "");
-  EXPECT_EQ(navaidName("RADVOR"), "RADVOR");  // a word ending like a kind is kept
+  EXPECT_EQ(navaidName("RADVOR"), "RADVOR");                 // a word ending like a kind is kept
   EXPECT_EQ(stationText("Z\xc3\xbcrich", 10), "Z\x81rich");  // UTF-8 ü
-  EXPECT_EQ(stationText("Zweibr\xfc" "cken", 6), "Zweibr");
-  EXPECT_EQ(stationText("Br\xfc" "ck", 10), "Br\x81" "ck");  // Latin-1 ü
+  EXPECT_EQ(stationText("Zweibr\xfc"
+                        "cken",
+                        6),
+            "Zweibr");
+  EXPECT_EQ(stationText("Br\xfc"
+                        "ck",
+                        10),
+            "Br\x81"
+            "ck");  // Latin-1 ü
   EXPECT_EQ(stationText("a\tb\x7f", 10), "a?b?");
 }
 
-NavRow nav(int code, double lat, double lon, int freq, double extra, const char* ident, const char* name,
-           long line) {
+NavRow nav(int code, double lat, double lon, int freq, double extra, const char* ident, const char* name, long line) {
   NavRow r;
   r.code = code;
   r.lat = lat;
@@ -85,7 +91,7 @@ TEST_F(BuildNavaids, KindsDmeMergesAndDuplicates) {
       nav(3, 41.159722, -89.587861, 11470, 0.0, "BDF", "BRADFORD VOR", 3),
       nav(13, 41.16, -89.59, 11470, 0.0, "BDF", "BRADFORD TACAN", 4),  // makes it a VORTAC
       nav(2, 38.1237, -97.927, 404, 0.0, "HU", "SALTT NDB", 5),
-      nav(2, 39.3878, -87.3977, 245, 0.0, "HU", "YINNO NDB", 6),      // nearer the centre: kept
+      nav(2, 39.3878, -87.3977, 245, 0.0, "HU", "YINNO NDB", 6),  // nearer the centre: kept
       nav(2, 40.0, -90.0, 338, 0.0, "GR", "GRANITE NDB-DME", 7),
       nav(13, 40.0, -90.0, 11100, 0.0, "GR", "GRANITE NDB-DME", 8),
       nav(2, 42.0386, -80.2554, 349, 0.0, "ERI", "ESMER NDB", 9),
@@ -102,8 +108,8 @@ TEST_F(BuildNavaids, KindsDmeMergesAndDuplicates) {
   // Placeholders, the navaids in identifier order, the sentinel.
   std::vector<std::string> ids;
   for (const NavaidEntry& e : db.navaids) ids.push_back(e.ident);
-  EXPECT_EQ(ids, (std::vector<std::string>{"*1", "*2", "*3", "*4", "*5", "*6", "*7", "BDF", "ERI", "GR", "HU",
-                                           "NEL", "ORD", "XYZ", "~~~"}));
+  EXPECT_EQ(ids, (std::vector<std::string>{"*1", "*2", "*3", "*4", "*5", "*6", "*7", "BDF", "ERI", "GR", "HU", "NEL",
+                                           "ORD", "XYZ", "~~~"}));
   // Reserved lines: unresolved, no DME; only the sentinel ends a scan.
   for (size_t i : {size_t{0}, size_t{3}, size_t{6}, ids.size() - 1}) {
     EXPECT_EQ(db.navaids[i].navaid.freqCode, i + 1 == ids.size() ? 0 : 1);
@@ -135,7 +141,7 @@ TEST_F(BuildNavaids, KindsDmeMergesAndDuplicates) {
   EXPECT_EQ(entry(db, "HU")->navaid.comm, "N");
   const NavaidEntry* gr = entry(db, "GR");
   EXPECT_EQ(gr->navaid.comm, "Ne");
-  EXPECT_EQ(gr->navaid.freqCode, 33);             // 338 kHz
+  EXPECT_EQ(gr->navaid.freqCode, 33);                      // 338 kHz
   EXPECT_EQ(gr->navaid.dmeChannel, pairedChannel(11100));  // from the DME row
   EXPECT_EQ(entry(db, "ERI")->navaid.comm, "T");
   EXPECT_EQ(entry(db, "ERI")->station.variationSide, 'W');
@@ -151,9 +157,9 @@ TEST_F(BuildNavaids, KindsDmeMergesAndDuplicates) {
   std::map<long, std::string> dropped;
   for (const auto& d : report.dropped["nav.dat"]) dropped[d.line] = d.reason;
   EXPECT_EQ(dropped, (std::map<long, std::string>{{5, "duplicate identifier"},
-                                                   {9, "duplicate identifier"},
-                                                   {15, "frequency has no code"},
-                                                   {16, "identifier does not fit"}}));
+                                                  {9, "duplicate identifier"},
+                                                  {15, "frequency has no code"},
+                                                  {16, "identifier does not fit"}}));
   EXPECT_EQ(report.passed["nav.dat"]["outside the region"], 1);
   EXPECT_EQ(report.passed["nav.dat"]["ILS part or marker (row codes 4 to 9)"], 1);
   EXPECT_EQ(report.passed["nav.dat"]["DME of a VOR-DME, VORTAC or ILS (row code 12)"], 1);
@@ -221,9 +227,9 @@ TEST(BuildAirports, PositionFromRunwaysIdentifiersAndDuplicates) {
   std::map<long, std::string> dropped;
   for (const auto& d : report.dropped["apt.dat"]) dropped[d.line] = d.reason;
   EXPECT_EQ(dropped, (std::map<long, std::string>{{3, "identifier does not fit"},
-                                                   {4, "identifier does not fit"},
-                                                   {6, "no runway or helipad"},
-                                                   {7, "duplicate identifier"}}));
+                                                  {4, "identifier does not fit"},
+                                                  {6, "no runway or helipad"},
+                                                  {7, "duplicate identifier"}}));
   EXPECT_EQ(report.passed["apt.dat"]["closed (name starts \"[X]\")"], 1);
   EXPECT_EQ(report.passed["apt.dat"]["outside the region"], 1);
 }

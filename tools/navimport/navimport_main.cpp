@@ -97,7 +97,8 @@ void printReport(const ImportReport& r, bool verbose) {
       ++byReason[d.reason];
       if (verbose) std::fprintf(stderr, "%s:%ld: not imported: %s\n", file.c_str(), d.line, d.detail.c_str());
     }
-    for (const auto& [reason, n] : byReason) std::printf("%-8s %8ld not imported: %s\n", file.c_str(), n, reason.c_str());
+    for (const auto& [reason, n] : byReason)
+      std::printf("%-8s %8ld not imported: %s\n", file.c_str(), n, reason.c_str());
   }
   for (const auto& [file, list] : r.notes)
     for (const Problem& p : list) std::fprintf(stderr, "%s:%ld: %s\n", file.c_str(), p.line, p.reason.c_str());

@@ -25,8 +25,9 @@ void writeFaaForm() {
   // route, pilot, certificate, tail, departure, destination, two cities,
   // highest altitude, time enroute, speed, remark, initial altitude, field
   // 14, maximum altitude, the end marker.
-  const std::string fields[16] = {"", "", "", "", "", "", "", "", printForm(0), "",
-                                  kTrueAirspeed, "", kInitialAltitude, "", kMaximumAltitude, "\x9f"};
+  const std::string fields[16] = {
+      "",    "", "", "", "", "", "", "", printForm(0), "", kTrueAirspeed, "", kInitialAltitude, "", kMaximumAltitude,
+      "\x9f"};
   for (int i = 0; i < 16; ++i) {
     if (i) out.print(",");
     out.print(fields[i]);

@@ -7,9 +7,9 @@
 namespace wd::navimport {
 
 struct StationSetup {
-  std::string name;     // station name, VARIABLE.ING line 2 field 5; empty keeps the old one
-  std::string navDate;  // navigation-data date mm-dd-yyyy, line 2 field 2
-  int zulu = 0;         // hours to add to local time for UTC
+  std::string name;        // station name, VARIABLE.ING line 2 field 5; empty keeps the old one
+  std::string navDate;     // navigation-data date mm-dd-yyyy, line 2 field 2
+  int zulu = 0;            // hours to add to local time for UTC
   std::string date, time;  // now, mm-dd-yyyy and hh:mm:ss
 };
 

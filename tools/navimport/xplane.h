@@ -22,12 +22,12 @@ struct Problem {
 };
 
 struct FileReport {
-  std::string name;        // "nav.dat"
-  std::string version;     // the version line as read
-  std::string cycle;       // "2013.10" from the version line, empty when absent
-  long lines = 0;          // lines read, up to and including "99"
-  long rows = 0;           // data rows that parsed
-  bool ended = false;      // the end line "99" was found
+  std::string name;     // "nav.dat"
+  std::string version;  // the version line as read
+  std::string cycle;    // "2013.10" from the version line, empty when absent
+  long lines = 0;       // lines read, up to and including "99"
+  long rows = 0;        // data rows that parsed
+  bool ended = false;   // the end line "99" was found
   std::vector<Problem> problems;
 };
 
@@ -44,7 +44,7 @@ struct NavRow {
   double lat = 0, lon = 0;
   int elevation = 0;  // feet
   int frequency = 0;
-  int range = 0;      // nautical miles
+  int range = 0;  // nautical miles
   double extra = 0;
   std::string ident, name;
   long line = 0;

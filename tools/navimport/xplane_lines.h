@@ -47,8 +47,7 @@ inline bool toDouble(std::string_view s, double& out) {
 }
 
 inline bool toPoint(std::string_view lat, std::string_view lon, Point& p) {
-  return toDouble(lat, p.lat) && toDouble(lon, p.lon) && p.lat >= -90 && p.lat <= 90 && p.lon >= -180 &&
-         p.lon <= 180;
+  return toDouble(lat, p.lat) && toDouble(lon, p.lon) && p.lat >= -90 && p.lat <= 90 && p.lon >= -180 && p.lon <= 180;
 }
 
 // Runs onRow(line, lineNumber) for every data line of a file: the first two

@@ -20,13 +20,13 @@ std::vector<long> problemLines(const FileReport& r) {
 TEST(XplaneNav, ReadsRowsAndReportsEveryMalformedLineByNumber) {
   std::string text = std::string("I\r\n") + kVersion + "\r\n\r\n" +
                      "3  41.98766667 -087.90488889    650 11390  40    2.0 ORD  CHICAGO O'HARE IN VOR-DME\r\n"  // 4
-                     "2  39.38783333 -087.39769444      0   245  50    0.0 HU   YINNO NDB\r\n"                   // 5
-                     "3  91.00000000 -087.00000000      0 11390  40    2.0 BAD  TOO FAR NORTH VOR\r\n"           // 6
-                     "1  41.00000000 -087.00000000      0 11390  40    2.0 BAD  NO SUCH CODE\r\n"                // 7
-                     "3  41.00000000 -087.00000000      0 11390\r\n"                                             // 8
+                     "2  39.38783333 -087.39769444      0   245  50    0.0 HU   YINNO NDB\r\n"                  // 5
+                     "3  91.00000000 -087.00000000      0 11390  40    2.0 BAD  TOO FAR NORTH VOR\r\n"          // 6
+                     "1  41.00000000 -087.00000000      0 11390  40    2.0 BAD  NO SUCH CODE\r\n"               // 7
+                     "3  41.00000000 -087.00000000      0 11390\r\n"                                            // 8
                      "6  40.75644400  016.94085000   1184        10  300321.163  LIBV 32L GS\r\n"               // 9
                      "x  41 -87\r\n"                                                                            // 10
-                     "\r\n"                                                                                      // 11
+                     "\r\n"                                                                                     // 11
                      "13  41.1 -089.5   810 11470 130    0.0 BDF  BRADFORD TACAN\n"                             // 12
                      "99\r\n"
                      "3  41.0 -087.0 0 11390 40 2.0 AFT  AFTER THE END VOR\r\n";
@@ -52,12 +52,12 @@ TEST(XplaneNav, ReadsRowsAndReportsEveryMalformedLineByNumber) {
 
 TEST(XplaneNav, NumbersThatAreNotNumbersAreMalformed) {
   std::string text = std::string("I\n") + kVersion + "\n" +
-                     "3  nan -087.9 650 11390 40 2.0 ORD  X VOR\n"                  // 3
-                     "3  41.9 -087.9 650 11390 40 inf ORD  X VOR\n"                 // 4
-                     "3  41.9 -087.9 99999999999 11390 40 2.0 ORD  X VOR\n"         // 5
-                     "3  41.9 -087.9 650 11390 40 1e999 ORD  X VOR\n"               // 6
+                     "3  nan -087.9 650 11390 40 2.0 ORD  X VOR\n"                        // 3
+                     "3  41.9 -087.9 650 11390 40 inf ORD  X VOR\n"                       // 4
+                     "3  41.9 -087.9 99999999999 11390 40 2.0 ORD  X VOR\n"               // 5
+                     "3  41.9 -087.9 650 11390 40 1e999 ORD  X VOR\n"                     // 6
                      + std::string("3  41.9\0 -087.9 650 11390 40 2.0 ORD  X VOR\n"sv) +  // 7
-                     "3  41.9 -087.9 650 11390 40 2.0 ORD\n"                        // 8: no name
+                     "3  41.9 -087.9 650 11390 40 2.0 ORD\n"                              // 8: no name
                      "99\n";
   ParsedFile<NavRow> f = parseNavDat(text);
   EXPECT_EQ(problemLines(f.report), (std::vector<long>{3, 4, 5, 6, 7}));
@@ -78,10 +78,10 @@ TEST(XplaneNav, AFileWithoutItsEndOrHeadStillReads) {
 TEST(XplaneFixAndAirway, ColumnsArePositionsAndNames) {
   ParsedFile<FixRow> fix = parseFixDat(
       "I\n600 Version - data cycle 2013.10\n\n"
-      " 42.269972 -087.607203 PAPPI\n"   // 4
-      " 42.2 -087.6 TWO WORDS\n"         // 5
-      " 42.2 -187.6 FAR\n"               // 6
-      " 42.2\n"                          // 7
+      " 42.269972 -087.607203 PAPPI\n"  // 4
+      " 42.2 -087.6 TWO WORDS\n"        // 5
+      " 42.2 -187.6 FAR\n"              // 6
+      " 42.2\n"                         // 7
       "99\n");
   ASSERT_EQ(fix.rows.size(), 1u);
   EXPECT_EQ(fix.rows[0].name, "PAPPI");
@@ -109,18 +109,18 @@ TEST(XplaneAirport, RunwaysAndHelipadsBelongToTheAirportAbove) {
   ParsedFile<AirportRow> apt = parseAptDat(
       "I\n1000 Version - data cycle 2013.10\n\n"
       "100   45.72   1   0 0.00 1 3 0 10   41.9 -087.9 0 0 3 0 0 0 28   41.9 -087.8 0 0 3 0 0 0\n"  // 4: no airport yet
-      "1      668 1 0 KORD CHICAGO OHARE INTL\n"                                                     // 5
+      "1      668 1 0 KORD CHICAGO OHARE INTL\n"                                                    // 5
       "100   45.72   1   0 0.00 1 3 0 10   41.96899478 -087.93153178    0.00   60.96 3  2 1 0 28   41.96906900 "
-      "-087.88372800    0.00   67.06 3  2 1 0\n"                                                    // 6
-      "110 2 0.25 150.29 A2 Taxiway\n"                                                             // 7: not read
-      "100   45.72   1   0 0.00 1 3 0 04R  41.95332800 -087.89941900\n"                               // 8
-      "101 49 1 08 35.04 -090.80 26 35.05 -090.70\n"                                                // 9
-      "17 600 0 0 3IL4 [H] Mercy Hospital\n"                                                        // 10
-      "102 H1 41.80 -087.60 0 10 10 1 0 0 0.25 0\n"                                                 // 11
-      "102 H2 41.82 -087.62 0 10 10 1 0 0 0.25 0\n"                                                 // 12
-      "1 x 1 0 BAD Bad elevation\n"                                                                 // 13
-      "102 H1 41.80 -087.60 0 10 10 1 0 0 0.25 0\n"                                                 // 14: its airport is bad
-      "Q 1 2 3\n"                                                                                   // 15
+      "-087.88372800    0.00   67.06 3  2 1 0\n"                         // 6
+      "110 2 0.25 150.29 A2 Taxiway\n"                                   // 7: not read
+      "100   45.72   1   0 0.00 1 3 0 04R  41.95332800 -087.89941900\n"  // 8
+      "101 49 1 08 35.04 -090.80 26 35.05 -090.70\n"                     // 9
+      "17 600 0 0 3IL4 [H] Mercy Hospital\n"                             // 10
+      "102 H1 41.80 -087.60 0 10 10 1 0 0 0.25 0\n"                      // 11
+      "102 H2 41.82 -087.62 0 10 10 1 0 0 0.25 0\n"                      // 12
+      "1 x 1 0 BAD Bad elevation\n"                                      // 13
+      "102 H1 41.80 -087.60 0 10 10 1 0 0 0.25 0\n"                      // 14: its airport is bad
+      "Q 1 2 3\n"                                                        // 15
       "99\n");
   EXPECT_EQ(problemLines(apt.report), (std::vector<long>{4, 8, 13, 14, 15}));
   ASSERT_EQ(apt.rows.size(), 2u);
@@ -131,7 +131,7 @@ TEST(XplaneAirport, RunwaysAndHelipadsBelongToTheAirportAbove) {
   ASSERT_EQ(ord.runwayMidpoints.size(), 2u);
   EXPECT_DOUBLE_EQ(ord.runwayMidpoints[0].lat, (41.96899478 + 41.96906900) / 2);
   EXPECT_DOUBLE_EQ(ord.runwayMidpoints[1].lon, (-90.80 + -90.70) / 2);  // the water runway
-  EXPECT_EQ(ord.lines.size(), 3u);  // header, land and water runway
+  EXPECT_EQ(ord.lines.size(), 3u);                                      // header, land and water runway
   EXPECT_EQ(apt.rows[1].code, 17);
   EXPECT_EQ(apt.rows[1].helipads.size(), 2u);
 }
@@ -144,10 +144,16 @@ TEST(DataCycle, EffectiveDates) {
     const char* cycle;
     const char* date;
   } cases[] = {
-      {"2013.10", "09-19-2013"}, {"2013.01", "01-10-2013"}, {"2020.01", "01-02-2020"},
+      {"2013.10", "09-19-2013"},
+      {"2013.01", "01-10-2013"},
+      {"2020.01", "01-02-2020"},
       {"2020.14", "12-31-2020"},  // 2020 had fourteen cycles
       {"2013.14", ""},            // 2013 had thirteen
-      {"1998.01", "01-01-1998"}, {"1998.14", "12-31-1998"}, {"2013.00", ""}, {"2013.1x", ""}, {"", ""},
+      {"1998.01", "01-01-1998"},
+      {"1998.14", "12-31-1998"},
+      {"2013.00", ""},
+      {"2013.1x", ""},
+      {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(cycleEffectiveDate(c.cycle), c.date) << c.cycle;
 }

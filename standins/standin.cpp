@@ -16,7 +16,7 @@ constexpr StandIn kStandIns[] = {
     {"CHARTER", "the chart program", "F4 CHART at the shell", true},
     {"WB", "the weight-and-balance program", "F2 W&B at the shell, after the sign-in", true},
     {"Q", "the station's audit program", "F8 AUDIT at the shell", true},
-    {"AIRPORT", "the airport directory and in-flight billboards", "F6 AIRPRT at the shell", true},
+    {"AIRPORT", "the airport and billboard directory", "F6 AIRPRT at the shell", true},
     {"PONDO", "the weight-and-load program", "F7 PONDO at the shell", false},
 };
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <unordered_set>
 
 #include "common/errors.h"
 #include "common/numbers.h"
@@ -221,11 +222,11 @@ std::string encodeAirportName(const AirportRecord& r) {
 
 void writeAirportDatabase(const std::vector<AirportEntry>& airports) {
   std::vector<std::string> ids;
+  std::unordered_set<std::string> seen;  // a national file holds some 20000 airports
   std::string positions, elevations, names;
   for (const AirportEntry& a : airports) {
     checkIdent(a.ident, 4, "airport identifier");
-    for (const std::string& seen : ids)
-      if (seen == a.ident) reject("airport identifier " + quoted(a.ident) + " listed twice");
+    if (!seen.insert(a.ident).second) reject("airport identifier " + quoted(a.ident) + " listed twice");
     try {
       positions += encodeAirportPosition(a.record);
       checkRange(a.record.elevation, -9999, 32767, "airport elevation");

@@ -1,0 +1,177 @@
+#include "planner/navdb/find_xsctn.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/console.h"
+#include "common/cp437.h"
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/screen.h"
+#include "planner/log/geometry.h"
+#include "planner/messages.h"
+#include "planner/navdb/namedme.h"
+#include "planner/navdb/run_navaid_list.h"
+#include "planner/plan.h"
+#include "planner/run_state.h"
+
+namespace wd {
+namespace {
+
+constexpr int kPromptRow = 5;
+constexpr int kPromptCol = 20;
+constexpr size_t kAnswerLength = 9;
+
+[[noreturn]] void abandon(std::string message) {
+  setStatusMessage(std::move(message));
+  throw PlanAbandoned{};
+}
+
+void checkElement(int i) {
+  if (i < 1 || i > kPlanSlots) raise(kSubscriptOutOfRange, "route element");
+}
+
+// The rows the define prompt covers, to put back once it is answered (a
+// stop or an abandoned plan goes to the menu, which draws its own screen).
+struct SavedRows {
+  explicit SavedRows(std::array<int, 3> which) : rows(which) {
+    for (size_t r = 0; r < rows.size(); ++r)
+      for (int c = 1; c <= kCols; ++c) cells[r][static_cast<size_t>(c - 1)] = screen().at(rows[r], c);
+  }
+  void restore() const {
+    for (size_t r = 0; r < rows.size(); ++r)
+      for (int c = 1; c <= kCols; ++c) screen().at(rows[r], c) = cells[r][static_cast<size_t>(c - 1)];
+    screen().dirty = true;
+  }
+
+  std::array<int, 3> rows;
+  std::array<std::array<Cell, kCols>, 3> cells;
+};
+
+// The pilot's RadVorDme for a name not on file; empty when none is given.
+std::string askDefinition(const std::string& name) {
+  SavedRows saved({1, kPromptRow, kPromptRow + 1});
+  switchToInteractive();
+  showMessageLine(cp437("►Enter Fix or modify Plan."));
+  const std::string label = "Define " + name + ":  ";
+  const int fieldCol = kPromptCol + static_cast<int>(label.size());
+  struct HideCursor {
+    ~HideCursor() { cursor(false); }
+  } hide;
+  for (;;) {
+    color(14, 0);
+    printAt(kPromptRow, kPromptCol, std::string(label.size(), ' ') + "RadVorDme");
+    printAt(kPromptRow + 1, kPromptCol, label + cp437("▒▒▒▓▓▓░░░"));
+    color(15, 0);
+    locate(kPromptRow + 1, fieldCol);
+    cursor(true, 0, 7);
+    std::string answer = upper(lineInput(kAnswerLength));
+    color(7, 0);
+    if (answer.empty() || answer.size() == kAnswerLength) {
+      saved.restore();
+      return answer;
+    }
+  }
+}
+
+std::string twoDigits(int i) { return padLeft(std::to_string(i), 2); }
+std::string elementNumber(int i) { return std::to_string(10000 + i); }
+
+// Frequency code and digit (4), "DMEfix", the position, the OMNI.MAG record
+// (5), NNNNN, the elevation (4) and the distance text (3).
+std::string dmeTail(const FixValues& fix, const PlacedNavaid& nav, int i) {
+  return padRight(mid(nav.data.navaidText, 4, 4), 4) + "DMEfix" + padRight(fix.positionText, 13) +
+         padLeft(std::to_string(nav.find.magRecord), 5) + elementNumber(i) + padRight(mid(nav.data.stationText, 3, 4), 4) +
+         padRight(fix.dmeText, 3);
+}
+
+}  // namespace
+
+std::string definedFixText(std::string_view answer) { return std::string(7, ' ') + padRight(answer, 9); }
+
+std::string dmeEntryFixText(std::string_view entry) {
+  std::string e = padRight(entry, 9);
+  return std::string(7, ' ') + e.substr(3, 3) + e.substr(6, 3) + e.substr(0, 3);
+}
+
+void checkFixValues(const FixValues& fix, std::string_view subject) {
+  if (fix.valid) return;
+  showMessageLine(std::string(subject) + " not available!");
+  switchToInteractive();
+  strikeAnyKey();
+}
+
+FixValues FINDXSCTN(std::string_view typedName) {
+  std::string name = padRight(typedName, 5);
+  XsctnMatch match = scanXsctn(name);
+  std::string fixText;
+  if (match.indexRecord > 0) {
+    sound(static_cast<int>(std::min<long>(match.indexRecord + 100, 32767)), 1);
+    fixText = match.fixText;
+  } else {
+    if (g_plan.automaticRouting) abandon("Unable to locate " + name);
+    std::string answer = askDefinition(name);
+    if (answer.empty()) abandon("Unable to locate " + name);
+    fixText = definedFixText(answer);
+  }
+  FixValues fix = decodeFixText(name, fixText);
+  if (fix.isDme()) checkFixValues(fix, name);
+  return fix;
+}
+
+PlacedNavaid PLACEDME(int i, FixValues& fix) {
+  checkElement(i);
+  const NavaidList& list = runNavaidList();
+  PlacedNavaid nav;
+  nav.find = findNavaid(list, fix.navaid);
+  if (!nav.find.found) abandon(fix.navaid + " missing");
+  nav.data = readNavaid(list, nav.find);
+
+  float lat = nav.data.latitude, lon = nav.data.longitude;
+  int trueRadial = fix.radial;
+  APPLYVAR(nav.data.stationText, trueRadial, +1);
+  DESTPOINT(lon, lat, fix.dmeMetres, static_cast<float>(trueRadial));
+  fix.radial = trueRadial;
+  fix.position = {lat, lon};
+  fix.positionText = LATLONTEXT(lon, lat);
+  g_plan.latitude[static_cast<size_t>(i)] = lat;
+  g_plan.longitude[static_cast<size_t>(i)] = lon;
+  return nav;
+}
+
+void resolveIntersection(int i) {
+  checkElement(i);
+  const auto at = static_cast<size_t>(i);
+  const std::string typed = g_plan.entry[at];
+  FixValues fix = FINDXSCTN(typed);
+  g_plan.asEntered[at] = typed;
+  if (fix.isDme()) {
+    PlacedNavaid nav = PLACEDME(i, fix);
+    g_plan.variation[at] = variationText(nav.data.station);
+    g_plan.entry[at] = "<" + fix.radialText + padRight(fix.navaid, 3) + dmeTail(fix, nav, i);
+    ADDNAMEDME(fix, nav.data);
+    return;
+  }
+  g_plan.latitude[at] = fix.position.latitude;
+  g_plan.longitude[at] = fix.position.longitude;
+  g_plan.entry[at] = "<" + fix.name + "   #" + twoDigits(i) + "...xlatlon" + fix.positionText + elementNumber(i);
+}
+
+void resolveDmeEntry(int i) {
+  checkElement(i);
+  const auto at = static_cast<size_t>(i);
+  const std::string typed = g_plan.entry[at];
+  FixValues fix = decodeFixText("-dme-", dmeEntryFixText(typed));
+  if (!fix.isDme()) fix.valid = false;  // no distance at all
+  checkFixValues(fix, typed);
+  PlacedNavaid nav = PLACEDME(i, fix);
+  g_plan.asEntered[at] = typed;
+  g_plan.variation[at] = variationText(nav.data.station);
+  g_plan.entry[at] = "<-dme-" + fix.radialText + padRight(fix.navaid, 3) + dmeTail(fix, nav, i);
+  g_plan.currentNavaid = {padRight(nav.data.station.state, 2), padRight(nav.data.station.name, 10),
+                          static_cast<int16_t>(nav.data.station.elevation), fix.dmeText, fix.dmeMetres};
+  g_plan.dmeEntries = true;
+  ADDNAMEDME(fix, nav.data);
+}
+
+}  // namespace wd

@@ -1,0 +1,231 @@
+#include "planner/navdb/find_xsctn.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "common/console.h"
+#include "common/console_harness.h"
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "common/station_path.h"
+#include "planner/log/geometry.h"
+#include "planner/navdb/chicago_test_fixture.h"
+#include "planner/navdb/run_navaid_list.h"
+#include "planner/plan.h"
+#include "planner/run_state.h"
+
+namespace wd {
+namespace {
+
+std::function<void()> g_body;
+int bodyEntry(const std::string&) {
+  g_body();
+  return 0;
+}
+
+// Element values as a body leaves them; the body runs on the Chicago
+// station with the keys given.
+class FindXsctnTest : public ::testing::Test {
+ protected:
+  FindXsctnTest() {
+    setStationDir(st.dir());
+    testing::writeChicagoDatabase();
+  }
+  ~FindXsctnTest() override { g_plan = Plan{}; }
+
+  RunResult run(std::function<void()> body, std::string keys = {}) {
+    g_body = [body = std::move(body)] {
+      resetPlannerRun();
+      forgetRunNavaidList();
+      g_plan = Plan{};
+      body();
+    };
+    ConsoleRun r;
+    r.keys = std::move(keys);
+    return runConsole(bodyEntry, st, std::move(r));
+  }
+
+  // The index record of a name in the fixture's XSCTN.V.
+  long indexRecordOf(const std::string& name) const {
+    std::string index = st.read("XSCTN/XSCTN.V");
+    return static_cast<long>(index.find(padRight(name, 5)) / 5) + 1;
+  }
+
+  static std::string cells(const RunResult& r, int row, int col, int n) {
+    return cp437ToUtf8(r.rowBytes(row).substr(static_cast<size_t>(col - 1), static_cast<size_t>(n)));
+  }
+
+  TestStation st;
+};
+
+const float kOrdLat = 41 * 3600 + 59 * 60 + 15, kOrdLon = 87 * 3600 + 54 * 60 + 17;
+
+TEST_F(FindXsctnTest, PositionIntersectionTextAndTone) {
+  RunResult r = run([] {
+    g_plan.entry[2] = "PLANO";
+    resolveIntersection(2);
+  });
+  ASSERT_EQ(r.end, RunEnd::kReturned) << r.error << r.dump();
+  EXPECT_EQ(g_plan.entry[2], "<PLANO   # 2...xlatlon415907 87541710002");
+  EXPECT_EQ(g_plan.entry[2].substr(15, 7), "xlatlon");
+  EXPECT_EQ(g_plan.latitude[2], 41 * 3600 + 59 * 60 + 7);
+  EXPECT_EQ(g_plan.longitude[2], kOrdLon);
+  EXPECT_EQ(g_plan.asEntered[2], "PLANO");
+  EXPECT_EQ(g_plan.variation[2], "");
+  EXPECT_FALSE(g_plan.nameDmeStarted);
+  ASSERT_EQ(r.tones.size(), 1u);
+  EXPECT_EQ(r.tones[0].hz, indexRecordOf("PLANO") + 100);
+  EXPECT_DOUBLE_EQ(r.tones[0].ticks, 1);
+}
+
+TEST_F(FindXsctnTest, DmeIntersectionPlacedOnTheTrueRadial) {
+  RunResult r = run([] {
+    g_plan.entry[3] = "DMEAA";
+    resolveIntersection(3);
+  });
+  ASSERT_EQ(r.end, RunEnd::kReturned) << r.error << r.dump();
+  const std::string& e = g_plan.entry[3];
+  // The 270 radial of ORD with 2 W is 268 true, 25 nm out.
+  Leg leg = greatCircleLeg(kOrdLat, kOrdLon, g_plan.latitude[3], g_plan.longitude[3]);
+  EXPECT_NEAR(leg.distance, 25 * 1852, 2);
+  EXPECT_NEAR(leg.course, 268, 0.05);
+  EXPECT_EQ(e, "<270ORD1365DMEfix" + LATLONTEXT(g_plan.longitude[3], g_plan.latitude[3]) + "    3" + "10003" +
+                   " 650" + "25 ");
+  EXPECT_EQ(e.size(), 47u);
+  EXPECT_EQ(g_plan.variation[3], " 2W");
+  EXPECT_EQ(g_plan.asEntered[3], "DMEAA");
+  EXPECT_EQ(st.read("NAMEDME"), "DMEAA|270|ORD|25 |113.65| 84\r\n");
+}
+
+TEST_F(FindXsctnTest, DmeEntryAndDefinedFixGiveOnePosition) {
+  float lat[3], lon[3];
+  RunResult r = run(
+      [&] {
+        g_plan.entry[1] = "025270ORD";
+        resolveDmeEntry(1);
+        g_plan.entry[2] = "ABCD ";  // not on file: the pilot defines it
+        resolveIntersection(2);
+        g_plan.entry[3] = "DMEAA";
+        resolveIntersection(3);
+        for (size_t i = 1; i <= 3; ++i) lat[i - 1] = g_plan.latitude[i], lon[i - 1] = g_plan.longitude[i];
+      },
+      "270ORD025{Enter}");
+  ASSERT_EQ(r.end, RunEnd::kReturned) << r.error << r.dump();
+  EXPECT_EQ(g_plan.entry[1], "<-dme-270ORD1365DMEfix" + LATLONTEXT(lon[0], lat[0]) + "    3" + "10001" + " 650" + "025");
+  EXPECT_EQ(g_plan.entry[1].size(), 52u);
+  EXPECT_EQ(g_plan.entry[2], "<270ORD1365DMEfix" + LATLONTEXT(lon[0], lat[0]) + "    3" + "10002" + " 650" + "025");
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_EQ(lat[i], lat[0]) << i;
+    EXPECT_EQ(lon[i], lon[0]) << i;
+  }
+  EXPECT_EQ(g_plan.asEntered[1], "025270ORD");
+  EXPECT_EQ(g_plan.currentNavaid.state, "IL");
+  EXPECT_EQ(g_plan.currentNavaid.name, "NAV ORD   ");
+  EXPECT_EQ(g_plan.currentNavaid.elevation, 650);
+  EXPECT_EQ(g_plan.currentNavaid.dmeText, "025");
+  EXPECT_FLOAT_EQ(g_plan.currentNavaid.dmeMetres, 25 * 1852.0f);
+  EXPECT_TRUE(g_plan.dmeEntries);
+  EXPECT_EQ(st.read("NAMEDME"),
+            "-dme-|270|ORD|025|113.65| 84\r\nABCD |270|ORD|025|113.65| 84\r\nDMEAA|270|ORD|25 |113.65| 84\r\n");
+}
+
+TEST_F(FindXsctnTest, DefinePromptAsksAgainUntilNineCharacters) {
+  RunResult waiting = run([] { FINDXSCTN("ABCD"); }, "270ORD{Enter}");
+  ASSERT_EQ(waiting.end, RunEnd::kKeysExhausted);
+  EXPECT_EQ(cells(waiting, 1, 1, 26), "►Enter Fix or modify Plan.");
+  EXPECT_EQ(waiting.attr(1, 1), attribute(0, 7));
+  EXPECT_EQ(cells(waiting, 5, 20, 24), "               RadVorDme");
+  EXPECT_EQ(cells(waiting, 6, 20, 24), "Define ABCD :  ▒▒▒▓▓▓░░░");
+  EXPECT_EQ(waiting.screen.row, 6);
+  EXPECT_EQ(waiting.screen.col, 35);
+
+  FixValues fix;
+  RunResult answered = run([&] { fix = FINDXSCTN("ABCD"); }, "270ORD{Enter}270ord025{Enter}");
+  ASSERT_EQ(answered.end, RunEnd::kReturned);
+  EXPECT_EQ(fix.fixText, "       270ORD025");
+  EXPECT_EQ(fix.navaid, "ORD");
+  // The prompt's rows are put back.
+  EXPECT_EQ(cells(answered, 6, 20, 24), std::string(24, ' '));
+  EXPECT_FALSE(answered.screen.cursorVisible);
+}
+
+TEST_F(FindXsctnTest, NoAnswerOrAutomaticRoutingAbandons) {
+  bool abandoned = false;
+  RunResult empty = run(
+      [&] {
+        try {
+          FINDXSCTN("ABCD");
+        } catch (const PlanAbandoned&) {
+          abandoned = true;
+        }
+      },
+      "{Enter}");
+  EXPECT_TRUE(abandoned);
+  EXPECT_EQ(g_run.statusMessage, "Unable to locate ABCD ");
+
+  abandoned = false;
+  RunResult automatic = run([&] {
+    g_plan.automaticRouting = true;
+    try {
+      FINDXSCTN("ABCD");
+    } catch (const PlanAbandoned&) {
+      abandoned = true;
+    }
+  });
+  EXPECT_EQ(automatic.end, RunEnd::kReturned);  // no prompt
+  EXPECT_TRUE(abandoned);
+  EXPECT_EQ(g_run.statusMessage, "Unable to locate ABCD ");
+
+  abandoned = false;
+  run([&] {
+    g_plan.entry[1] = "025270XXX";
+    try {
+      resolveDmeEntry(1);
+    } catch (const PlanAbandoned&) {
+      abandoned = true;
+    }
+  });
+  EXPECT_TRUE(abandoned);
+  EXPECT_EQ(g_run.statusMessage, "XXX missing");
+}
+
+TEST_F(FindXsctnTest, Radial360IsAcceptedAnd361IsNotAvailable) {
+  RunResult ok = run([] {
+    g_plan.entry[1] = "RAD36";
+    resolveIntersection(1);
+    g_plan.entry[2] = "025360ORD";
+    resolveDmeEntry(2);
+  });
+  ASSERT_EQ(ok.end, RunEnd::kReturned) << ok.dump();
+  EXPECT_EQ(trimRight(ok.row(1)), "");
+  // 360 magnetic with 2 W is 358 true.
+  EXPECT_NEAR(greatCircleLeg(kOrdLat, kOrdLon, g_plan.latitude[1], g_plan.longitude[1]).course, 358, 0.05);
+
+  RunResult waiting = run([] {
+    g_plan.entry[1] = "BADRA";
+    resolveIntersection(1);
+  });
+  ASSERT_EQ(waiting.end, RunEnd::kKeysExhausted);
+  EXPECT_EQ(cells(waiting, 1, 1, 20), "BADRA not available!");
+  EXPECT_EQ(cells(waiting, 1, 66, 14), "STRIKE ANY KEY");
+
+  // After a key the fix is placed as it stands; so is a typed entry.
+  RunResult goesOn = run(
+      [] {
+        g_run.externalRequest = true;
+        g_plan.entry[1] = "BADRA";
+        resolveIntersection(1);
+        g_plan.entry[2] = "025361ORD";
+        resolveDmeEntry(2);
+      },
+      "{wait 1}x{wait 1}y");
+  ASSERT_EQ(goesOn.end, RunEnd::kReturned) << goesOn.dump();
+  EXPECT_EQ(cells(goesOn, 1, 1, 24), "025361ORD not available!");
+  EXPECT_FALSE(g_run.externalRequest);  // the pilot is asked, so the run is interactive now
+  EXPECT_EQ(g_plan.entry[1].substr(0, 7), "<361ORD");
+  EXPECT_NE(g_plan.longitude[2], 0);
+}
+
+}  // namespace
+}  // namespace wd

@@ -1,0 +1,46 @@
+#include "planner/navdb/namedme.h"
+
+#include "common/numbers.h"
+#include "common/printer.h"
+#include "common/text_file.h"
+#include "planner/navdb/navaid_list.h"
+#include "planner/navdb/xsctn_lookup.h"
+#include "planner/plan.h"
+
+namespace wd {
+
+std::string nameDmeLine(const FixValues& fix, const NavaidData& navaid) {
+  std::string frequency = padRight(mid(navaid.navaidText, 4, 4), 4);
+  return padRight(fix.name, 5) + "|" + padRight(fix.radialText, 3) + "|" + padRight(fix.navaid, 3) + "|" +
+         padRight(fix.dmeText, 3) + "|" + "1" + frequency.substr(0, 2) + "." + frequency.substr(2, 2) + "|" +
+         padLeft(std::to_string(navaid.navaid.dmeChannel), 3);
+}
+
+void ADDNAMEDME(const FixValues& fix, const NavaidData& navaid) {
+  bool first = !g_plan.nameDmeStarted;
+  TextOutput out(kNameDmeFile, first ? TextOutput::Mode::kCreate : TextOutput::Mode::kAppend);
+  out.printLine(nameDmeLine(fix, navaid));
+  out.close();
+  g_plan.nameDmeStarted = true;
+}
+
+std::vector<std::string> nameDmeSupplement() {
+  std::vector<std::string> lines;
+  if (!g_plan.nameDmeStarted) return lines;
+  lines.push_back(std::string(79, '='));
+  lines.push_back("\x92\x8eIntersection/DMEfix suplmnt:\x94");
+  lines.push_back("name +Rad+Vor+Dme+ Freq + chn");
+  TextInput in(kNameDmeFile);
+  while (!in.eof()) lines.push_back(in.readLine());
+  return lines;
+}
+
+void LISTNAMEDME(Printer& out) {
+  for (const std::string& line : nameDmeSupplement()) out.writeLine(line);
+}
+
+void LISTNAMEDME(TextOutput& out) {
+  for (const std::string& line : nameDmeSupplement()) out.printLine(line);
+}
+
+}  // namespace wd

@@ -1,7 +1,308 @@
 #include "planner/log/navigation_log.h"
 
-namespace wd {
+#include <algorithm>
+#include <cmath>
 
-void buildNavigationLog(Plan&) {}
+#include "common/console.h"
+#include "common/numbers.h"
+#include "common/station_path.h"
+#include "planner/log/distance_table.h"
+#include "planner/log/fix_entry.h"
+#include "planner/log/fix_line.h"
+#include "planner/log/fix_list.h"
+#include "planner/log/form_files.h"
+#include "planner/log/leg_timing.h"
+#include "planner/log/log_header.h"
+#include "planner/log/log_state.h"
+#include "planner/log/summaries.h"
+#include "planner/messages.h"
+#include "planner/navdb/namedme.h"
+#include "planner/run_state.h"
+
+namespace wd {
+namespace {
+
+std::string zeroPadded(std::string s) {
+  std::replace(s.begin(), s.end(), ' ', '0');
+  return s;
+}
+
+std::string number(long v, size_t width) { return padLeft(std::to_string(v), width); }
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// The name a route line shows for entry i: the line as typed, else the
+// fix's own name.
+std::string routeName(const Plan& plan, int i) {
+  std::string typed = trimRight(trimLeft(plan.typedLine[i]));
+  if (!typed.empty()) return typed;
+  const std::string& e = plan.entry[i];
+  if (fixKind(e) == FixKind::kNavaid) return trimRight(navaidTextOf(e).substr(0, 3));
+  if (!e.empty() && e[0] == '+') return e.substr(1);
+  return trimRight(fixNameOf(e, plan.asEntered[i]));
+}
+
+// The leg entries of the list that lead to a fix line and have a distance.
+int timedLegCount(const std::vector<std::string>& entries) {
+  int legs = 0, pending = 0;
+  for (const std::string& e : entries) {
+    if (!e.empty() && e[0] == '>') {
+      pending = legEntryDistance(e);
+    } else if (fixKind(e) != FixKind::kNone) {
+      if (pending > 0) ++legs;
+      pending = 0;
+    }
+  }
+  return legs;
+}
+
+std::string reciprocal(int course) {
+  int r = course + 180;
+  if (r > 360) r -= 360;
+  return zeroPadded(number(r, 3));
+}
+
+// Writes the fix lines, one per fix of the list, with the FUEL numbers and
+// the PLANLIST lines beside them.
+struct FixLines {
+  std::vector<std::string> plan, fuel, list;
+};
+
+FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
+  const AircraftPerformance& perf = g_run.performance;
+  size_t lineCount = 0;
+  for (const std::string& e : fixes.entries)
+    if (fixKind(e) != FixKind::kNone) ++lineCount;
+  int timedLegs = timedLegCount(fixes.entries);
+
+  FixLines out;
+  FixLine line;
+  bool legBefore = false;
+  int flown = 0, sinceNavaid = 0;
+  std::string previousThird;
+  for (size_t i = 0; i < fixes.entries.size(); ++i) {
+    pollEvents();
+    const std::string& e = fixes.entries[i];
+    if (e == kFixListEnd) break;
+    if (e.empty()) continue;
+    if (e[0] == '>') {
+      int s = legEntryDistance(e);
+      line.segment = zeroPadded(mid(e, 2, 3));
+      g_log.segmentDistance = static_cast<float>(s);
+      std::string third = mid(e, 8, 3);
+      if (s > 0) {
+        int course = static_cast<int>(val(mid(e, 5, 3)));
+        std::string c3 = g_log.segmentKind == '[' ? reciprocal(course) : zeroPadded(number(course, 3));
+        if (third == "---")
+          line.course = c3 + "----";
+        else if (!trimRight(third).empty() && third != previousThird)
+          line.course = c3 + "-" + third;
+        flown += s;
+        sinceNavaid += s;
+        g_log.distanceRemaining -= static_cast<float>(s);
+      }
+      previousThird = third;
+      legBefore = true;
+      continue;
+    }
+    if (e[0] == '!' || e[0] == '[') {
+      g_log.segmentKind = e[0];
+      continue;
+    }
+    FixKind kind = fixKind(e);
+    if (kind == FixKind::kNone) continue;
+    size_t lineNo = static_cast<size_t>(g_log.lineCount);
+
+    // The fix's own fields.
+    switch (kind) {
+      case FixKind::kNavaid: {
+        std::string t = navaidTextOf(e);
+        line.name = kMarkCondensedOff + t.substr(0, 3) + kMarkCondensedOn + " ";
+        line.frequency = "1" + t.substr(3, 2) + "." + t.substr(5, 1);
+        line.second = "-------";
+        break;
+      }
+      case FixKind::kDme: {
+        DmeFix d = dmeFixOf(e, fixes.asEntered[i]);
+        std::string frequency = "1" + left(d.frequency, 2) + "." + mid(d.frequency, 3, 1);
+        line.name = kMarkCondensedOff + d.name + kMarkCondensedOn + " " + frequency;
+        line.frequency = frequency;
+        line.second = d.radial + d.navaid + " ";
+        line.marker = '#';
+        break;
+      }
+      case FixKind::kAirport: {
+        AirportFix a = airportFixOf(e);
+        line.name = kMarkCondensedOff + a.typed + kMarkCondensedOn + " " + number(a.elevation, 4) + "'";
+        break;
+      }
+      case FixKind::kUnresolved: break;
+      default:
+        line.name = kMarkCondensedOff + fixNameOf(e, fixes.asEntered[i]) + kMarkCondensedOn + std::string(6, ' ');
+    }
+    if (g_log.windLeg)
+      line.headingSpeed = number(g_log.heading, 3) + "/" + number(g_log.windGroundSpeed, 3) + " ";
+
+    // The altitude: field elevation at a departure or destination airport,
+    // else the cruise altitude the winds and altitude rules leave.
+    bool endAirport = kind == FixKind::kAirport && (lineNo == 0 || lineNo + 1 == lineCount);
+    g_log.currentAltitude = endAirport ? static_cast<float>(roundHalfEven(airportFixOf(e).elevation / 100.0))
+                                       : static_cast<float>(perf.initialAltitude);
+    if (lineNo == 0) g_log.previousAltitude = cint(g_log.currentAltitude);
+    g_log.highestAltitude = std::max(g_log.highestAltitude, cint(g_log.currentAltitude));
+
+    if (legBefore && kind != FixKind::kUnresolved) {
+      LegTimingInput in;
+      in.segmentNm = g_log.segmentDistance;
+      in.currentAltitude = g_log.currentAltitude;
+      in.previousAltitude = g_log.previousAltitude;
+      in.groundSpeed = g_log.windLeg ? g_log.windGroundSpeed : perf.trueAirspeed;
+      in.lastLeg = timedLegs > 1 && g_log.legCount + 1 == timedLegs;
+      LegTiming t = timeLeg(in);
+      line.rateAverage = t.rateAverage;
+      if (in.segmentNm > 0) {
+        ++g_log.legCount;
+        g_log.groundSpeed = t.groundSpeed;
+        g_log.flightPathFlag = t.flightPathFlag;
+        g_log.cumulativeMinutes += t.minutes;
+        // The fuel code charges the leg here.
+        g_log.previousAltitude = cint(g_log.currentAltitude);
+        line.elapsed = number(static_cast<long>(roundHalfEven(g_log.cumulativeMinutes)), 3);
+        long altitude = static_cast<long>(roundHalfEven(g_log.currentAltitude));
+        line.altitude = altitude > 0 ? " " + number(altitude, 3) : "   0";
+      }
+    }
+
+    if (kind != FixKind::kUnresolved) {
+      if (lineNo < table.toDme.size()) line.toDme = number(table.toDme[lineNo], 3);
+      line.fromDme = kind == FixKind::kDme ? dmeFixOf(e, "").dme : number(sinceNavaid, 3);
+      line.fromRadial = number(flown, 4);
+      line.toRadial = number(static_cast<long>(g_log.distanceRemaining), 4);
+      if (kind == FixKind::kNavaid) sinceNavaid = 0;
+    }
+    line.restriction = g_log.restriction;
+
+    out.plan.push_back(planLine(line));
+    out.list.push_back(listLine(line));
+    out.fuel.push_back(printForm(g_log.fuelRemaining));
+    ++g_log.lineCount;
+    line = FixLine{};
+    legBefore = false;
+  }
+  return out;
+}
+
+struct TripSummary {
+  std::string line;
+  std::string hours;
+};
+
+TripSummary tripSummary(const Plan& plan) {
+  TripSummary t;
+  if (!plan.segmentLimitMessage.empty()) {
+    t.line = "SEE CHART-SEG > 999 nm";
+    t.hours = "00000";
+    return t;
+  }
+  float minutes = g_log.cumulativeMinutes;
+  t.hours = g_log.legCount == 0 ? "    0" : left(printForm(minutes / 60), 5);
+  float total = static_cast<float>(val(g_log.totalDistanceText));
+  long speed = minutes > 0 ? static_cast<long>(roundHalfEven(total / minutes * 60)) : 0;
+  std::string mea = g_log.highestMea == 0 ? "See Chart" : printForm(g_log.highestMea * 100.0f) + "'msl ";
+  t.line = "HI MEA...=" + mea + " TRIP=" + g_log.totalDistanceText + "nm ETA=" + t.hours + "hrs @" +
+           numberText(static_cast<float>(speed)) + "kts Avg GS  FR=" +
+           numberText(std::floor(g_log.fuelRemaining)) + "lbs";
+  return t;
+}
+
+}  // namespace
+
+std::string routeLineOf(const Plan& plan) {
+  std::string line;
+  int count = std::min(plan.fixCount, kPlanSlots);
+  for (int i = 1; i <= count; ++i) {
+    if (plan.entry[i].empty() || plan.entry[i][0] == '*') continue;
+    if (!line.empty()) line += "-";
+    line += routeName(plan, i);
+  }
+  return line;
+}
+
+void buildNavigationLog(Plan& plan) {
+  resetLogState();
+  const AircraftPerformance& perf = g_run.performance;
+  if (perf.trueAirspeed > 1) {
+    color(11, 4);
+    printAt(5, 8, padRight("Toggles:..[F5]..[F7]", 24));
+    color(7, 0);
+  }
+
+  FixList fixes = buildFixList(plan);
+  DistanceTable table = computeDistanceTable(fixes.entries);
+  if (table.longVorLeg != 0) setStatusMessage(longVorLegText(table.longVorLeg));
+  g_log.distanceRemaining = static_cast<float>(table.total);
+  g_log.totalDistanceText = numberText(static_cast<float>(table.total));
+
+  HeaderText header;
+  header.routeLine = routeLineOf(plan);
+  header.headingRemark = headingRemark(plan);
+  header.statusMessage = g_run.statusMessage.empty() ? plan.segmentLimitMessage : g_run.statusMessage;
+
+  StationRecords stations = readStationRecords(fixes);
+  std::vector<std::string> planText = logHeaderLines(plan, header);
+  FixLines lines = writeFixLines(fixes, table);
+  planText.insert(planText.end(), lines.plan.begin(), lines.plan.end());
+
+  TripSummary trip = tripSummary(plan);
+  planText.push_back("");
+  planText.push_back(kCondensedOff + std::string(79, '-'));
+  planText.push_back(trip.line);
+
+  std::vector<std::string> summary =
+      navaidSummary(fixes, header.routeLine, stations, g_log.windTexts, perf.trueAirspeed > 1);
+  planText.insert(planText.end(), summary.begin(), summary.end());
+  std::vector<std::string> airports = airportLines(fixes);
+  summary = airportSummary(airports);
+  planText.insert(planText.end(), summary.begin(), summary.end());
+  if (plan.nameDmeStarted) {
+    summary = nameDmeSupplement();
+    planText.insert(planText.end(), summary.begin(), summary.end());
+  }
+  planText.push_back(std::string(79, '='));
+
+  std::vector<std::string> listText{header.routeLine, "_\xed" + headingReference(plan) + " Course   " + fuelRemark()};
+  listText.insert(listText.end(), lines.list.begin(), lines.list.end());
+  listText.push_back("_");
+  listText.push_back("*" + header.headingRemark + " " + plan.segmentLimitMessage);
+  listText.push_back("_" + trip.line);
+
+  std::vector<std::string> omniText{header.routeLine};
+  std::vector<std::string> omni = omniLines(fixes, stations, g_log.windTexts);
+  omniText.insert(omniText.end(), omni.begin(), omni.end());
+
+  writeWholeFile("PLAN", kReset + joinLines(planText));
+  writeWholeFile("FUEL", joinLines(lines.fuel));
+  writeWholeFile("PLANLIST", joinLines(listText));
+  writeWholeFile("PLANOMNI", joinLines(omniText));
+  writeAirportsFile(airports);
+
+  FormData form;
+  form.routeLine = header.routeLine;
+  form.headingRemark = header.headingRemark;
+  form.hours = trip.hours;
+  writeFormFiles(plan, form);
+
+  LastPlan last;
+  last.routeLine = header.routeLine;
+  last.headingRemark = header.headingRemark;
+  last.tripSummary = trip.line;
+  last.departureText = plan.departureText;
+  last.destinationText = plan.destinationText;
+  recordComputedPlan(last);
+}
 
 }  // namespace wd

@@ -3,6 +3,8 @@
 // flight-plan form files FAAFORM and FAAFORMW, AIRPORTS and XTALK.
 #pragma once
 
+#include <string>
+
 #include "planner/plan.h"
 
 namespace wd {
@@ -15,5 +17,8 @@ namespace wd {
 // sign-in from the run state, and records the computed plan for the menu and
 // the usage log. The caller binds the processing keys (F5, F7, F10).
 void buildNavigationLog(Plan& plan);
+
+// The fixes of the plan joined by "-", each as the pilot typed it.
+std::string routeLineOf(const Plan& plan);
 
 }  // namespace wd

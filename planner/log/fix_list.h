@@ -1,0 +1,28 @@
+// The expanded fix list a navigation log is written from: for each fix of a
+// route its resolved text and then its leg entry, closed by the end marker.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "planner/plan.h"
+
+namespace wd {
+
+inline constexpr const char* kFixListEnd = "'<<<-End->>>";
+
+// ">" + distance (whole nm, right-aligned in 3) + course (right-aligned in
+// 3) + "---": a direct leg.
+std::string directLegEntry(float metres, int course);
+
+// Builds the list of a route without airways. With magnetic headings every
+// leg longer than half a mile gets its start fix's variation, or the next
+// fix's for an airport, waypoint or position intersection, and the plan's
+// rounded courses become magnetic. City lines are not fixes.
+struct FixList {
+  std::vector<std::string> entries;
+  std::vector<std::string> asEntered;  // beside each entry: the typed text of a fix
+};
+FixList buildFixList(Plan& plan);
+
+}  // namespace wd

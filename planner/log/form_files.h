@@ -1,0 +1,25 @@
+// The files a plan leaves for the station's other programs: the flight-plan
+// form data FAAFORM and FAAFORMW, and the summary XTALK.
+#pragma once
+
+#include <string>
+
+#include "planner/plan.h"
+
+namespace wd {
+
+inline constexpr const char* kFaaForm = "FAAFORM";
+inline constexpr const char* kFaaFormWinds = "FAAFORMW";
+inline constexpr const char* kCrossTalk = "XTALK";
+
+struct FormData {
+  std::string routeLine;
+  std::string headingRemark;
+  std::string hours;  // the trip summary's hours text
+};
+
+// FAAFORM (16 fields), FAAFORMW (4) and XTALK (7), each one line, from the
+// plan, the run state and the log just built.
+void writeFormFiles(const Plan& plan, const FormData& form);
+
+}  // namespace wd

@@ -1,0 +1,73 @@
+#include "planner/log/log_header.h"
+
+#include "common/console.h"
+#include "common/numbers.h"
+#include "planner/log/fix_line.h"
+#include "planner/log/log_state.h"
+#include "planner/run_state.h"
+
+namespace wd {
+namespace {
+
+const std::string kDashes(79, '-');
+
+std::string routeTitle(const Plan& plan) {
+  // Without city lines the route is named by its first and last fixes.
+  if (plan.departureText.empty() && plan.destinationText.empty())
+    return "ROUTE: " + plan.departureFixText + "-" + plan.destinationFixText;
+  return "ROUTE: " + plan.departureText + "-" + plan.destinationText;
+}
+
+}  // namespace
+
+std::string headingReference(const Plan& plan) { return plan.magneticHeadings ? " MAG" : "TRUE"; }
+
+std::string headingRemark(const Plan& plan) { return plan.magneticHeadings ? kMagHeadings : kTrueHeadings; }
+
+std::vector<std::string> logHeaderLines(const Plan& plan, const HeaderText& text) {
+  const PlannerRun& run = g_run;
+  const AircraftPerformance& perf = run.performance;
+  std::vector<std::string> out{
+      kMarkDoubleOn + run.settings.text[4] + " Clearance" + kMarkDoubleOff,
+      kMarkCondensedOn + std::string("Self-service flight planning: check every figure against the charts") +
+          kMarkCondensedOff,
+      "",
+      run.signIn.name + "  Cert #=" + run.signIn.certificate + "  t/n=" + left(run.signIn.tail, 8) + "  " +
+          dateText() + " " + timeText(),
+      kDashes,
+      routeTitle(plan),
+      text.routeLine,
+      plan.remark,
+      kDashes,
+      "COMMENTS:",
+  };
+  // An alert is on only when its grid was checked: a pilot must not take
+  // an unchecked route for a checked one.
+  if (run.alertMode > 0 || !g_log.terrainChecked) out.push_back("-Topographical Alert = Off.");
+  if (run.alertMode > 0 || !g_log.airspaceChecked) out.push_back("-TCA-MOA-RESTRICTED AIRSPACE Alert = Off.");
+  if (perf.trueAirspeed > 1) {
+    if (run.windsMode > 0) out.push_back("-Climb/desent=user entry.");
+    if (run.optimiseMode < 0) out.push_back("-Alt optimized for winds to " + perf.maximumAltitudeText);
+  } else {
+    out.push_back("-(no windage)");
+  }
+  out.push_back("-" + text.headingRemark);
+  if (!text.statusMessage.empty()) out.push_back("-" + text.statusMessage);
+  out.push_back(run.routeMode == kRhumb ? "- RHOMBIC" : "-GREAT CIRCLE");
+  const FuelState& fuel = g_fuel;
+  float departureWeight = fuel.weightWithoutFuel + perf.fuelOnBoard - fuel.taxiBurn;
+  out.push_back("-" + std::string(1, kCondensedOn) + fuelRemark() + " LBS GTO=" + printForm(departureWeight) +
+                " FUEL=" + printForm(perf.fuelOnBoard) + " TAXIBURN=" + printForm(fuel.taxiBurn) +
+                " CLIMBURN=" + printForm(fuel.climbBurn) + " CRUISEBURN=" + printForm(fuel.cruiseBurn) +
+                kCondensedOff);
+  out.push_back("-Init wnd/kts/tmp: " + g_windNotes.initialWind + "  Init Fix alt=" + perf.initialAltitudeText +
+                " KTAS=" + perf.trueAirspeedText + "kts @sl");
+  out.push_back(std::string(79, '='));
+  out.push_back("PLAN:");
+  out.push_back(kMarkCondensedOn + std::string("Hdg/GS  Nav/Xsctn/Way  ") + headingReference(plan) +
+                " course     xsctn + dme |seg|  to-dme-fr     fr - to | ETA   ATA|'msl  VR | avg|FuelRm|"
+                " Altitude Restricts");
+  return out;
+}
+
+}  // namespace wd

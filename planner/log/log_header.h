@@ -1,0 +1,29 @@
+// The header of PLAN: station, pilot, route, comments and the column header.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "planner/plan.h"
+
+namespace wd {
+
+inline constexpr const char* kMagHeadings = "MAG HDGS!";
+inline constexpr const char* kTrueHeadings = "TRUE HDNGS! ADJST MAG VAR ENRTE.";
+
+// " MAG" or "TRUE".
+std::string headingReference(const Plan& plan);
+
+// The heading remark of the plan's headings.
+std::string headingRemark(const Plan& plan);
+
+struct HeaderText {
+  std::string routeLine;
+  std::string headingRemark;
+  std::string statusMessage;  // "" when there is none
+};
+
+// Every line after the reset bytes, down to the column header.
+std::vector<std::string> logHeaderLines(const Plan& plan, const HeaderText& text);
+
+}  // namespace wd

@@ -1,0 +1,83 @@
+// The state of the navigation log while it is built, and what the winds,
+// altitude, fuel and airway code hand to it. Those parts fill their fields
+// while the log runs; until they do, each field keeps its no-data value and
+// the log is still a correct plan without winds, fuel or airway altitudes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wd {
+
+// Reset at the start of every log.
+struct LogState {
+  int lineCount = 0;            // fix lines written
+  int legCount = 0;             // legs with a time
+  float cumulativeMinutes = 0;  // from the departure fix
+  int16_t previousAltitude = 0; // hundreds of feet
+  float currentAltitude = 0;    // hundreds of feet
+  float segmentDistance = 0;    // nm of the leg just flown
+  int16_t groundSpeed = 0;      // knots
+  float distanceRemaining = 0;  // nm to the destination
+  std::string totalDistanceText;
+  char flightPathFlag = ' ';    // 'x' when steeper than 9.35 degrees
+  char segmentKind = '!';       // '[' inside an airway segment flown backwards
+  int16_t highestAltitude = 0;  // hundreds of feet, for the form files
+
+  // The winds code (per leg): the wind-corrected heading and ground speed.
+  bool windLeg = false;
+  int16_t heading = 0;
+  int16_t windGroundSpeed = 0;
+  std::vector<std::string> windTexts;  // per fix line, for the summaries
+
+  // The airway code: the highest MEA (hundreds of feet, 0 when none is
+  // known) and the altitude restrictions of the leg just flown.
+  int16_t highestMea = 0;
+  std::string restriction;
+
+  // The alert code: the grids it checked this plan's legs against.
+  bool terrainChecked = false;
+  bool airspaceChecked = false;
+
+  // The fuel code: pounds remaining after the leg just flown.
+  float fuelRemaining = 0;
+};
+
+extern LogState g_log;
+
+// What the winds code keeps of a plan's wind lines for the header and the
+// summary files; empty without stored winds.
+struct WindNotes {
+  std::string initialWind;         // the departure ("Insert") wind line's wind
+  std::string initialTemperature;  // its temperature text
+  std::string lastAltitude;        // the last wind line's altitude text
+  std::string lastTemperature;     // and its temperature text
+};
+
+extern WindNotes g_windNotes;
+
+// The aircraft's fuel-burn state (its .FB file, menu G). Without fuel-burn
+// data the remark says so and every figure is 0 but the fuel on board.
+struct FuelState {
+  bool present = false;
+  std::string remark;           // the fuel remark; empty: the no-data remark
+  std::string formText1;        // .FB fields 4 and 5, for FAAFORMW
+  std::string formText2;
+  int16_t taxiBurn = 0;
+  float climbBurn = 0;
+  float cruiseBurn = 0;
+  float weightWithoutFuel = 0;  // .FB field 6
+  float initialFuelRemaining = 0;
+};
+
+extern FuelState g_fuel;
+
+// The remark of the plan header and of the listing title: the fuel code's,
+// or the tail number + " Performance not avail. No Fuel Burn. PONDO / W&B!".
+std::string fuelRemark();
+
+// Fresh log state for a new log, the fuel remaining from the fuel on board.
+void resetLogState();
+
+}  // namespace wd

@@ -1,0 +1,160 @@
+#include "planner/log/navigation_log.h"
+
+#include <gtest/gtest.h>
+
+#include "common/record_file.h"
+#include "planner/log/log_test_fixture.h"
+#include "planner/navdb/navdb_writer.h"
+
+namespace wd {
+namespace {
+
+using namespace wd::testing;
+
+Plan g_logPlan;
+
+int logEntry(const std::string&) {
+  buildNavigationLog(g_logPlan);
+  return 0;
+}
+
+void expectLines(const std::string& file, const std::vector<std::string>& expected) {
+  std::vector<std::string> got = fileLines(file);
+  for (size_t i = 0; i < std::max(got.size(), expected.size()); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i + 1));
+    EXPECT_EQ(i < got.size() ? got[i] : "<missing>", i < expected.size() ? expected[i] : "<extra>");
+  }
+}
+
+class NavigationLogTest : public StationTest {
+ protected:
+  // Two VORs and two airports on the meridian 90 W, 30, 60 and 30 nm apart.
+  void SetUp() override {
+    StationTest::SetUp();
+    aaa = navaid("AAA", 40, 0, 0, 90, 0, 0);
+    bbb = navaid("BBB", 41, 0, 0, 90, 0, 0);
+    writeNavaidDatabase({1, 1, {aaa, bbb}});
+    AirportEntry kaaa{"KAAA", {}}, kccc{"KCCC", {}};
+    kaaa.record = {39, 30, 0, 90, 0, 0, 600, "IL", "ALPHA FIELD"};
+    kccc.record = {41, 30, 0, 90, 0, 0, 800, "WI", "CHARLIE MUNI"};
+    writeAirportDatabase({kaaa, kccc});
+    setLogRun(120, 60);
+  }
+
+  Plan meridianPlan() {
+    return makePlan({
+        {"%KAAA", airportEntry("%KAAA", 1, "393000", " 900000", 1, 600), arcsec(39, 30, 0), arcsec(90, 0, 0), "", ""},
+        {"AAA", navaidEntry(aaa, 2), arcsec(40, 0, 0), arcsec(90, 0, 0), " 2W", ""},
+        {"BBB", navaidEntry(bbb, 3), arcsec(41, 0, 0), arcsec(90, 0, 0), " 2W", ""},
+        {"%KCCC", airportEntry("%KCCC", 4, "413000", " 900000", 2, 800), arcsec(41, 30, 0), arcsec(90, 0, 0), "", ""},
+    });
+  }
+
+  RunResult run(const Plan& plan) {
+    g_logPlan = plan;
+    return runConsole(logEntry, station, {});
+  }
+
+  NavaidEntry aaa, bbb;
+};
+
+TEST_F(NavigationLogTest, AirportToAirportOverTwoVors) {
+  RunResult r = run(meridianPlan());
+  ASSERT_EQ(r.end, RunEnd::kReturned) << r.error;
+  const std::string dashes(79, '-'), rule(79, '=');
+  // Departure at 6 (600 ft), cruise at 60, destination at 8. Leg 1, 30 nm:
+  // climb of 54, 120 / (7020 / 182283 + 1) = 116 kt, 15.52 min, rate 35.
+  // Leg 2, 60 nm level: 120 kt, 30 min. Leg 3, 30 nm, the last: 96 kt, then
+  // the descent of 52: 96 / (1 - 4160 / 182283) = 98 kt, 18.37 min, rate -28.
+  expectLines(station.read("PLAN"),
+              {
+                  "\x1b@\x8eTEST FIELD Clearance\x94",
+                  "\x8fSelf-service flight planning: check every figure against the charts\x92",
+                  "",
+                  "JANE PILOT  Cert #=CERT123  t/n=N12345AB  12-20-2026 10:00:00",
+                  dashes,
+                  "ROUTE: %KAAA-%KCCC",
+                  "%KAAA-AAA-BBB-%KCCC",
+                  "",
+                  dashes,
+                  "COMMENTS:",
+                  "-Topographical Alert = Off.",
+                  "-TCA-MOA-RESTRICTED AIRSPACE Alert = Off.",
+                  "-Alt optimized for winds to 12000",
+                  "-TRUE HDNGS! ADJST MAG VAR ENRTE.",
+                  "-GREAT CIRCLE",
+                  "-\x0fN12345AB Performance not avail. No Fuel Burn. PONDO / W&B! LBS GTO= 0  FUEL= 0  "
+                  "TAXIBURN= 0  CLIMBURN= 0  CRUISEBURN= 0 \x12",
+                  "-Init wnd/kts/tmp:   Init Fix alt=6000 KTAS=120kts @sl",
+                  rule,
+                  "PLAN:",
+                  "\x8fHdg/GS  Nav/Xsctn/Way  TRUE course     xsctn + dme |seg|  to-dme-fr     fr - to | ETA   ATA|'msl "
+                  " VR | avg|FuelRm| Altitude Restricts",
+                  "\x0f        \x0e\x92%KAAA\x8f  600'{   -   }\x94       |\x94   |\x8e 30-  0\x94|   0- 120|\x8e   \x94"
+                  "|    |    |    | ... |",
+                  "\x0f        \x0e\x92" "AAA\x8f {360----}\x94-------|\x94" "030|\x8e 60- 30\x94|  30-  90|\x8e 16\x94"
+                  "|  60|  35| 116| ... |",
+                  "\x0f        \x0e\x92" "BBB\x8f {360----}\x94-------|\x94" "060|\x8e 30- 60\x94|  90-  30|\x8e 46\x94"
+                  "|  60|    | 120| ... |",
+                  "\x0f        \x0e\x92%KCCC\x8f  800'{360----}\x94       |\x94" "030|\x8e  0- 30\x94| 120-   0|\x8e 64\x94"
+                  "|   8| -28|  98| ... |",
+                  "",
+                  "\x12" + dashes,
+                  "HI MEA...=See Chart TRIP= 120nm ETA= 1.06hrs @ 113kts Avg GS  FR= 0lbs",
+                  rule,
+                  "\x8c\x92\x8eNavaid (loran) summary:\x94",
+                  "%KAAA-AAA-BBB-%KCCC",
+                  "\x94\x8f  Navaid        Freq     FSS chn    N.Latitude   W.Longitude     fss    rco freq    var  elev"
+                  "                Wnd/Kts/Cel/Alt\x92",
+                  "\x8e" "AAA\x8f 113.65\x94\x8f AAA  84 { 40 00'00'' - 090 00'00'' } 123.6  DMEvor TACAN   IL   650' MSL "
+                  " 2W NAV AAA   *\x92",
+                  "\x8e" "BBB\x8f 113.65\x94\x8f BBB  84 { 41 00'00'' - 090 00'00'' } 123.6  DMEvor TACAN   IL   650' MSL "
+                  " 2W NAV BBB   *\x92",
+                  rule,
+                  "\x92\x8e" "Airport summary:\x94",
+                  "%KAAA= ALPHA FIELD                IL 600",
+                  "%KCCC= CHARLIE MUNI               WI 800",
+                  rule,
+              });
+  // One fuel figure per fix line: no fuel-burn data, so 0.
+  expectLines(station.read("FUEL"), {" 0 ", " 0 ", " 0 ", " 0 "});
+  expectLines(station.read("PLANLIST"),
+              {
+                  "%KAAA-AAA-BBB-%KCCC",
+                  "_\xedTRUE Course   N12345AB Performance not avail. No Fuel Burn. PONDO / W&B!",
+                  ".%KA    .  \xb3   -   \xde       |   \xde 30-  0\xde   0- 120\xde   \xde",
+                  ".AAA  113.6\xb3" "360----\xde-------|030\xde 60- 30\xde  30-  90\xde 16\xde",
+                  ".BBB  113.6\xb3" "360----\xde-------|060\xde 30- 60\xde  90-  30\xde 46\xde",
+                  ".%KC    .  \xb3" "360----\xde       |030\xde  0- 30\xde 120-   0\xde 64\xde",
+                  "_",
+                  "*TRUE HDNGS! ADJST MAG VAR ENRTE. ",
+                  "_HI MEA...=See Chart TRIP= 120nm ETA= 1.06hrs @ 113kts Avg GS  FR= 0lbs",
+              });
+}
+
+TEST_F(NavigationLogTest, ListingAndHandOverFiles) {
+  ASSERT_EQ(run(meridianPlan()).end, RunEnd::kReturned);
+  expectLines(station.read("PLANOMNI"),
+              {
+                  "%KAAA-AAA-BBB-%KCCC",
+                  ".KAA          apt ALPHA FIELD          {39 30'00'' -  90 00'00''}%KAAA IL          \xed     600'",
+                  ".AAA113.65AAA  84 123.6  DMEvor TACAN  {40 00'00'' - 090 00'00''}NAV AAA    IL*    \xed 2W  650'",
+                  ".BBB113.65BBB  84 123.6  DMEvor TACAN  {41 00'00'' - 090 00'00''}NAV BBB    IL*    \xed 2W  650'",
+                  ".KCC          apt CHARLIE MUNI         {41 30'00'' -  90 00'00''}%KCCC WI          \xed     800'",
+              });
+  // The shell's positions: the kind at 15-17, the airport at 67-70.
+  std::vector<std::string> omni = fileLines(station.read("PLANOMNI"));
+  EXPECT_EQ(omni[1].substr(14, 3), "apt");
+  EXPECT_EQ(omni[1].substr(66, 4), "KAAA");
+  EXPECT_EQ(omni[2].substr(65, 13), "NAV AAA    IL");
+
+  expectLines(station.read("FAAFORM"),
+              {"%KAAA-AAA-BBB-%KCCC,JANE PILOT,CERT123,N12345AB9,%KAAA,%KCCC,,, 6000 , 1.06,120,"
+               "TRUE HDNGS! ADJST MAG VAR ENRTE.,6000,IFR,12000,\x9f"});
+  expectLines(station.read("FAAFORMW"), {",, 0 , 0 "});
+  expectLines(station.read("XTALK"), {" 1.06, 6000, 63.88459,,6000,,"});
+  EXPECT_EQ(station.read("AIRPORTS"), std::string("\x02\0    KAAAILKCCCWI", 18));
+}
+
+}  // namespace
+}  // namespace wd

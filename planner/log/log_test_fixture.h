@@ -8,8 +8,10 @@
 #include "common/console_harness.h"
 #include "common/numbers.h"
 #include "planner/log/geometry.h"
+#include "planner/log/navigation_log.h"
 #include "planner/navdb/navaid_records.h"
 #include "planner/navdb/navdb_test_fixture.h"
+#include "planner/navdb/navdb_writer.h"
 #include "planner/plan.h"
 #include "planner/run_state.h"
 
@@ -109,6 +111,43 @@ inline std::vector<std::string> fileLines(const std::string& bytes) {
     at = end + 2;
   }
   return lines;
+}
+
+// Two VORs and two airports on the meridian 90 W, 30, 60 and 30 nm apart:
+// %KAAA (600 ft), AAA, BBB, %KCCC (800 ft).
+struct MeridianDatabase {
+  NavaidEntry aaa, bbb;
+};
+
+inline MeridianDatabase writeMeridianDatabase() {
+  MeridianDatabase db{navaid("AAA", 40, 0, 0, 90, 0, 0), navaid("BBB", 41, 0, 0, 90, 0, 0)};
+  writeNavaidDatabase({1, 1, {db.aaa, db.bbb}});
+  AirportEntry kaaa{"KAAA", {}}, kccc{"KCCC", {}};
+  kaaa.record = {39, 30, 0, 90, 0, 0, 600, "IL", "ALPHA FIELD"};
+  kccc.record = {41, 30, 0, 90, 0, 0, 800, "WI", "CHARLIE MUNI"};
+  writeAirportDatabase({kaaa, kccc});
+  return db;
+}
+
+inline Plan meridianPlan(const MeridianDatabase& db) {
+  return makePlan({
+      {"%KAAA", airportEntry("%KAAA", 1, "393000", " 900000", 1, 600), arcsec(39, 30, 0), arcsec(90, 0, 0), "", ""},
+      {"AAA", navaidEntry(db.aaa, 2), arcsec(40, 0, 0), arcsec(90, 0, 0), " 2W", ""},
+      {"BBB", navaidEntry(db.bbb, 3), arcsec(41, 0, 0), arcsec(90, 0, 0), " 2W", ""},
+      {"%KCCC", airportEntry("%KCCC", 4, "413000", " 900000", 2, 800), arcsec(41, 30, 0), arcsec(90, 0, 0), "",
+       ""},
+  });
+}
+
+// Builds the log of a plan in the test console.
+inline Plan g_logPlan;
+inline int logEntry(const std::string&) {
+  buildNavigationLog(g_logPlan);
+  return 0;
+}
+inline RunResult runLog(const Plan& plan, const TestStation& station) {
+  g_logPlan = plan;
+  return runConsole(logEntry, station, {});
 }
 
 }  // namespace wd::testing

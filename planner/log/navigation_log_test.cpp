@@ -4,19 +4,11 @@
 
 #include "common/record_file.h"
 #include "planner/log/log_test_fixture.h"
-#include "planner/navdb/navdb_writer.h"
 
 namespace wd {
 namespace {
 
 using namespace wd::testing;
-
-Plan g_logPlan;
-
-int logEntry(const std::string&) {
-  buildNavigationLog(g_logPlan);
-  return 0;
-}
 
 void expectLines(const std::string& file, const std::vector<std::string>& expected) {
   std::vector<std::string> got = fileLines(file);
@@ -28,34 +20,15 @@ void expectLines(const std::string& file, const std::vector<std::string>& expect
 
 class NavigationLogTest : public StationTest {
  protected:
-  // Two VORs and two airports on the meridian 90 W, 30, 60 and 30 nm apart.
   void SetUp() override {
     StationTest::SetUp();
-    aaa = navaid("AAA", 40, 0, 0, 90, 0, 0);
-    bbb = navaid("BBB", 41, 0, 0, 90, 0, 0);
-    writeNavaidDatabase({1, 1, {aaa, bbb}});
-    AirportEntry kaaa{"KAAA", {}}, kccc{"KCCC", {}};
-    kaaa.record = {39, 30, 0, 90, 0, 0, 600, "IL", "ALPHA FIELD"};
-    kccc.record = {41, 30, 0, 90, 0, 0, 800, "WI", "CHARLIE MUNI"};
-    writeAirportDatabase({kaaa, kccc});
+    db = writeMeridianDatabase();
     setLogRun(120, 60);
   }
+  Plan meridianPlan() { return testing::meridianPlan(db); }
+  RunResult run(const Plan& plan) { return runLog(plan, station); }
 
-  Plan meridianPlan() {
-    return makePlan({
-        {"%KAAA", airportEntry("%KAAA", 1, "393000", " 900000", 1, 600), arcsec(39, 30, 0), arcsec(90, 0, 0), "", ""},
-        {"AAA", navaidEntry(aaa, 2), arcsec(40, 0, 0), arcsec(90, 0, 0), " 2W", ""},
-        {"BBB", navaidEntry(bbb, 3), arcsec(41, 0, 0), arcsec(90, 0, 0), " 2W", ""},
-        {"%KCCC", airportEntry("%KCCC", 4, "413000", " 900000", 2, 800), arcsec(41, 30, 0), arcsec(90, 0, 0), "", ""},
-    });
-  }
-
-  RunResult run(const Plan& plan) {
-    g_logPlan = plan;
-    return runConsole(logEntry, station, {});
-  }
-
-  NavaidEntry aaa, bbb;
+  MeridianDatabase db;
 };
 
 TEST_F(NavigationLogTest, AirportToAirportOverTwoVors) {

@@ -1,5 +1,7 @@
 #include "planner/program/hooks.h"
 
+#include "planner/plan.h"
+
 namespace wd {
 
 bool fuelBurnDataExist() { return false; }
@@ -8,6 +10,6 @@ void loadFuelBurnData() {}
 
 void recomputeFuelState() {}
 
-void resetPlanForMenu() {}
+void resetPlanForMenu() { g_plan = Plan{}; }
 
 }  // namespace wd

@@ -2,6 +2,7 @@
 
 #include "planner/leave.h"
 #include "planner/program/performance_entry.h"
+#include "planner/route/process_route.h"
 
 namespace wd {
 
@@ -18,9 +19,9 @@ std::array<MenuItem, kMenuItems> g_menuItems = {{
     {'H', "◄H►         LOCATION", [] { startStationProgram("IXSCTN"); }},
     {'I', "◄I►  ADDITIONAL Auto Routes", [] { startStationProgram("S"); }},
     {'J', "◄J►  ATC / Saved ◄K► plans*", actionNotBuilt},
-    {'K', "◄K►  Way-points...MIXED* plan", actionNotBuilt},
-    {'L', "◄L►  AUTOMATIC Routing {RNAV}", actionNotBuilt},
-    {'M', "◄M►  Pure RNAV (Loran 30+ ways)", actionNotBuilt},
+    {'K', "◄K►  Way-points...MIXED* plan", typedRouteMenu},
+    {'L', "◄L►  AUTOMATIC Routing {RNAV}", automaticRoutingMenu},
+    {'M', "◄M►  Pure RNAV (Loran 30+ ways)", pureRnavMenu},
     {'N', "◄N►  Process ALTERNATE Route(s)", actionNotBuilt},
     {'O', "◄O►  REPEAT last automatic", actionNotBuilt},
     {'P', "◄P►  RECALL last ◄K► image", actionNotBuilt},

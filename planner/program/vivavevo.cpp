@@ -10,6 +10,7 @@
 #include "planner/program/command_line.h"
 #include "planner/program/menu.h"
 #include "planner/program/settings.h"
+#include "planner/route/process_route.h"
 #include "planner/run_state.h"
 #include "planner/stop.h"
 
@@ -56,6 +57,7 @@ void guarded(Step step) {
 int vivavevoMain(const std::string& commandTail) {
   resetPlannerRun();
   resetFunctionKeys();
+  resetRouteEntry();
   guarded([&] { startUp(commandTail); });
   for (;;) guarded([] { menuLoop(); });
 }

@@ -186,7 +186,7 @@ TEST_F(VivavevoTest, IdleMenuStartsZarorAfterTenMinutes) {
 
 TEST_F(VivavevoTest, ItemsOfLaterPartsReturnToTheMenu) {
   // Keys typed during an action are discarded, except after B and C.
-  RunResult r = run("BCD{wait 1}F{wait 1}J{wait 1}K{wait 1}L{wait 1}M{wait 1}N{wait 1}O{wait 1}P{wait 1}{Esc}");
+  RunResult r = run("BCD{wait 1}F{wait 1}J{wait 1}N{wait 1}O{wait 1}P{wait 1}{Esc}");
   EXPECT_EQ(r.end, RunEnd::kReplaced);
   EXPECT_EQ(r.replacedBy, "ZAROR");
   EXPECT_EQ(r.keysLeft, "");

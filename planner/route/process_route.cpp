@@ -1,0 +1,140 @@
+#include "planner/route/process_route.h"
+
+#include <string>
+#include <vector>
+
+#include "planner/function_keys.h"
+#include "planner/log/geometry.h"
+#include "planner/log/navigation_log.h"
+#include "planner/messages.h"
+#include "planner/navdb/find_xsctn.h"
+#include "planner/navdb/run_navaid_list.h"
+#include "planner/plan.h"
+#include "planner/route/fliproute.h"
+#include "planner/route/read_route.h"
+#include "planner/route/route_entry.h"
+#include "planner/route/route_image.h"
+#include "planner/route/route_screens.h"
+#include "planner/route/route_word.h"
+#include "planner/run_state.h"
+
+namespace wd {
+namespace {
+
+constexpr int kTwoFixRows = 2;
+
+// The two-fix lines between uses; empty until the first use of the run.
+std::vector<std::string> g_twoFixRows;
+
+// A new plan: every plan-level value back to its start (NAMEDME not begun).
+void startNewPlan() {
+  g_plan = Plan{};
+  g_plan.maxWaypoints = g_run.maxWaypoints;
+}
+
+void takeWords(const RouteEditor& editor) {
+  std::vector<std::string> lines = typedLinesFromWords(editor.words);
+  for (size_t j = 0; j < lines.size() && j < static_cast<size_t>(kMaxRouteWords); ++j)
+    g_plan.typedLine[j + 1] = lines[j];
+  for (size_t j = 0; j < editor.raw.size() && j < static_cast<size_t>(kMaxRouteWords); ++j)
+    g_plan.routeImage[j + 1] = editor.raw[j];
+  g_plan.remark = editor.remark;
+}
+
+// A preset form (an external request) cannot be corrected.
+void rejectPresetWord(const RouteEditor& editor) { setStatusMessage(editor.badWord + " ???"); }
+
+// Reads and resolves the lines; false when a line was rejected or fewer than
+// two fixes remain.
+RouteOutcome readAndResolve() {
+  LinesRead read = readTypedLines(g_plan);
+  if (read.rejected) {
+    setStatusMessage(read.rejectedLine + " ???");
+    return RouteOutcome::kRejected;
+  }
+  if (read.rnavRequested) setStatusMessage("RNAV waypoints not installed");
+  if (g_plan.fixCount <= 1) return RouteOutcome::kTooFew;
+  resolveEntries();
+  checkAirwayEnds(g_plan);
+  return RouteOutcome::kComputed;
+}
+
+void routingMenu(int maxWaypoints) {
+  g_run.maxWaypoints = static_cast<int16_t>(maxWaypoints);
+  if (g_twoFixRows.empty())
+    g_twoFixRows = {routeWordWithText(g_run.departureText), routeWordWithText(g_run.destinationText)};
+
+  RouteEditor editor;
+  editor.interactive = interactiveMode();
+  useKeySet(KeySet::kNone);
+  drawTwoFixScreen(g_twoFixRows);
+  RouteRead read = READROUTE(editor, kTwoFixRows);
+  if (read == RouteRead::kEscape) return;
+  g_twoFixRows = editor.raw;
+  if (read == RouteRead::kBadWord) return rejectPresetWord(editor);
+  if (editor.words.size() < kTwoFixRows) return;
+
+  startNewPlan();
+  g_plan.automaticRouting = true;
+  takeWords(editor);
+  try {
+    KeySetScope keys(KeySet::kProcessing);
+    if (readAndResolve() != RouteOutcome::kComputed) return;
+  } catch (const PlanAbandoned&) {
+    return;
+  }
+  setStatusMessage(g_plan.departureFixText + "-" + g_plan.destinationFixText + " found; automatic routing not installed");
+}
+
+}  // namespace
+
+RouteOutcome processTypedRoute() {
+  KeySetScope keys(KeySet::kProcessing);
+  RouteOutcome outcome = readAndResolve();
+  if (outcome != RouteOutcome::kComputed) return outcome;
+  planLegs(g_plan, g_run.routeMode, kSegmentLimit);
+  // The log makes the courses magnetic itself when the plan asks for it.
+  buildNavigationLog(g_plan);
+  return RouteOutcome::kComputed;
+}
+
+void typedRouteMenu() {
+  RouteEditor editor;
+  editor.interactive = interactiveMode();
+  setFlipLabel(flipLabel(editor));
+  std::vector<std::string> rows(kMaxRouteWords, emptyRouteWord());
+  auto flip = [&editor] {
+    FLIPROUTE(editor);
+    setFlipLabel(flipLabel(editor));
+  };
+  for (;;) {
+    useKeySet(KeySet::kTypedRoute, flip);
+    drawTypedRouteScreen(rows);
+    RouteRead read = READROUTE(editor, kMaxRouteWords);
+    if (read == RouteRead::kEscape) return;
+    if (read == RouteRead::kBadWord) return rejectPresetWord(editor);
+    rows = editor.raw;
+    SAVEIMAGE(rows);
+
+    startNewPlan();
+    takeWords(editor);
+    try {
+      if (processTypedRoute() == RouteOutcome::kRejected) return;
+    } catch (const PlanAbandoned&) {
+      return;
+    }
+    if (!editor.interactive) return;
+  }
+}
+
+void automaticRoutingMenu() { routingMenu(kMaxWaypoints); }
+
+void pureRnavMenu() { routingMenu(kMaxWaypointsRnav); }
+
+void resetRouteEntry() {
+  g_plan = Plan{};
+  g_twoFixRows.clear();
+  forgetRunNavaidList();
+}
+
+}  // namespace wd

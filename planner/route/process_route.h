@@ -1,0 +1,32 @@
+// Menus K, L and M: typing a route, resolving it and computing its plan.
+#pragma once
+
+namespace wd {
+
+enum class RouteOutcome {
+  kComputed,  // legs computed and the navigation log built
+  kRejected,  // a line of no known form: status line + " ???"
+  kTooFew,    // fewer than two fixes: nothing computed
+};
+
+// The typed lines of g_plan (typedLine) read into entries, resolved, the
+// legs computed (planLegs, 999 nm limit) and the navigation log built, with
+// the processing keys bound. PlanAbandoned (a fix that cannot be found)
+// passes to the caller with the status message set.
+RouteOutcome processTypedRoute();
+
+// Menu K: the typed-route screen, processed with [End] and shown again with
+// the same lines until the pilot leaves with [Esc]. Every edit is saved to
+// RIMAGE first.
+void typedRouteMenu();
+
+// Menus L and M (30 waypoints): the two-fix screen. Both fixes are resolved;
+// the routing itself is not installed, which the menu then says.
+void automaticRoutingMenu();
+void pureRnavMenu();
+
+// Program entry: an empty plan, the two-fix lines forgotten, the navaid list
+// read anew.
+void resetRouteEntry();
+
+}  // namespace wd

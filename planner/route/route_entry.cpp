@@ -1,0 +1,192 @@
+#include "planner/route/route_entry.h"
+
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "planner/messages.h"
+#include "planner/navdb/airport.h"
+#include "planner/navdb/find_xsctn.h"
+#include "planner/navdb/run_navaid_list.h"
+#include "planner/navdb/xsctn_lookup.h"
+#include "planner/route/route_word.h"
+
+namespace wd {
+namespace {
+
+constexpr size_t kPositionLength = 14;
+
+bool isCity(const std::string& line) { return !line.empty() && line[0] == '*'; }
+
+// The first two characters from "V1" to "V9" or from "J1" to "J9".
+bool isAirwayName(const std::string& line) {
+  std::string two = line.substr(0, 2);
+  return (two >= "V1" && two <= "V9") || (two >= "J1" && two <= "J9");
+}
+
+std::string cityText(const std::string& line) { return isCity(line) ? line.substr(1) : line; }
+
+std::string fixNumber(int n) { return padLeft(std::to_string(n), 2); }
+
+// The positions of the 14-character form: degrees at most 90 and 180.
+bool positionInRange(const Position& p) { return p.latitude <= 324000 && p.longitude <= 648000; }
+
+void resolveAirport(int n) {
+  const auto at = static_cast<size_t>(n);
+  const std::string typed = padRight(g_plan.entry[at], 5);
+  AirportFind find = findAirport(trimRight(typed.substr(1)));
+  if (!find.available || find.index == 0) return;  // left unresolved: its legs are skipped
+  Position p = positionFromText(find.positionText);
+  g_plan.latitude[at] = p.latitude;
+  g_plan.longitude[at] = p.longitude;
+  g_plan.entry[at] = airportText(n, typed, find.positionText, find.index, find.record.elevation);
+}
+
+// False when the identifier is not in the list.
+bool resolveNavaid(int n) {
+  const auto at = static_cast<size_t>(n);
+  const NavaidList& list = runNavaidList();
+  NavaidFind find = findNavaid(list, g_plan.entry[at]);
+  if (!find.found) return false;
+  NavaidData data = readNavaid(list, find);
+  g_plan.variation[at] = variationText(data.station);
+  g_plan.latitude[at] = data.latitude;
+  g_plan.longitude[at] = data.longitude;
+  g_plan.entry[at] = "$" + data.navaidText + padLeft(std::to_string(find.magRecord), 5);
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> typedLinesFromWords(const std::vector<std::string>& words) {
+  std::vector<std::string> lines;
+  for (const std::string& w : words) {
+    std::string line = trimRight(w);
+    lines.push_back(isCity(line) ? line : upper(line));
+  }
+  return lines;
+}
+
+LinesRead readTypedLines(Plan& plan) {
+  LinesRead result;
+  plan.fixCount = plan.entryCount = 0;
+  plan.departureText.clear();
+  plan.destinationText.clear();
+  bool citySeen = false;
+  int n = 0;
+  for (int j = 1; j <= kMaxRouteWords; ++j) {
+    std::string line = plan.typedLine[static_cast<size_t>(j)];
+    ++n;
+    const auto at = static_cast<size_t>(n);
+    plan.fixKind[at].clear();
+    if (line.empty()) {
+      --n;
+      break;
+    }
+    if (isAirwayName(line)) line = "+" + line;
+    if (isCity(line) || line[0] == '+') {
+      plan.entry[at] = line;
+      plan.fixKind[at] = line.substr(0, 1);
+      if (!isCity(line)) continue;
+      if (!citySeen && j == 1) {
+        plan.departureText = cityText(line);
+        citySeen = true;
+        continue;
+      }
+      if (!citySeen) plan.departureText = cityText(plan.typedLine[1]);
+      plan.destinationText = cityText(line);
+      break;
+    }
+    if (line == "RNAV") {  // the RNAV insertion is not part of this planner
+      result.rnavRequested = true;
+      --n;
+      continue;
+    }
+    switch (line.size()) {
+      case 1: case 2: line = padRight(line, 3); break;
+      case 7: case 8: line = std::string(9 - line.size(), '0') + line; break;
+      case 3: case 4: case 5: case 9: break;
+      case kPositionLength: {
+        Position p = positionFromText(line);
+        if (!positionInRange(p)) {
+          result.rejected = true;
+          result.rejectedLine = line;
+          return result;
+        }
+        plan.latitude[at] = p.latitude;
+        plan.longitude[at] = p.longitude;
+        break;
+      }
+      default:
+        result.rejected = true;
+        result.rejectedLine = line;
+        return result;
+    }
+    plan.entry[at] = line;
+  }
+  plan.fixCount = plan.entryCount = n;
+
+  // The first and last fixes as typed, city lines left aside.
+  auto typed = [&](int k) { return k >= 1 ? plan.typedLine[static_cast<size_t>(k)] : std::string(); };
+  if (n >= 1) {
+    plan.departureFixText = typed(isCity(plan.entry[1]) && n >= 2 ? 2 : 1);
+    int last = isCity(plan.entry[static_cast<size_t>(n)]) && n >= 2 ? n - 1 : n;
+    plan.destinationFixText = typed(last);
+  }
+  return result;
+}
+
+std::string waypointText(int n, const std::string& position) {
+  std::string p = padRight(position, kPositionLength);
+  return "<-way-   #" + fixNumber(n) + "xxx xxxway" + p.substr(0, 6) + p.substr(7, 7) + std::string(5, ' ');
+}
+
+std::string airportText(int n, const std::string& typed, const std::string& position, int index, int elevation) {
+  std::string p = padRight(position, kPositionLength);
+  return "<" + padRight(typed, 5) + "   #" + fixNumber(n) + "xxx xxxapt" + p.substr(0, 6) + p.substr(7, 7) +
+         std::string(5, ' ') + padLeft(std::to_string(index), 5) + padLeft(std::to_string(elevation), 5);
+}
+
+void resolveEntries() {
+  if (g_plan.entryCount > kMaxRouteWords) raise(kSubscriptOutOfRange, "route entries");
+  runNavaidList();
+  for (int n = 1; n <= g_plan.entryCount; ++n) {
+    const auto at = static_cast<size_t>(n);
+    std::string& e = g_plan.entry[at];
+    if (e.empty()) continue;
+    if (e[0] == '%') {
+      resolveAirport(n);
+    } else if (e[0] == '+') {
+      g_plan.magneticHeadings = true;
+    } else if (e[0] == '*') {
+      // a city: no position
+    } else if (e.size() == 3) {
+      if (!resolveNavaid(n)) {
+        e = padRight(e, 5);
+        resolveIntersection(n);
+      }
+    } else if (e.size() == kPositionLength) {
+      g_plan.entry[at] = waypointText(n, e);
+    } else if (e.size() <= 5) {
+      e = padRight(e, 5);
+      resolveIntersection(n);
+    } else if (e.size() == 9) {
+      resolveDmeEntry(n);
+      g_plan.magneticHeadings = true;
+    }
+  }
+}
+
+bool checkAirwayEnds(const Plan& plan) {
+  int first = 0, last = 0;
+  for (int n = 1; n <= plan.entryCount; ++n) {
+    const std::string& e = plan.entry[static_cast<size_t>(n)];
+    if (isCity(e)) continue;
+    if (first == 0) first = n;
+    last = n;
+  }
+  auto airway = [&](int n) { return n > 0 && plan.entry[static_cast<size_t>(n)][0] == '+'; };
+  if (!airway(first) && !airway(last)) return false;
+  setStatusMessage("Must start/end with Fix");
+  return true;
+}
+
+}  // namespace wd

@@ -20,6 +20,18 @@ bool isRouteFix(const std::string& entry) {
   return !entry.empty() && entry[0] != '*' && entry[0] != '+';
 }
 
+// The variation for a fix that has none of its own: the next fix's; when
+// that one has none either (two positions in a row), the nearest fix after
+// it that has one, else the nearest before, so that no leg of a magnetic log
+// keeps a true course.
+std::string borrowedVariation(const Plan& plan, const std::vector<int>& fixes, size_t k) {
+  for (size_t j = k + 1; j < fixes.size(); ++j)
+    if (!trimRight(plan.variation[fixes[j]]).empty()) return plan.variation[fixes[j]];
+  for (size_t j = k; j-- > 0;)
+    if (!trimRight(plan.variation[fixes[j]]).empty()) return plan.variation[fixes[j]];
+  return {};
+}
+
 }  // namespace
 
 std::string directLegEntry(float metres, int course) {
@@ -44,7 +56,7 @@ FixList buildFixList(Plan& plan) {
     if (k + 1 == fixes.size()) break;
     if (plan.magneticHeadings) {
       std::string variation = plan.variation[i];
-      if (borrowsVariation(plan.entry[i])) variation = plan.variation[fixes[k + 1]];
+      if (borrowsVariation(plan.entry[i])) variation = borrowedVariation(plan, fixes, k);
       plan.legCourseRounded[i] =
           static_cast<int16_t>(magneticCourse(plan.legCourseRounded[i], plan.legDistance[i], variation));
     }

@@ -17,11 +17,14 @@ std::string directLegEntry(float metres, int course);
 
 // Builds the list of a route without airways. With magnetic headings every
 // leg longer than half a mile gets its start fix's variation, or the next
-// fix's for an airport, waypoint or position intersection, and the plan's
-// rounded courses become magnetic. City lines are not fixes.
+// fix's for an airport, waypoint or position intersection (the nearest
+// fix's that has one when the next has none), and the plan's rounded
+// courses become magnetic. City lines are not fixes.
 struct FixList {
   std::vector<std::string> entries;
   std::vector<std::string> asEntered;  // beside each entry: the typed text of a fix
+
+  std::string typed(size_t i) const { return i < asEntered.size() ? asEntered[i] : std::string(); }
 };
 FixList buildFixList(Plan& plan);
 

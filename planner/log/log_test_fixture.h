@@ -139,14 +139,13 @@ inline Plan meridianPlan(const MeridianDatabase& db) {
   });
 }
 
-// Builds the log of a plan in the test console.
-inline Plan g_logPlan;
+// Builds the log of a plan in the test console, as the plan being built.
 inline int logEntry(const std::string&) {
-  buildNavigationLog(g_logPlan);
+  buildNavigationLog(g_plan);
   return 0;
 }
 inline RunResult runLog(const Plan& plan, const TestStation& station) {
-  g_logPlan = plan;
+  g_plan = plan;
   return runConsole(logEntry, station, {});
 }
 

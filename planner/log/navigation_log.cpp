@@ -127,7 +127,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
         break;
       }
       case FixKind::kDme: {
-        DmeFix d = dmeFixOf(e, fixes.asEntered[i]);
+        DmeFix d = dmeFixOf(e, fixes.typed(i));
         std::string frequency = "1" + left(d.frequency, 2) + "." + mid(d.frequency, 3, 1);
         line.name = kMarkCondensedOff + d.name + kMarkCondensedOn + " " + frequency;
         line.frequency = frequency;
@@ -142,7 +142,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
       }
       case FixKind::kUnresolved: break;
       default:
-        line.name = kMarkCondensedOff + fixNameOf(e, fixes.asEntered[i]) + kMarkCondensedOn + std::string(6, ' ');
+        line.name = kMarkCondensedOff + fixNameOf(e, fixes.typed(i)) + kMarkCondensedOn + std::string(6, ' ');
     }
     if (g_log.windLeg)
       line.headingSpeed = number(g_log.heading, 3) + "/" + number(g_log.windGroundSpeed, 3) + " ";
@@ -232,7 +232,9 @@ std::string routeLineOf(const Plan& plan) {
   return line;
 }
 
-void buildNavigationLog(Plan& plan) {
+void buildNavigationLog(Plan& plan) { writeNavigationLog(plan, buildFixList(plan)); }
+
+void writeNavigationLog(Plan& plan, const FixList& fixes) {
   resetLogState();
   const AircraftPerformance& perf = g_run.performance;
   if (perf.trueAirspeed > 1) {
@@ -241,7 +243,6 @@ void buildNavigationLog(Plan& plan) {
     color(7, 0);
   }
 
-  FixList fixes = buildFixList(plan);
   DistanceTable table = computeDistanceTable(fixes.entries);
   if (table.longVorLeg != 0) setStatusMessage(longVorLegText(table.longVorLeg));
   g_log.distanceRemaining = static_cast<float>(table.total);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "planner/log/fix_list.h"
 #include "planner/plan.h"
 
 namespace wd {
@@ -17,6 +18,10 @@ namespace wd {
 // sign-in from the run state, and records the computed plan for the menu and
 // the usage log. The caller binds the processing keys (F5, F7, F10).
 void buildNavigationLog(Plan& plan);
+
+// The log of an expanded fix list already built (the airway expansion
+// builds its own): the distance table, the four files and the form files.
+void writeNavigationLog(Plan& plan, const FixList& fixes);
 
 // The fixes of the plan joined by "-", each as the pilot typed it.
 std::string routeLineOf(const Plan& plan);

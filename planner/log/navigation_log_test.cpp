@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/record_file.h"
 #include "planner/log/log_test_fixture.h"
 
@@ -127,6 +129,147 @@ TEST_F(NavigationLogTest, ListingAndHandOverFiles) {
   expectLines(station.read("FAAFORMW"), {",, 0 , 0 "});
   expectLines(station.read("XTALK"), {" 1.06, 6000, 63.88459,,6000,,"});
   EXPECT_EQ(station.read("AIRPORTS"), std::string("\x02\0    KAAAILKCCCWI", 18));
+}
+
+// Every kind of fix on the meridian, with magnetic headings: the true
+// course 360 with 2 W becomes 002.
+TEST_F(NavigationLogTest, EveryFixKindInAMagneticLog) {
+  Plan plan = makePlan({
+      {"%KAAA", airportEntry("%KAAA", 1, "393000", " 900000", 1, 600), arcsec(39, 30, 0), arcsec(90, 0, 0), "", ""},
+      {"AAA", navaidEntry(db.aaa, 2), arcsec(40, 0, 0), arcsec(90, 0, 0), " 2W", ""},
+      {"360AAA015", dmeRouteEntry("360", "AAA", "1365", "401500 900000", 2, 3, 650, "015"), arcsec(40, 15, 0),
+       arcsec(90, 0, 0), " 2W", "360AAA015"},
+      {"XRAYS", intersectionEntry("XRAYS", 4, "403000 900000"), arcsec(40, 30, 0), arcsec(90, 0, 0), "", "XRAYS"},
+      {"404500 0900000", waypointEntry(5, "4045000900000"), arcsec(40, 45, 0), arcsec(90, 0, 0), "", ""},
+      {"BBB", navaidEntry(db.bbb, 3), arcsec(41, 0, 0), arcsec(90, 0, 0), " 2W", ""},
+      {"%KCCC", airportEntry("%KCCC", 7, "413000", " 900000", 2, 800), arcsec(41, 30, 0), arcsec(90, 0, 0), "", ""},
+  });
+  plan.magneticHeadings = true;
+  plan.nameDmeStarted = true;
+  plan.remark = "-[]STAR @KCCC";
+  station.write("NAMEDME", "-dme-|360|AAA|015|113.65| 84\r\n");
+  ASSERT_EQ(run(plan).end, RunEnd::kReturned);
+  std::vector<std::string> log = fileLines(station.read("PLAN"));
+  auto from = [&](const std::string& first) {
+    auto at = std::find(log.begin(), log.end(), first);
+    return std::vector<std::string>(at, log.end());
+  };
+  std::vector<std::string> comments = from("COMMENTS:");
+  ASSERT_GE(comments.size(), 5u);
+  EXPECT_EQ(comments[4], "-MAG HDGS!");
+  EXPECT_EQ(log[6], "%KAAA-AAA-360AAA015-XRAYS-404500 0900000-BBB-%KCCC");
+  EXPECT_EQ(log[7], "-[]STAR @KCCC");
+  std::vector<std::string> lines = from("PLAN:");
+  ASSERT_GE(lines.size(), 10u);
+  EXPECT_EQ(lines[1].substr(0, 28), "\x8fHdg/GS  Nav/Xsctn/Way   MAG");
+  // Legs of 30, 15, 15, 15, 15 and 30 nm; the climb of 54 on the first, the
+  // descent of 52 into KCCC at 96 kt on the last; 120 kt level between.
+  // to-DME: to the next VOR (AAA at 30, BBB at 90), then to KCCC.
+  // from-DME: from the last VOR, the DME fix its own 015.
+  const std::vector<std::string> expected = {
+      "\x0f        \x0e\x92%KAAA\x8f  600'{   -   }\x94       |\x94   |\x8e 30-  0\x94|   0- 120|\x8e   \x94"
+      "|    |    |    | ... |",
+      "\x0f        \x0e\x92" "AAA\x8f {002----}\x94-------|\x94" "030|\x8e 60- 30\x94|  30-  90|\x8e 16\x94"
+      "|  60|  35| 116| ... |",
+      "\x0f        \x0e\x92-dme-\x8f 113.6{002----}\x94" "360AAA #\x94" "015|\x8e 45-015\x94|  45-  75|\x8e 23\x94"
+      "|  60|    | 120| ... |",
+      "\x0f        \x0e\x92XRAYS\x8f      {002----}\x94       |\x94" "015|\x8e 30- 30\x94|  60-  60|\x8e 31\x94"
+      "|  60|    | 120| ... |",
+      "\x0f        \x0e\x92-way-\x8f      {002----}\x94       |\x94" "015|\x8e 15- 45\x94|  75-  45|\x8e 38\x94"
+      "|  60|    | 120| ... |",
+      "\x0f        \x0e\x92" "BBB\x8f {002----}\x94-------|\x94" "015|\x8e 30- 60\x94|  90-  30|\x8e 46\x94"
+      "|  60|    | 120| ... |",
+      "\x0f        \x0e\x92%KCCC\x8f  800'{002----}\x94       |\x94" "030|\x8e  0- 30\x94| 120-   0|\x8e 64\x94"
+      "|   8| -28|  98| ... |",
+  };
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[2 + i], expected[i]) << "fix line " << i + 1;
+  EXPECT_EQ(lines[11], "HI MEA...=See Chart TRIP= 120nm ETA= 1.06hrs @ 113kts Avg GS  FR= 0lbs");
+  // The DME supplement after the airport summary.
+  std::vector<std::string> dme = from("\x92\x8eIntersection/DMEfix suplmnt:\x94");
+  EXPECT_EQ(dme, (std::vector<std::string>{"\x92\x8eIntersection/DMEfix suplmnt:\x94", "name +Rad+Vor+Dme+ Freq + chn",
+                                           "-dme-|360|AAA|015|113.65| 84", std::string(79, '=')}));
+
+  std::vector<std::string> omni = fileLines(station.read("PLANOMNI"));
+  ASSERT_EQ(omni.size(), 8u);
+  EXPECT_EQ(omni[3].substr(0, 4), ".#-d");  // a DME fix is not sent for weather
+  EXPECT_EQ(omni[4].substr(0, 4), ".XRA");
+  EXPECT_EQ(omni[4].substr(14, 3), "way");
+  EXPECT_EQ(omni[5].substr(14, 3), "way");
+  EXPECT_EQ(omni[5].substr(40, 24), "40 45'00'' - 090 00'00''");
+  EXPECT_EQ(omni[5].substr(65, 13), "4045000900000");
+}
+
+// An airway segment flown backwards shows reciprocal courses; a third field
+// repeated from the leg before leaves the course field blank.
+TEST_F(NavigationLogTest, BackwardSegmentShowsTheReciprocalCourse) {
+  Plan plan = meridianPlan();
+  FixList list;
+  list.entries = {navaidEntry(db.aaa, 2), "!V10  ", "> 30090275", navaidEntry(db.aaa, 2), "[V10  ", "> 30090280",
+                  navaidEntry(db.bbb, 3), "> 30095280", navaidEntry(db.bbb, 3), "'<<<-End->>>"};
+  g_plan = plan;
+  g_plan.fixCount = 0;
+  static FixList s_list;
+  s_list = list;
+  RunResult r = runConsole(
+      [](const std::string&) {
+        writeNavigationLog(g_plan, s_list);
+        return 0;
+      },
+      station, {});
+  ASSERT_EQ(r.end, RunEnd::kReturned) << r.error;
+  std::vector<std::string> log = fileLines(station.read("PLAN"));
+  auto at = std::find(log.begin(), log.end(), "PLAN:");
+  ASSERT_GE(log.end() - at, 6);
+  EXPECT_EQ(at[3].substr(10, 15), "\x92" "AAA\x8f {090-275}");
+  EXPECT_EQ(at[4].substr(10, 15), "\x92" "BBB\x8f {270-280}");
+  EXPECT_EQ(at[5].substr(10, 15), "\x92" "BBB\x8f {   -   }");
+}
+
+TEST_F(NavigationLogTest, UnresolvedFixKeepsTheBlankDefaults) {
+  Plan plan = makePlan({
+      {"AAA", navaidEntry(db.aaa, 2), arcsec(40, 0, 0), arcsec(90, 0, 0), " 2W", ""},
+      {"ZZZZZ", "ZZZZZ", 0, 0, "", ""},
+      {"BBB", navaidEntry(db.bbb, 3), arcsec(41, 0, 0), arcsec(90, 0, 0), " 2W", ""},
+  });
+  ASSERT_EQ(run(plan).end, RunEnd::kReturned);
+  std::vector<std::string> log = fileLines(station.read("PLAN"));
+  auto at = std::find(log.begin(), log.end(), "PLAN:");
+  ASSERT_GE(log.end() - at, 5);
+  EXPECT_EQ(at[3], "\x0f        \x0e   .  {   -   }\x94       |\x94" "000|\x8e   -   \x94|    -    |\x8e   \x94"
+                   "|    |    |    | ... |");
+  // No leg has a distance: no time, and the summary says so.
+  EXPECT_EQ(at[4].substr(34), "\x94" "000|\x8e  0-  0\x94|   0-   0|\x8e   \x94|    |xxxx|    | ... |");
+  EXPECT_EQ(at[7], "HI MEA...=See Chart TRIP= 0nm ETA=    0hrs @ 0kts Avg GS  FR= 0lbs");
+}
+
+TEST_F(NavigationLogTest, SegmentOverTheLimitChangesTheTripSummary) {
+  Plan plan = meridianPlan();
+  plan.segmentLimitMessage = "# 2  SEG>999nm";
+  ASSERT_EQ(run(plan).end, RunEnd::kReturned);
+  std::vector<std::string> log = fileLines(station.read("PLAN"));
+  EXPECT_NE(std::find(log.begin(), log.end(), "-# 2  SEG>999nm"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "SEE CHART-SEG > 999 nm"), log.end());
+  std::vector<std::string> list = fileLines(station.read("PLANLIST"));
+  ASSERT_GE(list.size(), 3u);
+  EXPECT_EQ(list[list.size() - 2], "*TRUE HDNGS! ADJST MAG VAR ENRTE. # 2  SEG>999nm");
+  EXPECT_EQ(list.back(), "_SEE CHART-SEG > 999 nm");
+  EXPECT_NE(station.read("FAAFORM").find(",00000,"), std::string::npos);
+}
+
+TEST_F(NavigationLogTest, TwentyAirportsListOnlySixteen) {
+  std::vector<PlanFix> fixes;
+  for (int i = 1; i <= 20; ++i)
+    fixes.push_back({"%KAAA", airportEntry("%KAAA", i, "393000", " 900000", 1, 600),
+                     arcsec(39, 30 + i, 0), arcsec(90, 0, 0), "", ""});
+  ASSERT_EQ(run(makePlan(fixes)).end, RunEnd::kReturned);
+  std::vector<std::string> log = fileLines(station.read("PLAN"));
+  auto at = std::find(log.begin(), log.end(), "\x92\x8e" "Airport summary:\x94");
+  ASSERT_NE(at, log.end());
+  EXPECT_EQ(std::count(at, log.end(), "%KAAA= ALPHA FIELD                IL 600"), 16);
+  std::string airports = station.read("AIRPORTS");
+  ASSERT_EQ(airports.size(), 6u * 17);
+  EXPECT_EQ(airports.substr(0, 2), std::string("\x10\0", 2));
+  EXPECT_EQ(airports.substr(96, 6), "KAAAIL");
 }
 
 }  // namespace

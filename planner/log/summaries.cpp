@@ -174,7 +174,7 @@ std::vector<std::string> omniLines(const FixList& list, const StationRecords& st
         break;
       }
       case FixKind::kDme: {
-        DmeFix d = dmeFixOf(e, list.asEntered[i]);
+        DmeFix d = dmeFixOf(e, list.typed(i));
         StationRecord s = stations.at(d.magRecord);
         text = "#" + left(d.name, 2);
         text = "." + text + padRight(dmeFrequency(d.frequency), 6) + "   " + " dme " +
@@ -185,7 +185,7 @@ std::vector<std::string> omniLines(const FixList& list, const StationRecords& st
       case FixKind::kUnresolved: continue;
       default: {
         // Waypoints and named positions: not weather stations, so "way".
-        std::string name = k == FixKind::kWaypoint ? position : fixNameOf(e, list.asEntered[i]);
+        std::string name = k == FixKind::kWaypoint ? position : fixNameOf(e, list.typed(i));
         std::string ident = k == FixKind::kWaypoint ? "WPT" : left(name, 3);
         text = "." + ident + std::string(10, ' ') + "way " + std::string(21, ' ') + place + padRight(name, 13) +
                " " + omniTail(winds, "", "     ");

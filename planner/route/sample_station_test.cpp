@@ -1,0 +1,75 @@
+// A typed route on the sample station built from the bundled navigation data:
+// the resolved positions are those of the source data.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/console_harness.h"
+#include "common/station_path.h"
+#include "planner/log/geometry.h"
+#include "planner/plan.h"
+#include "planner/program/vivavevo.h"
+#include "planner/route/route_testing.h"
+#include "tools/navimport/airports.h"
+#include "tools/navimport/import.h"
+#include "tools/navimport/navdata.h"
+
+namespace wd {
+namespace {
+
+#ifdef WINGDESK_SAMPLE_DIR
+
+// Arc-seconds, west positive, from the data's degrees.
+float seconds(double degrees) { return static_cast<float>(std::fabs(degrees) * 3600); }
+
+TEST(SampleStation, TypedRouteResolvesToTheSourcePositions) {
+  TestStation st;
+  setStationDir(st.dir());
+  navimport::NavData data = navimport::readNavData(WINGDESK_SAMPLE_DIR);
+  navimport::importNavData(data, navimport::Region{0, 90, 0, 180});
+  st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
+  st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
+  st.write("FAAFORM", "ORD-MDW,Ann Lee,CFI123,N123AB,ORD,MDW,,, 8000 ,1.5,120,,5000,f14,12000,\x9f\r\n");
+
+  navimport::Point midway{};
+  for (const navimport::AirportRow& a : data.apt.rows)
+    if (a.ident == "KMDW") {
+      ASSERT_TRUE(navimport::airportPosition(a, midway));
+    }
+
+  ConsoleRun run;
+  run.keys = "K{wait 1}ORD{Enter}JOT{Enter}PLANO{Enter}%KMDW{Enter}{Tab}{Tab}{Tab}025270ORD{End}";
+  RunResult r = runConsole(vivavevoMain, st, run);
+  ASSERT_EQ(r.end, RunEnd::kKeysExhausted) << r.error << r.dump();
+  ASSERT_EQ(g_plan.fixCount, 5) << r.dump();
+
+  // The VOR lines of nav.dat, the fix of fix.dat, the runways of apt.dat.
+  struct Expected {
+    const char* kind;
+    double lat, lon;
+  } expected[] = {
+      {"$ORD", 41.98766667, -87.90488889},
+      {"$JOT", 41.54641667, -88.31841667},
+      {"<PLANO", 41.612519, -88.614756},
+      {"<%KMDW", midway.lat, midway.lon},
+  };
+  for (size_t i = 1; i <= 4; ++i) {
+    const Expected& e = expected[i - 1];
+    EXPECT_EQ(g_plan.entry[i].substr(0, std::string(e.kind).size()), e.kind);
+    EXPECT_NEAR(g_plan.latitude[i], seconds(e.lat), 0.51) << e.kind;
+    EXPECT_NEAR(g_plan.longitude[i], seconds(e.lon), 0.51) << e.kind;
+  }
+  // ORD's variation in the data is 2 E; the 270 radial lies 272 true.
+  EXPECT_EQ(g_plan.variation[1], " 2E");
+  Leg fromOrd = greatCircleLeg(g_plan.latitude[1], g_plan.longitude[1], g_plan.latitude[5], g_plan.longitude[5]);
+  EXPECT_NEAR(fromOrd.distance / 1852, 25, 0.01);
+  EXPECT_NEAR(fromOrd.course, 272, 0.05);
+  // Legs: ORD to JOT is 32.3 nm on the sphere.
+  EXPECT_NEAR(g_plan.legDistance[1] / 1852, 32.3, 0.1);
+  g_plan = Plan{};
+}
+
+#endif
+
+}  // namespace
+}  // namespace wd

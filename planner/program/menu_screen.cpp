@@ -66,6 +66,7 @@ void showMenu() {
   int titleCol = static_cast<int>(roundHalfEven((kBoxWidth - static_cast<double>(title.size())) * 0.5 + 2));
   showAt(2, titleCol, title, 11, 0);
   showAt(22, 12, cp437("♣ select◄↨► ♣"), 11, 0);
+  showAt(22, 14, " C A P S ", 11, 0);  // menu letters are upper case
   showAt(1, 66, cp437(" [Esc]►MAIN "), 0, 7);
   for (int item = 1; item <= kMenuItems; ++item) drawMenuRow(item, 7, 0);
   g_run.menuShown = true;

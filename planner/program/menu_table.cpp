@@ -1,7 +1,10 @@
 #include "planner/program/menu_table.h"
 
 #include "planner/leave.h"
+#include "planner/log/plan_list.h"
+#include "planner/log/print_log.h"
 #include "planner/program/performance_entry.h"
+#include "planner/program/recall_image.h"
 #include "planner/route/process_route.h"
 
 namespace wd {
@@ -10,9 +13,9 @@ void actionNotBuilt() {}
 
 std::array<MenuItem, kMenuItems> g_menuItems = {{
     {'A', "◄A►  Inflight Billboards", [] { startStationProgram("AIRPORT"); }},
-    {'B', "◄B►  LIST last Flight Plan", actionNotBuilt},
-    {'C', "◄C►  LIST Radios/Navaids", actionNotBuilt},
-    {'D', "◄D►  PRINT last Flight Plan", actionNotBuilt},
+    {'B', "◄B►  LIST last Flight Plan", LISTPLAN},
+    {'C', "◄C►  LIST Radios/Navaids", LISTRADIOS},
+    {'D', "◄D►  PRINT last Flight Plan", printStoredLog},
     {'E', "◄E►  CHARTMAKER Route Graph", [] { startStationProgram("CHARTER"); }},
     {'F', "◄F►  REVISE / Navaid winds", actionNotBuilt},
     {'G', "◄G►     KTAS/ALT/MAA/FUEL", performanceEntry},
@@ -24,7 +27,7 @@ std::array<MenuItem, kMenuItems> g_menuItems = {{
     {'M', "◄M►  Pure RNAV (Loran 30+ ways)", pureRnavMenu},
     {'N', "◄N►  Process ALTERNATE Route(s)", actionNotBuilt},
     {'O', "◄O►  REPEAT last automatic", actionNotBuilt},
-    {'P', "◄P►  RECALL last ◄K► image", actionNotBuilt},
+    {'P', "◄P►  RECALL last ◄K► image", RECALLIMAGE},
     {'Q', "◄Q►  SEARCH Nav/Arpt/Routes", [] { startStationProgram("NAVTLU"); }},
     {'R', "◄R►  ¥ AIRPORT Facilities", [] { startStationProgram("AIRPORT"); }},
     {'S', "◄S►  W & B + A/C Performance", [] { startStationProgram("WB"); }},

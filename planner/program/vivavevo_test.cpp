@@ -11,6 +11,7 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/printer.h"
+#include "common/station_path.h"
 #include "common/station_state.h"
 #include "planner/function_keys.h"
 #include "planner/messages.h"
@@ -68,7 +69,12 @@ LastPlan testPlan() {
   return plan;
 }
 
-void computePlan() { recordComputedPlan(testPlan()); }
+// A computed plan leaves its log for menu D, which prints it.
+void computePlan() {
+  recordComputedPlan(testPlan());
+  writeWholeFile("PLAN", "\x1b@NAV LOG\r\n");
+  writeWholeFile("FUEL", "");
+}
 
 TEST_F(VivavevoTest, MenuScreenRowsColoursAndGlyphs) {
   RunResult r = run("{Esc}");
@@ -101,7 +107,8 @@ TEST_F(VivavevoTest, MenuScreenRowsColoursAndGlyphs) {
   EXPECT_EQ(cells(r, 3, 2, 1), "◄");
   EXPECT_EQ(static_cast<int>(r.rowBytes(3)[1]), 0x11);
   EXPECT_EQ(static_cast<uint8_t>(r.rowBytes(20)[6]), 0x9d);  // ¥
-  EXPECT_EQ(cells(r, 22, 1, 34), "└──────────♣ select◄↨► ♣─────────┘");
+  // " C A P S " covers the selection hint: the letters are upper case.
+  EXPECT_EQ(cells(r, 22, 1, 34), "└──────────♣  C A P S  ♣─────────┘");
   EXPECT_EQ(cells(r, 1, 66, 12), " [Esc]►MAIN ");
   EXPECT_EQ(r.attr(1, 66), attribute(0, 7));
   EXPECT_EQ(r.attr(1, 77), attribute(0, 7));
@@ -185,8 +192,8 @@ TEST_F(VivavevoTest, IdleMenuStartsZarorAfterTenMinutes) {
 }
 
 TEST_F(VivavevoTest, ItemsOfLaterPartsReturnToTheMenu) {
-  // Keys typed during an action are discarded, except after B and C.
-  RunResult r = run("BCD{wait 1}F{wait 1}J{wait 1}N{wait 1}O{wait 1}P{wait 1}{Esc}");
+  // Keys typed during an action are discarded.
+  RunResult r = run("F{wait 1}J{wait 1}N{wait 1}O{wait 1}{Esc}");
   EXPECT_EQ(r.end, RunEnd::kReplaced);
   EXPECT_EQ(r.replacedBy, "ZAROR");
   EXPECT_EQ(r.keysLeft, "");

@@ -1,0 +1,101 @@
+// A real plan on the sample station: Chicago O'Hare to Kansas City over
+// Bradford and Kirksville, checked against the sphere computed another way.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "common/console_harness.h"
+#include "common/numbers.h"
+#include "common/station_path.h"
+#include "planner/log/log_test_fixture.h"
+#include "planner/plan.h"
+#include "planner/program/vivavevo.h"
+#include "tools/navimport/import.h"
+#include "tools/navimport/navdata.h"
+
+namespace wd {
+namespace {
+
+#ifdef WINGDESK_SAMPLE_DIR
+
+struct Vor {
+  const char* ident;
+  double lat, lon;  // degrees, east positive, as nav.dat has them
+};
+
+// The VOR lines of the sample's nav.dat.
+const Vor kRoute[] = {
+    {"ORD", 41.98766667, -87.90488889},
+    {"BDF", 41.15972222, -89.58786111},
+    {"IRK", 40.13502778, -92.59172222},
+    {"MCI", 39.28527778, -94.73705556},
+};
+
+// Haversine distance in nm and initial true bearing, on the sphere where a
+// minute of arc is a nautical mile.
+struct Reference {
+  double nm, course;
+};
+
+Reference reference(const Vor& a, const Vor& b) {
+  const double rad = std::numbers::pi / 180;
+  double f1 = a.lat * rad, f2 = b.lat * rad, dl = (b.lon - a.lon) * rad;
+  double h = std::pow(std::sin((f2 - f1) / 2), 2) + std::cos(f1) * std::cos(f2) * std::pow(std::sin(dl / 2), 2);
+  double nm = 2 * std::asin(std::sqrt(h)) / rad * 60;
+  double y = std::sin(dl) * std::cos(f2);
+  double x = std::cos(f1) * std::sin(f2) - std::sin(f1) * std::cos(f2) * std::cos(dl);
+  double course = std::fmod(std::atan2(y, x) / rad + 360, 360);
+  return {nm, course};
+}
+
+TEST(SamplePlan, OrdToMciOverVorsAgreesWithTheSphere) {
+  TestStation st;
+  setStationDir(st.dir());
+  navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
+  st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
+  st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
+  st.write("FAAFORM", "X,Ann Lee,CFI123,N123AB,,,,, 0 ,0,120,,5000,f14,12000,\x9f\r\n");
+  st.installProgram("ZAROR");
+
+  ConsoleRun run;
+  run.keys = "K{wait 1}ORD{Enter}BDF{Enter}IRK{Enter}MCI{End}{wait 1}{Esc}{wait 1}{Esc}";
+  run.timeLimit = 300;
+  RunResult r = runConsole(vivavevoMain, st, run);
+  ASSERT_EQ(r.end, RunEnd::kReplaced) << r.error << r.dump();
+
+  std::vector<std::string> log = testing::fileLines(st.read("PLAN"));
+  auto at = std::find(log.begin(), log.end(), "PLAN:");
+  ASSERT_GE(log.end() - at, 6);
+  double totalNm = 0, minutes = 0;
+  int shownTotal = 0;
+  for (size_t leg = 1; leg < std::size(kRoute); ++leg) {
+    SCOPED_TRACE(kRoute[leg].ident);
+    const std::string& line = at[2 + leg];
+    ASSERT_EQ(line.substr(11, 3), kRoute[leg].ident);
+    Reference ref = reference(kRoute[leg - 1], kRoute[leg]);
+    int segment = std::stoi(line.substr(35, 3));
+    int course = std::stoi(line.substr(17, 3));
+    EXPECT_NEAR(segment, ref.nm, 0.51);
+    EXPECT_NEAR(course, ref.course, 0.51);  // true courses: the route has no airway or DME fix
+    totalNm += ref.nm;
+    shownTotal += segment;
+    // Level at 5000 ft and 120 kt; the last leg at 96 kt.
+    minutes += ref.nm / (leg + 1 == std::size(kRoute) ? 96 : 120) * 60;
+    EXPECT_NEAR(std::stoi(line.substr(60, 3)), minutes, 1) << "elapsed";
+  }
+  // The trip is the sum of the segments shown.
+  std::string trip = at[std::size(kRoute) + 4];
+  EXPECT_EQ(trip.substr(0, 26), "HI MEA...=See Chart TRIP= ");
+  EXPECT_EQ(std::stoi(trip.substr(26)), shownTotal);
+  EXPECT_NEAR(shownTotal, totalNm, 1.5);
+  // The distance to the next VOR is the next leg's, and at MCI nothing.
+  EXPECT_EQ(std::stoi(at[2].substr(40, 3)), std::stoi(at[3].substr(35, 3)));
+  EXPECT_EQ(at[5].substr(40, 3), "  0");
+  g_plan = Plan{};
+}
+
+#endif
+
+}  // namespace
+}  // namespace wd

@@ -266,7 +266,7 @@ void writeNavigationLog(Plan& plan, const FixList& fixes) {
   std::vector<std::string> summary =
       navaidSummary(fixes, header.routeLine, stations, g_log.windTexts, perf.trueAirspeed > 1);
   planText.insert(planText.end(), summary.begin(), summary.end());
-  std::vector<std::string> airports = airportLines(fixes);
+  std::vector<std::string> airports = airportLines(fixes, stations);
   summary = airportSummary(airports);
   planText.insert(planText.end(), summary.begin(), summary.end());
   if (plan.nameDmeStarted) {

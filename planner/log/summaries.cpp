@@ -35,21 +35,6 @@ std::string omniTail(const std::string& winds, const std::string& variation, con
 // frequency text ("1320" is 113.20).
 std::string dmeFrequency(const std::string& text) { return "1" + left(text, 2) + "." + mid(text, 3, 2); }
 
-struct AirportName {
-  std::string state = "  ";
-  std::string name = std::string(26, ' ');
-};
-
-AirportName airportName(long index) {
-  AirportName n;
-  if (index < 1 || !fileExists(kAirportNames)) return n;
-  RecordFile file(kAirportNames, kAirportNameLength, RecordFile::Access::kReadOnly);
-  if (!file.hasRecord(index)) return n;
-  std::string rec = file.read(index);
-  n.state = rec.substr(0, 2);
-  n.name = rec.substr(2, 26);
-  return n;
-}
 
 std::string airportIdent(const std::string& typed) { return trimRight(mid(typed, 2)); }
 
@@ -63,18 +48,34 @@ StationRecord StationRecords::at(long record) const {
   return blank;
 }
 
+AirportName StationRecords::airport(long index) const {
+  auto it = airports.find(index);
+  return it == airports.end() ? AirportName{} : it->second;
+}
+
 StationRecords readStationRecords(const FixList& list) {
   StationRecords out;
-  std::vector<long> wanted;
+  std::vector<long> wanted, airports;
   for (const std::string& e : list.entries) {
     FixKind k = fixKind(e);
     if (k == FixKind::kNavaid) wanted.push_back(navaidMagRecordOf(e));
     if (k == FixKind::kDme) wanted.push_back(dmeFixOf(e, "").magRecord);
+    if (k == FixKind::kAirport) airports.push_back(airportFixOf(e).index);
   }
-  if (wanted.empty()) return out;
-  RecordFile mag(kOmniMag, kStationRecordLength, RecordFile::Access::kReadOnly);
-  for (long r : wanted)
-    if (!out.byRecord.count(r)) out.byRecord[r] = decodeStationRecord(mag.read(r));
+  if (!wanted.empty()) {
+    RecordFile mag(kOmniMag, kStationRecordLength, RecordFile::Access::kReadOnly);
+    for (long r : wanted)
+      if (!out.byRecord.count(r)) out.byRecord[r] = decodeStationRecord(mag.read(r));
+  }
+  // Missing airport names leave blanks, as the airport look-up does.
+  if (!airports.empty() && fileExists(kAirportNames)) {
+    RecordFile names(kAirportNames, kAirportNameLength, RecordFile::Access::kReadOnly);
+    for (long k : airports) {
+      if (k < 1 || !names.hasRecord(k) || out.airports.count(k)) continue;
+      std::string rec = names.read(k);
+      out.airports[k] = {rec.substr(0, 2), rec.substr(2, 26)};
+    }
+  }
   return out;
 }
 
@@ -116,13 +117,13 @@ std::vector<std::string> navaidSummary(const FixList& list, const std::string& r
   return out;
 }
 
-std::vector<std::string> airportLines(const FixList& list) {
+std::vector<std::string> airportLines(const FixList& list, const StationRecords& records) {
   std::vector<std::string> out;
   for (const std::string& e : list.entries) {
     if (fixKind(e) != FixKind::kAirport) continue;
     if (out.size() == kMaxSummaryAirports) break;
     AirportFix a = airportFixOf(e);
-    AirportName n = airportName(a.index);
+    AirportName n = records.airport(a.index);
     out.push_back(left(a.typed, 5) + "= " + padRight(n.name, 26) + " " + padRight(n.state, 2) +
                   right(a.elevationText, 4));
   }
@@ -166,7 +167,7 @@ std::vector<std::string> omniLines(const FixList& list, const StationRecords& st
       }
       case FixKind::kAirport: {
         AirportFix a = airportFixOf(e);
-        AirportName n = airportName(a.index);
+        AirportName n = stations.airport(a.index);
         std::string ident = airportIdent(a.typed);
         text = "." + padRight(left(ident, 3), 3) + std::string(10, ' ') + "apt " + left(n.name, 21) + place +
                padRight("%" + padRight(ident, 4) + " " + n.state, 13) + " " +

@@ -12,10 +12,18 @@
 
 namespace wd {
 
-// The OMNI.MAG records of the plan's navaids and DME navaids, read once.
+struct AirportName {
+  std::string state = "  ";
+  std::string name = std::string(26, ' ');
+};
+
+// The OMNI.MAG records of the plan's navaids and DME navaids, and the
+// AIRPORT.SSS records of its airports, read once for the log.
 struct StationRecords {
   std::map<long, StationRecord> byRecord;
+  std::map<long, AirportName> airports;
   StationRecord at(long record) const;  // a blank record when not read
+  AirportName airport(long index) const;  // blanks when not on file
 };
 StationRecords readStationRecords(const FixList& list);
 
@@ -29,7 +37,7 @@ std::vector<std::string> navaidSummary(const FixList& list, const std::string& r
 
 // One line per airport of the plan, at most 16: "%KMDW= " name (26), state,
 // elevation. The AIRPORTS file is rewritten from them when there is one.
-std::vector<std::string> airportLines(const FixList& list);
+std::vector<std::string> airportLines(const FixList& list, const StationRecords& records);
 std::vector<std::string> airportSummary(const std::vector<std::string>& airports);
 void writeAirportsFile(const std::vector<std::string>& airports);
 

@@ -1,0 +1,63 @@
+// A whole 16-fix typed plan from its resolved route to the navigation log's
+// files: legs, expanded fix list, distance table, PLAN, FUEL, PLANLIST,
+// PLANOMNI, AIRPORTS and the form files.
+#include <benchmark/benchmark.h>
+
+#include "common/console_harness.h"
+#include "planner/log/log_test_fixture.h"
+#include "planner/log/navigation_log.h"
+
+namespace wd {
+namespace {
+
+using namespace wd::testing;
+
+benchmark::State* g_state = nullptr;
+Plan g_resolved;
+
+// Departure and destination airports with 14 VORs between them, a zig-zag
+// from Chicago to the south-west, 30 to 70 nm apart.
+Plan sixteenFixPlan() {
+  NavaidDatabase db;
+  std::vector<PlanFix> fixes;
+  fixes.push_back({"%KAAA", airportEntry("%KAAA", 1, "415800", " 875400", 1, 650), arcsec(41, 58, 0),
+                   arcsec(87, 54, 0), "", ""});
+  for (int k = 0; k < 14; ++k) {
+    std::string ident = std::string("V") + static_cast<char>('A' + k) + "X";
+    int latMin = 58 * 60 - (k + 1) * 35 + (k % 2) * 20;
+    int lonMin = 87 * 60 + 54 + (k + 1) * 48;
+    db.navaids.push_back(navaid(ident, latMin / 60, latMin % 60, 0, lonMin / 60, lonMin % 60, 0));
+    fixes.push_back({ident, navaidEntry(db.navaids.back(), k + 2), arcsec(latMin / 60, latMin % 60, 0),
+                     arcsec(lonMin / 60, lonMin % 60, 0), " 2W", ""});
+  }
+  writeNavaidDatabase(db);
+  AirportEntry a{"KAAA", {41, 58, 0, 87, 54, 0, 650, "IL", "ALPHA FIELD"}};
+  AirportEntry b{"KBBB", {33, 10, 0, 99, 30, 0, 1200, "TX", "BRAVO MUNI"}};
+  writeAirportDatabase({a, b});
+  fixes.push_back({"%KBBB", airportEntry("%KBBB", 16, "331000", " 993000", 2, 1200), arcsec(33, 10, 0),
+                   arcsec(99, 30, 0), "", ""});
+  return makePlan(fixes);
+}
+
+int benchEntry(const std::string&) {
+  for (auto _ : *g_state) {
+    g_plan = g_resolved;
+    computeLegs(g_plan, kGreatCircle, kSegmentLimit);
+    buildNavigationLog(g_plan);
+  }
+  return 0;
+}
+
+void BM_SixteenFixLog(benchmark::State& state) {
+  TestStation station;
+  setStationDir(station.dir());
+  g_resolved = sixteenFixPlan();
+  setLogRun(150, 80);
+  g_state = &state;
+  runConsole(benchEntry, station, {});
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SixteenFixLog)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wd

@@ -21,6 +21,7 @@ namespace {
 constexpr int kPromptRow = 5;
 constexpr int kPromptCol = 20;
 constexpr size_t kAnswerLength = 9;
+constexpr size_t kMessageWidth = 79;  // row 1 up to the last column but one
 
 [[noreturn]] void abandon(std::string message) {
   setStatusMessage(std::move(message));
@@ -52,16 +53,17 @@ struct SavedRows {
 std::string askDefinition(const std::string& name) {
   SavedRows saved({1, kPromptRow, kPromptRow + 1});
   switchToInteractive();
-  showMessageLine(cp437("►Enter Fix or modify Plan."));
+  showMessageLine(padRight(cp437("►Enter Fix or modify Plan."), kMessageWidth));
+  // The entry field sits under the header, its label to the left of it.
   const std::string label = "Define " + name + ":  ";
-  const int fieldCol = kPromptCol + static_cast<int>(label.size());
+  const int fieldCol = kPromptCol;
   struct HideCursor {
     ~HideCursor() { cursor(false); }
   } hide;
   for (;;) {
     color(14, 0);
-    printAt(kPromptRow, kPromptCol, std::string(label.size(), ' ') + "RadVorDme");
-    printAt(kPromptRow + 1, kPromptCol, label + cp437("▒▒▒▓▓▓░░░"));
+    printAt(kPromptRow, kPromptCol, "RadVorDme");
+    printAt(kPromptRow + 1, fieldCol - static_cast<int>(label.size()), label + cp437("▒▒▒▓▓▓░░░"));
     color(15, 0);
     locate(kPromptRow + 1, fieldCol);
     cursor(true, 0, 7);
@@ -96,7 +98,7 @@ std::string dmeEntryFixText(std::string_view entry) {
 
 void checkFixValues(const FixValues& fix, std::string_view subject) {
   if (fix.valid) return;
-  showMessageLine(std::string(subject) + " not available!");
+  showMessageLine(padRight(std::string(subject) + " not available!", kMessageWidth));
   switchToInteractive();
   strikeAnyKey();
 }

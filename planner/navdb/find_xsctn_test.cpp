@@ -131,14 +131,21 @@ TEST_F(FindXsctnTest, DmeEntryAndDefinedFixGiveOnePosition) {
 }
 
 TEST_F(FindXsctnTest, DefinePromptAsksAgainUntilNineCharacters) {
-  RunResult waiting = run([] { FINDXSCTN("ABCD"); }, "270ORD{Enter}");
+  RunResult waiting = run(
+      [] {
+        putText(screen(), 1, 1, std::string(80, 'e'), attribute(0, 7));
+        FINDXSCTN("ABCD");
+      },
+      "270ORD{Enter}");
   ASSERT_EQ(waiting.end, RunEnd::kKeysExhausted);
   EXPECT_EQ(cells(waiting, 1, 1, 26), "►Enter Fix or modify Plan.");
   EXPECT_EQ(waiting.attr(1, 1), attribute(0, 7));
-  EXPECT_EQ(cells(waiting, 5, 20, 24), "               RadVorDme");
-  EXPECT_EQ(cells(waiting, 6, 20, 24), "Define ABCD :  ▒▒▒▓▓▓░░░");
+  EXPECT_EQ(cells(waiting, 1, 27, 53), std::string(53, ' '));  // the editor's help is gone
+  EXPECT_EQ(waiting.attr(1, 79), attribute(0, 7));
+  EXPECT_EQ(cells(waiting, 5, 20, 9), "RadVorDme");
+  EXPECT_EQ(cells(waiting, 6, 5, 24), "Define ABCD :  ▒▒▒▓▓▓░░░");
   EXPECT_EQ(waiting.screen.row, 6);
-  EXPECT_EQ(waiting.screen.col, 35);
+  EXPECT_EQ(waiting.screen.col, 20);
 
   FixValues fix;
   RunResult answered = run([&] { fix = FINDXSCTN("ABCD"); }, "270ORD{Enter}270ord025{Enter}");
@@ -146,7 +153,7 @@ TEST_F(FindXsctnTest, DefinePromptAsksAgainUntilNineCharacters) {
   EXPECT_EQ(fix.fixText, "       270ORD025");
   EXPECT_EQ(fix.navaid, "ORD");
   // The prompt's rows are put back.
-  EXPECT_EQ(cells(answered, 6, 20, 24), std::string(24, ' '));
+  EXPECT_EQ(cells(answered, 6, 5, 24), std::string(24, ' '));
   EXPECT_FALSE(answered.screen.cursorVisible);
 }
 

@@ -44,8 +44,8 @@ void takeWords(const RouteEditor& editor) {
 // A preset form (an external request) cannot be corrected.
 void rejectPresetWord(const RouteEditor& editor) { setStatusMessage(editor.badWord + " ???"); }
 
-// Reads and resolves the lines; false when a line was rejected or fewer than
-// two fixes remain.
+// Reads the lines and, when they make a route of two fixes or more, resolves
+// them (kComputed: ready for the legs).
 RouteOutcome readAndResolve() {
   LinesRead read = readTypedLines(g_plan);
   if (read.rejected) {

@@ -55,6 +55,7 @@ void accept(const std::string& key) {
 }
 
 void collectWaitingKeys() {
+  if (!state().backend) return;
   for (;;) {
     std::string k = backend().waitForKey(0);
     if (k.empty()) return;
@@ -210,6 +211,9 @@ void disarmKey(int n) {
 bool keyArmed(int n) { return n >= 1 && n <= 10 && state().keys[static_cast<size_t>(n)].armed; }
 
 void pollEvents() {
+  // A function key pressed during a long step waits in the terminal until
+  // someone reads it; read it here so the step boundary sees its event.
+  collectWaitingKeys();
   auto& events = state().events;
   while (!events.empty()) {
     int n = events.front();

@@ -68,7 +68,8 @@ void unbindKey(int n);
 void armKey(int n);
 void disarmKey(int n);
 bool keyArmed(int n);
-// Runs pending events now (the step boundaries of long computations).
+// Reads the keys the terminal holds and runs pending events now (the step
+// boundaries of long computations).
 void pollEvents();
 
 // ---- Time.

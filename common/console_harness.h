@@ -57,7 +57,11 @@ struct ConsoleRun {
   // Keys: plain text (UTF-8, typed as CP437), named keys {Enter} {Esc} {Tab}
   // {Bksp} {Up} {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} {Ins} {Del}
   // {ShiftTab} {F1}..{F10}, "{{" for a brace, and {wait S}: the next key
-  // arrives S virtual seconds after the one before was taken.
+  // arrives S virtual seconds after the one before was taken. Keys without a
+  // wait between them are typed ahead: the program may read them all at its
+  // next poll, before it has reacted to the first (a function key among them
+  // is trapped by the binding of that moment). Put a wait where a pilot
+  // would wait for the screen.
   std::string keys;
   LocalTime start{2026, 12, 20, 10 * 3600.0};
   double timeLimit = 3600;  // virtual seconds

@@ -89,6 +89,19 @@ TEST(Console, ArmedFunctionKeyRunsItsHandlerAtTheNextWait) {
   EXPECT_EQ(log, (std::vector<std::string>{"F2 at 2", "slept to 5", "F5 as a key", "q"}));
 }
 
+TEST(Console, StepBoundaryOfALongComputationSeesAFunctionKey) {
+  int stops = 0;
+  ConsoleRun run;
+  run.keys = "{F10}";
+  runBody([&] {
+    bindKey(10, [&] { ++stops; });
+    armKey(10);
+    for (int step = 0; step < 3; ++step) pollEvents();  // no wait anywhere
+    return 0;
+  }, run);
+  EXPECT_EQ(stops, 1);
+}
+
 TEST(Console, HandlerDoesNotReenterAndDisarmedEventsAreDropped) {
   int runs = 0;
   ConsoleRun run;

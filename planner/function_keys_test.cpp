@@ -104,7 +104,7 @@ TEST(FunctionKeys, KeySetsBindTheirKeysAndShowTheLabelLine) {
     snapshot();
     useKeySet(KeySet::kNone);
     snapshot();
-  }, st, "{F6}{F9}x{F9}");
+  }, st, "{F6}{F9}x{wait 1}{F9}");
   ASSERT_EQ(r.end, RunEnd::kReturned) << r.error;
   EXPECT_EQ(flips, 1);
   const std::string blank(80, ' ');

@@ -33,7 +33,7 @@ void printStoredLog() {
   TextInput plan("PLAN");
   float lastFuel = 0;
   while (!plan.eof()) {
-    inkey();  // F10 stops the print-out; every other key is ignored
+    pollEvents();  // F10 stops the print-out
 
     std::string line = plan.readLine();
     if (!line.empty() && line[0] == kCondensedOn)

@@ -229,12 +229,12 @@ void waitUnderStopKey() {
 TEST_F(VivavevoTest, TheNineteenthStopRestartsThePlanner) {
   setAction('K', waitUnderStopKey);
   std::string eighteen;
-  for (int i = 0; i < 18; ++i) eighteen += "K{F10}";
+  for (int i = 0; i < 18; ++i) eighteen += "K{wait 1}{F10}{wait 1}";
   RunResult r = run(eighteen + "{Esc}");
   EXPECT_EQ(r.replacedBy, "ZAROR");
   EXPECT_EQ(g_run.stopCount, 18);
 
-  RunResult restart = run(eighteen + "K{F10}{Esc}");
+  RunResult restart = run(eighteen + "K{wait 1}{F10}{wait 1}{Esc}");
   ASSERT_EQ(restart.end, RunEnd::kReplaced) << restart.dump();
   EXPECT_EQ(restart.replacedBy, "VIVAVEVO");
   EXPECT_EQ(restart.replacedTail, "");
@@ -292,7 +292,7 @@ void printUnderStopKey() {
 TEST_F(VivavevoTest, StopDuringAPrintOutEndsItWithAFormFeed) {
   setAction('D', printUnderStopKey);
   setAction('K', printUnderStopKey);
-  RunResult r = run("D{F10}K{F10}{Esc}");
+  RunResult r = run("D{wait 1}{F10}{wait 1}K{wait 1}{F10}{wait 1}{Esc}");
   EXPECT_EQ(r.replacedBy, "ZAROR");
   EXPECT_EQ(g_run.stopCount, 2);
   EXPECT_EQ(g_run.printer, nullptr);

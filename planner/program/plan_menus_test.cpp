@@ -150,5 +150,18 @@ TEST_F(PlanMenusTest, CommandLineRequestOfTheStoredRouteIsPrintedLoggedAndEnds) 
   EXPECT_TRUE(st.exists("ACCOUNT.ING"));
 }
 
+TEST_F(PlanMenusTest, CommandLineRequestOfATypedRouteIsPlannedDirectPrintedAndEnds) {
+  RunResult r = run("", "K X %KAAA %KCCC");
+  EXPECT_EQ(r.end, RunEnd::kExited) << r.error << r.dump();
+  std::vector<std::string> log = fileLines(st.read("PLAN"));
+  auto plan = std::find(log.begin(), log.end(), "PLAN:");
+  ASSERT_GE(log.end() - plan, 4);
+  EXPECT_EQ(plan[2].substr(11, 5), "%KAAA");
+  EXPECT_EQ(plan[3].substr(11, 5), "%KCCC");
+  std::vector<std::string> printed = fileLines(st.read("PRINTER.OUT"));
+  EXPECT_NE(std::find(printed.begin(), printed.end(), "SYMBOLS:"), printed.end());
+  EXPECT_TRUE(st.exists("ACCOUNT.ING"));
+}
+
 }  // namespace
 }  // namespace wd

@@ -103,6 +103,11 @@ void typedRouteMenu() {
   editor.interactive = interactiveMode();
   setFlipLabel(flipLabel(editor));
   std::vector<std::string> rows(kMaxRouteWords, emptyRouteWord());
+  // A request from the command line names only the two ends of its route.
+  if (!editor.interactive) {
+    rows[0] = routeWordWithText(g_run.departureText);
+    rows[1] = routeWordWithText(g_run.destinationText);
+  }
   auto flip = [&editor] {
     FLIPROUTE(editor);
     setFlipLabel(flipLabel(editor));

@@ -37,7 +37,7 @@ class PlanMenusTest : public ::testing::Test {
   }
 
   // Menu K: the route typed and processed, the route screen left with Esc.
-  static constexpr const char* kTypeRoute = "K{wait 1}%KAAA{Enter}AAA{Enter}BBB{Enter}%KCCC{End}{wait 1}{Esc}{wait 1}";
+  static constexpr const char* kTypeRoute = "K{wait 1}%KAAA{Enter}AAA{Enter}BBB{Enter}%KCCC{End}{wait 1} {wait 1}{Esc}{wait 1}";
 
   TestStation st;
 };
@@ -129,7 +129,7 @@ TEST_F(PlanMenusTest, RecallBringsTheLastTypedRouteBack) {
   EXPECT_EQ(shown.rowBytes(6).substr(6, 22), cp437("Press► [End] = PROCESS"));
   EXPECT_EQ(shown.rowBytes(7).substr(41, 7), " 2.-AAA");
 
-  RunResult again = run("P{wait 1}{End}{wait 1}{Esc}{wait 1}{Esc}");
+  RunResult again = run("P{wait 1}{End}{wait 1} {wait 1}{Esc}{wait 1}{Esc}");
   EXPECT_EQ(again.replacedBy, "ZAROR");
   std::vector<std::string> log = fileLines(st.read("PLAN"));
   auto plan = std::find(log.begin(), log.end(), "PLAN:");

@@ -59,7 +59,7 @@ TEST(SamplePlan, OrdToMciOverVorsAgreesWithTheSphere) {
   st.installProgram("ZAROR");
 
   ConsoleRun run;
-  run.keys = "K{wait 1}ORD{Enter}BDF{Enter}IRK{Enter}MCI{End}{wait 1}{Esc}{wait 1}{Esc}";
+  run.keys = "K{wait 1}ORD{Enter}BDF{Enter}IRK{Enter}MCI{End}{wait 1} {wait 1}{Esc}{wait 1}{Esc}";
   run.timeLimit = 300;
   RunResult r = runConsole(vivavevoMain, st, run);
   ASSERT_EQ(r.end, RunEnd::kReplaced) << r.error << r.dump();

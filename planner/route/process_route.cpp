@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "common/console.h"
+#include "common/cp437.h"
+
 #include "planner/function_keys.h"
 #include "planner/log/geometry.h"
 #include "planner/log/navigation_log.h"
+#include "planner/log/plan_list.h"
 #include "planner/messages.h"
 #include "planner/navdb/find_xsctn.h"
 #include "planner/navdb/run_navaid_list.h"
@@ -98,16 +102,10 @@ RouteOutcome processTypedRoute() {
   return RouteOutcome::kComputed;
 }
 
-void typedRouteMenu() {
+void editTypedRoute(std::vector<std::string> rows, bool recalled) {
   RouteEditor editor;
   editor.interactive = interactiveMode();
   setFlipLabel(flipLabel(editor));
-  std::vector<std::string> rows(kMaxRouteWords, emptyRouteWord());
-  // A request from the command line names only the two ends of its route.
-  if (!editor.interactive) {
-    rows[0] = routeWordWithText(g_run.departureText);
-    rows[1] = routeWordWithText(g_run.destinationText);
-  }
   auto flip = [&editor] {
     FLIPROUTE(editor);
     setFlipLabel(flipLabel(editor));
@@ -115,6 +113,12 @@ void typedRouteMenu() {
   for (;;) {
     useKeySet(KeySet::kTypedRoute, flip);
     drawTypedRouteScreen(rows);
+    if (recalled) {
+      color(7, 0);
+      printAt(5, 7, "MAKE CHANGES AS DESIRED");
+      printAt(6, 7, cp437("Press► [End] = PROCESS"));
+      recalled = false;
+    }
     RouteRead read = READROUTE(editor, kMaxRouteWords);
     if (read == RouteRead::kEscape) return;
     if (read == RouteRead::kBadWord) return rejectPresetWord(editor);
@@ -123,13 +127,26 @@ void typedRouteMenu() {
 
     startNewPlan();
     takeWords(editor);
+    RouteOutcome outcome;
     try {
-      if (processTypedRoute() == RouteOutcome::kRejected) return;
+      outcome = processTypedRoute();
     } catch (const PlanAbandoned&) {
       return;
     }
-    if (!editor.interactive) return;
+    if (outcome == RouteOutcome::kRejected || !editor.interactive) return;
+    // The pilot sees the plan before the route comes back for changes.
+    if (outcome == RouteOutcome::kComputed) LISTPLAN();
   }
+}
+
+void typedRouteMenu() {
+  std::vector<std::string> rows(kMaxRouteWords, emptyRouteWord());
+  // A request from the command line names only the two ends of its route.
+  if (!interactiveMode()) {
+    rows[0] = routeWordWithText(g_run.departureText);
+    rows[1] = routeWordWithText(g_run.destinationText);
+  }
+  editTypedRoute(rows, false);
 }
 
 void automaticRoutingMenu() { routingMenu(kMaxWaypoints); }

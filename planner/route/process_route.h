@@ -1,6 +1,9 @@
 // Menus K, L and M: typing a route, resolving it and computing its plan.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace wd {
 
 enum class RouteOutcome {
@@ -15,9 +18,15 @@ enum class RouteOutcome {
 // passes to the caller with the status message set.
 RouteOutcome processTypedRoute();
 
-// Menu K: the typed-route screen, processed with [End] and shown again with
-// the same lines until the pilot leaves with [Esc]. Every edit is saved to
-// RIMAGE first.
+// The typed-route screen with these rows: [End] saves them to RIMAGE and
+// processes the plan, whose listing the pilot then sees; the screen comes
+// back with the same lines until [Esc]. A request from the command line
+// processes its form once. `recalled` says on the first screen how to go on
+// with a route brought back from RIMAGE.
+void editTypedRoute(std::vector<std::string> rows, bool recalled);
+
+// Menu K: editTypedRoute on an empty form (a command-line request fills in
+// its two ends).
 void typedRouteMenu();
 
 // Menus L and M (30 waypoints): the two-fix screen. Both fixes are resolved;

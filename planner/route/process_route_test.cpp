@@ -44,7 +44,7 @@ class RouteMenuTest : public ::testing::Test {
 };
 
 TEST_F(RouteMenuTest, TypedRouteIsResolvedAndTheScreenComesBack) {
-  RunResult r = run("K{wait 1}ORD{Enter}JOT{Enter}%KMDW{End}");
+  RunResult r = run("K{wait 1}ORD{Enter}JOT{Enter}%KMDW{End}{wait 1} ");
   ASSERT_EQ(r.end, RunEnd::kKeysExhausted) << r.error << r.dump();
   // The plan: two navaids and the airport, with their legs.
   EXPECT_EQ(g_plan.fixCount, 3);
@@ -77,10 +77,17 @@ TEST_F(RouteMenuTest, TypedRouteIsResolvedAndTheScreenComesBack) {
   EXPECT_NE(r.row(25).find("F10►STOP"), std::string::npos);
 }
 
+TEST_F(RouteMenuTest, ProcessedPlanIsListedBeforeTheRouteComesBack) {
+  RunResult r = run("K{wait 1}ORD{Enter}JOT{End}");
+  ASSERT_EQ(r.end, RunEnd::kKeysExhausted) << r.error << r.dump();
+  EXPECT_EQ(cells(r, 3, 1, 10), "Way-point ");
+  EXPECT_NE(r.row(1).find("STRIKE ANY KEY"), std::string::npos);
+}
+
 TEST_F(RouteMenuTest, EditingKeysInsertDeleteAndFlip) {
   // Ins on row 2 opens a row for PLANO; Del on row 4 takes a stray line out;
   // F6 turns the route round.
-  RunResult r = run("K{wait 1}ORD{Enter}JOT{Enter}%KMDW{Enter}XXX{Home}{Down}{Ins}PLANO{Down}{Down}{Down}{Del}{wait 1}{F6}{End}");
+  RunResult r = run("K{wait 1}ORD{Enter}JOT{Enter}%KMDW{Enter}XXX{Home}{Down}{Ins}PLANO{Down}{Down}{Down}{Del}{wait 1}{F6}{End}{wait 1} ");
   // (F6 is an event: it waits for the keys typed before it.)
   ASSERT_EQ(r.end, RunEnd::kKeysExhausted) << r.error << r.dump();
   ASSERT_EQ(g_plan.fixCount, 4) << r.dump();
@@ -92,7 +99,7 @@ TEST_F(RouteMenuTest, EditingKeysInsertDeleteAndFlip) {
 }
 
 TEST_F(RouteMenuTest, DefinePromptDuringProcessing) {
-  RunResult r = run("K{wait 1}ORD{Enter}ABCD{End}{wait 1}270ORD025{Enter}");
+  RunResult r = run("K{wait 1}ORD{Enter}ABCD{End}{wait 1}270ORD025{Enter}{wait 1} ");
   ASSERT_EQ(r.end, RunEnd::kKeysExhausted) << r.error << r.dump();
   EXPECT_EQ(g_plan.entry[2].substr(0, 17), "<270ORD1365DMEfix");
   EXPECT_NEAR(g_plan.legDistance[1] / 1852, 25, 0.1);
@@ -118,7 +125,7 @@ TEST_F(RouteMenuTest, RejectedLineShowsOnTheMenu) {
 }
 
 TEST_F(RouteMenuTest, AirwayFirstIsReportedAndThePlanComputed) {
-  RunResult r = run("K{wait 1}V6{Enter}ORD{Enter}JOT{End}{wait 1}{Esc}");
+  RunResult r = run("K{wait 1}V6{Enter}ORD{Enter}JOT{End}{wait 1} {wait 1}{Esc}");
   ASSERT_EQ(r.end, RunEnd::kTimeLimit) << r.dump();
   EXPECT_EQ(cells(r, 1, 1, 23), "Must start/end with Fix");
 }

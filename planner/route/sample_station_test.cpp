@@ -38,7 +38,7 @@ TEST(SampleStation, TypedRouteResolvesToTheSourcePositions) {
     }
 
   ConsoleRun run;
-  run.keys = "K{wait 1}ORD{Enter}JOT{Enter}PLANO{Enter}%KMDW{Enter}{Tab}{Tab}{Tab}025270ORD{End}";
+  run.keys = "K{wait 1}ORD{Enter}JOT{Enter}PLANO{Enter}%KMDW{Enter}{Tab}{Tab}{Tab}025270ORD{End}{wait 1} ";
   RunResult r = runConsole(vivavevoMain, st, run);
   ASSERT_EQ(r.end, RunEnd::kKeysExhausted) << r.error << r.dump();
   ASSERT_EQ(g_plan.fixCount, 5) << r.dump();

@@ -116,6 +116,15 @@ std::string namedKey(std::string_view name) {
 
 }  // namespace
 
+int errorOf(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const RuntimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
 std::vector<std::string> parseKeyScript(std::string_view script) {
   std::vector<std::string> keys;
   std::string bytes = cp437(script);

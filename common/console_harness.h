@@ -88,6 +88,9 @@ struct RunResult {
   std::string dump() const;            // every row, for failure messages
 };
 
+// The error number a step raises, 0 when it raises none.
+int errorOf(const std::function<void()>& step);
+
 // The keys of a script as PC keys; pauses are items "\xff" + seconds text.
 std::vector<std::string> parseKeyScript(std::string_view script);
 

@@ -8,15 +8,6 @@
 namespace wd {
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
-
 TEST(StationPath, DesignPathsResolveInsideTheStation) {
   TestStation st;
   setStationDir(st.dir());

@@ -15,15 +15,6 @@ class StationStateTest : public ::testing::Test {
  protected:
   void SetUp() override { setStationDir(st.dir()); }
 
-  static int errorOf(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const RuntimeError& e) {
-      return e.number();
-    }
-    return 0;
-  }
-
   TestStation st;
 };
 

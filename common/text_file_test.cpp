@@ -9,15 +9,6 @@
 namespace wd {
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
-
 TEST(TextInput, FieldsOfCommaSeparatedRecords) {
   auto in = TextInput::fromBytes(" 5 , 0 , 12 \r\n06-01-2026,  \"A, quoted\" x,,last \nnext");
   EXPECT_DOUBLE_EQ(in.readNumber(), 5);

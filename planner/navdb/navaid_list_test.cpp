@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/console_harness.h"
+
 #include "common/console.h"
 #include "common/errors.h"
 #include "common/numbers.h"
@@ -12,15 +14,6 @@ namespace wd {
 namespace {
 
 using NavaidListTest = StationTest;
-
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(NavaidSearchStart, FractionByFirstLetter) {
   struct Case {

@@ -45,9 +45,12 @@ std::vector<std::string> logHeaderLines(const Plan& plan, const HeaderText& text
   // an unchecked route for a checked one.
   if (run.alertMode > 0 || !g_log.terrainChecked) out.push_back("-Topographical Alert = Off.");
   if (run.alertMode > 0 || !g_log.airspaceChecked) out.push_back("-TCA-MOA-RESTRICTED AIRSPACE Alert = Off.");
-  if (perf.trueAirspeed > 1) {
-    if (run.windsMode > 0) out.push_back("-Climb/desent=user entry.");
-    if (run.optimiseMode < 0) out.push_back("-Alt optimized for winds to " + perf.maximumAltitudeText);
+  // Likewise the winds and the altitude optimisation: only what was done.
+  bool windsUsed = run.windsMode > 0 && g_log.windsApplied;
+  bool optimised = run.optimiseMode < 0 && g_log.altitudesOptimised;
+  if (perf.trueAirspeed > 1 && (windsUsed || optimised)) {
+    if (windsUsed) out.push_back("-Climb/desent=user entry.");
+    if (optimised) out.push_back("-Alt optimized for winds to " + perf.maximumAltitudeText);
   } else {
     out.push_back("-(no windage)");
   }

@@ -30,6 +30,10 @@ struct LogState {
   int16_t heading = 0;
   int16_t windGroundSpeed = 0;
   std::vector<std::string> windTexts;  // per fix line, for the summaries
+  bool windsApplied = false;           // the stored winds were used on the legs
+
+  // The altitude code: cruise altitudes were optimised for the winds.
+  bool altitudesOptimised = false;
 
   // The airway code: the highest MEA (hundreds of feet, 0 when none is
   // known) and the altitude restrictions of the leg just flown.

@@ -55,7 +55,7 @@ TEST_F(NavigationLogTest, AirportToAirportOverTwoVors) {
                   "COMMENTS:",
                   "-Topographical Alert = Off.",
                   "-TCA-MOA-RESTRICTED AIRSPACE Alert = Off.",
-                  "-Alt optimized for winds to 12000",
+                  "-(no windage)",  // neither winds nor optimisation has run
                   "-TRUE HDNGS! ADJST MAG VAR ENRTE.",
                   "-GREAT CIRCLE",
                   "-\x0fN12345AB Performance not avail. No Fuel Burn. PONDO / W&B! LBS GTO= 0  FUEL= 0  "

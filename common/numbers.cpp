@@ -206,6 +206,11 @@ std::array<uint8_t, 4> floatToMbf(float v) {
           static_cast<uint8_t>(exponent)};
 }
 
+int getByte(std::string_view bytes, size_t offset) {
+  if (offset >= bytes.size()) raise(kBadRecordNumber, "byte past the record");
+  return static_cast<uint8_t>(bytes[offset]);
+}
+
 int16_t getInt16(std::string_view bytes, size_t offset) {
   if (offset + 2 > bytes.size()) raise(kBadRecordNumber, "integer past the record");
   auto lo = static_cast<uint8_t>(bytes[offset]);

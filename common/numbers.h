@@ -58,7 +58,9 @@ std::string trimRight(std::string_view s);
 float mbfToFloat(const std::array<uint8_t, 4>& mbf);
 std::array<uint8_t, 4> floatToMbf(float v);  // error 6 when out of range
 
-// Little-endian integers inside record bytes.
+// Unsigned bytes and little-endian integers inside record bytes; reading
+// past the record is error 63.
+int getByte(std::string_view bytes, size_t offset);
 int16_t getInt16(std::string_view bytes, size_t offset);
 void putInt16(std::string& bytes, size_t offset, int16_t v);
 

@@ -34,48 +34,36 @@ std::string indexRecord(std::string_view origin, std::string_view destination) {
   return padRight(origin, kKeyWidth) + kKeySeparator + padRight(destination, kKeyWidth);
 }
 
-void showCount(int row, long count) {
-  locate(row, 38);
-  print(numberText(static_cast<float>(count)) + " ");
-}
-
-void convertIndex(const std::string& base, const std::string& date) {
-  RecordFile out(base + "PREFNAVX.V", kNewIndexLength);
-  out.write(1, indexRecord("*", date + " <r>"));
-  std::string oldName = base + "PREFNAV.V";
-  RecordFile old(oldName, kOldIndexLength);
-  locate(14, 36);
-  print("\xC4\x10");
-  long records = wholeRecords(old, oldName);
-  for (long j = 1; j <= records; ++j) {
-    std::string rec = old.read(j);
-    size_t p = rec[14] == '-' ? 15 : rec.find('-') + 1;  // npos + 1 == 0: no dash
-    if (p > 0)
-      out.write(j + 1, indexRecord(rec.substr(0, p - 1), rec.substr(p, kKeyWidth)));
-    else
-      out.write(j + 1, indexRecord(std::string(1, kFreeSlot), std::string(1, kFreeSlot)));
-    showCount(14, j);
-  }
-}
-
-void convertRoutes(const std::string& base, const std::string& date) {
-  RecordFile out(base + "PREFNAVX.RTE", kNewRouteLength);
-  std::string header = std::string(1, '\0') + "Reformatted " + date + kNotice + "\r\n\x1b" + kFreeSlot +
-                       kMarker + "\x1b";
+// Writes the header as record 1 of the new file, then old record j, changed
+// by `convert`, as record j + 1, showing the count on `row`.
+template <typename Convert>
+void convertFile(const std::string& base, const char* newName, int newLength, const std::string& header,
+                 const char* oldName, int oldLength, int row, Convert convert) {
+  RecordFile out(base + newName, newLength);
   out.write(1, header);
-  std::string oldName = base + "PREFNAV.RTE";
-  RecordFile old(oldName, kOldRouteLength);
-  locate(15, 36);
+  std::string oldPath = base + oldName;
+  RecordFile old(oldPath, oldLength);
+  locate(row, 36);
   print("\xC4\x10");
-  long records = wholeRecords(old, oldName);
+  long records = wholeRecords(old, oldPath);
   for (long j = 1; j <= records; ++j) {
-    std::string rec = old.read(j);
-    int16_t words = getInt16(rec, 0);
-    // The count goes into one byte; anything else means a damaged record.
-    if (words < 0 || words > 255) raise(kIllegalFunctionCall, oldName + " record " + std::to_string(j));
-    out.write(j + 1, std::string(1, static_cast<char>(words)) + rec.substr(2, kRouteField));
-    showCount(15, j);
+    out.write(j + 1, convert(old.read(j), oldPath + " record " + std::to_string(j)));
+    locate(row, 38);
+    print(numberText(static_cast<float>(j)) + " ");
   }
+}
+
+std::string convertIndexRecord(const std::string& rec, const std::string&) {
+  size_t p = rec[14] == '-' ? 15 : rec.find('-') + 1;  // npos + 1 == 0: no dash
+  if (p == 0) return indexRecord(std::string(1, kFreeSlot), std::string(1, kFreeSlot));
+  return indexRecord(rec.substr(0, p - 1), rec.substr(p, kKeyWidth));
+}
+
+std::string convertRouteRecord(const std::string& rec, const std::string& where) {
+  int16_t words = getInt16(rec, 0);
+  // The count goes into one byte; anything else means a damaged record.
+  if (words < 0 || words > 255) raise(kIllegalFunctionCall, where);
+  return std::string(1, static_cast<char>(words)) + rec.substr(2, kRouteField);
 }
 
 }  // namespace
@@ -86,8 +74,12 @@ int prefconvMain(const std::string& commandTail) {
   cls();
   print("One time only....Streamlining ATC Preferred Pool Plans....");
   std::string date = dateText();
-  convertIndex(base, date);
-  convertRoutes(base, date);
+  convertFile(base, "PREFNAVX.V", kNewIndexLength, indexRecord("*", date + " <r>"), "PREFNAV.V", kOldIndexLength,
+              14, convertIndexRecord);
+  std::string routeHeader = std::string(1, '\0') + "Reformatted " + date + kNotice + "\r\n\x1b" + kFreeSlot +
+                            kMarker + "\x1b";
+  convertFile(base, "PREFNAVX.RTE", kNewRouteLength, routeHeader, "PREFNAV.RTE", kOldRouteLength, 15,
+              convertRouteRecord);
   // Only now that both files converted to the end may the old ones go.
   deleteFile(base + "PREFNAV.V");
   deleteFile(base + "PREFNAV.RTE");

@@ -12,8 +12,6 @@
 namespace wd {
 namespace {
 
-int byteAt(std::string_view b, size_t i) { return static_cast<uint8_t>(b[i]); }
-
 bool present(const char* path) {
   try {
     return fileExists(path);
@@ -34,12 +32,12 @@ std::string recordOrEmpty(const char* path, int length, long k) {
 AirportRecord decodeAirportPosition(std::string_view b) {
   if (b.size() < 6) raise(kBadRecordNumber, "AIRPORT.RRR record too short");
   AirportRecord r;
-  r.latSec = byteAt(b, 0);
-  r.latMin = byteAt(b, 1);
-  r.latDeg = byteAt(b, 2);
-  r.lonDeg = byteAt(b, 3);
-  r.lonMin = byteAt(b, 4);
-  r.lonSec = byteAt(b, 5);
+  r.latSec = getByte(b, 0);
+  r.latMin = getByte(b, 1);
+  r.latDeg = getByte(b, 2);
+  r.lonDeg = getByte(b, 3);
+  r.lonMin = getByte(b, 4);
+  r.lonSec = getByte(b, 5);
   return r;
 }
 

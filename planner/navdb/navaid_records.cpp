@@ -9,7 +9,6 @@
 namespace wd {
 namespace {
 
-int byteAt(std::string_view b, size_t i) { return static_cast<uint8_t>(b[i]); }
 
 // Digits with leading zeros, cut to the width so a bad byte never widens
 // the fixed layout the callers cut by position.
@@ -29,16 +28,16 @@ NavaidRecord decodeNavaidRecord(std::string_view b) {
   needBytes(b, 16, "OMNI.RAF");
   NavaidRecord r;
   r.fss = std::string(b.substr(0, 3));
-  r.freqCode = byteAt(b, 3);
+  r.freqCode = getByte(b, 3);
   r.dmeChannel = getInt16(b, 4);
   r.comm = std::string(b.substr(6, 3));
   r.freqDigit = b[9];
-  r.lonDeg = byteAt(b, 10);
-  r.lonMin = byteAt(b, 11);
-  r.lonSec = byteAt(b, 12);
-  r.latDeg = byteAt(b, 13);
-  r.latMin = byteAt(b, 14);
-  r.latSec = byteAt(b, 15);
+  r.lonDeg = getByte(b, 10);
+  r.lonMin = getByte(b, 11);
+  r.lonSec = getByte(b, 12);
+  r.latDeg = getByte(b, 13);
+  r.latMin = getByte(b, 14);
+  r.latSec = getByte(b, 15);
   return r;
 }
 
@@ -47,7 +46,7 @@ StationRecord decodeStationRecord(std::string_view b) {
   StationRecord s;
   s.state = std::string(b.substr(0, 2));
   s.elevation = getInt16(b, 2);
-  s.variation = byteAt(b, 4);
+  s.variation = getByte(b, 4);
   s.variationSide = b[5];
   s.name = std::string(b.substr(6, 10));
   s.marker = b[16];

@@ -5,6 +5,7 @@
 #include "common/console.h"
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "planner/messages.h"
 
 namespace wd {
 
@@ -83,14 +84,7 @@ std::vector<int> computeLegs(Plan& plan, int routeMode, float segmentLimit) {
 void showSegmentLimit(const std::string& message) {
   color(7, 0);
   printAt(1, 1, std::string(80, ' '));
-  color(0, 7);
-  printAt(1, 1, left(message, 79));
-  flushKeyboard();
-  color(16, 7);
-  printAt(1, 66, "STRIKE ANY KEY\a");
-  waitKey();
-  color(7, 0);
-  printAt(1, 66, std::string(14, ' '));
+  showMessageAndWait(message);
 }
 
 void planLegs(Plan& plan, int routeMode, float segmentLimit) {

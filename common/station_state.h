@@ -8,6 +8,8 @@
 // would split or end the record when it is read back.
 #pragma once
 
+#include "common/station_files.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,11 +17,6 @@
 
 namespace wd {
 
-inline constexpr std::string_view kIdFile = "ID.ING";
-inline constexpr std::string_view kSettingsFile = "VARIABLE.ING";
-inline constexpr std::string_view kLastRunFile = "TIME.ING";
-inline constexpr std::string_view kZuluFile = "ZULU.BAS";
-inline constexpr std::string_view kAlarmHandOffFile = "SUCCESS";
 
 // ID.ING: one line of three text fields.
 struct SignIn {

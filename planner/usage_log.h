@@ -2,12 +2,13 @@
 // last-run record TIME.ING and one line appended to ACCOUNT.ING.
 #pragma once
 
+#include "common/station_files.h"
+
 #include <string>
 #include <string_view>
 
 namespace wd {
 
-inline constexpr std::string_view kAccountFile = "ACCOUNT.ING";
 
 // Writes both files when a plan was computed in this run and the run has not
 // been logged yet; otherwise does nothing.

@@ -2,15 +2,14 @@
 // form data FAAFORM and FAAFORMW, and the summary XTALK.
 #pragma once
 
+#include "common/station_files.h"
+
 #include <string>
 
 #include "planner/plan.h"
 
 namespace wd {
 
-inline constexpr const char* kFaaForm = "FAAFORM";
-inline constexpr const char* kFaaFormWinds = "FAAFORMW";
-inline constexpr const char* kCrossTalk = "XTALK";
 
 struct FormData {
   std::string routeLine;

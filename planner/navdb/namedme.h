@@ -2,6 +2,8 @@
 // supplement that lists them on the navigation log.
 #pragma once
 
+#include "common/station_files.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,6 @@ class TextOutput;
 struct FixValues;
 struct NavaidData;
 
-inline constexpr const char* kNameDmeFile = "NAMEDME";
 
 // name|radial|navaid|dme|frequency|channel: the 5-character name, the 3-
 // character radial, navaid and distance texts, the frequency "113.65" made

@@ -4,14 +4,13 @@
 // number held in index record 2.
 #pragma once
 
+#include "common/station_files.h"
+
 #include <string>
 #include <string_view>
 
 namespace wd {
 
-inline constexpr const char* kXsctnDir = "\\WINGDESK.DIR\\XSCTN";
-inline constexpr const char* kXsctnIndex = "\\WINGDESK.DIR\\XSCTN\\XSCTN.V";
-inline constexpr const char* kXsctnData = "\\WINGDESK.DIR\\XSCTN\\XSCTN.RAF";
 
 inline constexpr int kXsctnIndexLength = 5;
 inline constexpr int kXsctnDataLength = 13;

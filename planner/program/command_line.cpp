@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/station_files.h"
 #include "common/numbers.h"
 #include "common/printer.h"
 #include "common/programs.h"
@@ -30,27 +31,6 @@ bool isPlainDosName(std::string_view name) {
   std::string_view ext = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
   if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
   return std::all_of(base.begin(), base.end(), isNameChar) && std::all_of(ext.begin(), ext.end(), isNameChar);
-}
-
-// The files the station keeps in its directory; a print-out must not replace
-// one of them.
-bool isStationFile(std::string_view name) {
-  static const char* const kNames[] = {
-      "ID.ING", "VARIABLE.ING", "TIME.ING", "ACCOUNT.ING", "ZULU.BAS", "SUCCESS", "PASTE", "DIAL",
-      "WEATHER", "FAAFORM", "FAAFORMW", "AIRPORTS", "PLAN", "FUEL", "PLANLIST", "PLANOMNI", "RIMAGE",
-      "XTALK", "TRESULTS.GRF", "WINDSALO", "FBOW1.DAT", "FBOW2.DAT", "FBOWEATH.DAT", "W.V", "W.RAF",
-      "ZULU.DAT", "PREFNAVX.V", "PREFNAVX.RTE", "PREFNAV.V", "PREFNAV.RTE", "PRINTER.OUT", "INFLUENC",
-      "POSSIBLE", "SUBST.EXE", "TLU2.CDE", "DISTANCE.CDE", "TLU4.CDE"};
-  static const char* const kStems[] = {"VICTORX.", "COMBO."};
-  static const char* const kExtensions[] = {".ING", ".FB", ".CDE", ".EXE", ".BAS", ".DAT"};
-  std::string n = upper(name);
-  for (const char* k : kNames)
-    if (n == k) return true;
-  for (const char* k : kStems)
-    if (n.rfind(k, 0) == 0) return true;
-  for (std::string_view k : kExtensions)
-    if (n.size() > k.size() && n.compare(n.size() - k.size(), k.size(), k) == 0) return true;
-  return false;
 }
 
 }  // namespace

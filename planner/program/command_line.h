@@ -1,13 +1,14 @@
 // The planner's command line (8 words) and the PASTE hand-over.
 #pragma once
 
+#include "common/station_files.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
 namespace wd {
 
-inline constexpr std::string_view kPasteFile = "PASTE";
 inline constexpr int kPasteRecordLength = 28;
 
 // The words of a command tail: split on single blanks, at most 8 (later

@@ -1,4 +1,5 @@
 #include "planner/program/menu.h"
+#include "common/station_files.h"
 
 #include <string>
 
@@ -13,7 +14,6 @@
 namespace wd {
 namespace {
 
-constexpr std::string_view kGraphFile = "TRESULTS.GRF";
 
 }  // namespace
 

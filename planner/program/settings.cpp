@@ -26,7 +26,7 @@ int16_t altitudeHundreds(double feet) {
 }
 
 void readFaaForm() {
-  TextInput in(kFaaFormFile);
+  TextInput in(kFaaForm);
   std::string fields[kFaaFormFields];
   for (std::string& f : fields) f = in.readField();
   AircraftPerformance& p = g_run.performance;

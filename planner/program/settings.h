@@ -2,12 +2,13 @@
 // the navaid count of OMNI.MAG (read by the navigation database code).
 #pragma once
 
+#include "common/station_files.h"
+
 #include <cstdint>
 #include <string_view>
 
 namespace wd {
 
-inline constexpr std::string_view kFaaFormFile = "FAAFORM";
 
 // Reads them all into the run state; a missing file is error 53.
 void readPlannerSettings();

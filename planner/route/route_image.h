@@ -2,12 +2,13 @@
 // line each, for recalling the route into the form.
 #pragma once
 
+#include "common/station_files.h"
+
 #include <string>
 #include <vector>
 
 namespace wd {
 
-inline constexpr const char* kRouteImageFile = "RIMAGE";
 
 // Writes 16 lines: each row blank-padded or cut to 33 bytes (missing rows
 // are the empty word). The bytes that end a text line or a text file (CR,

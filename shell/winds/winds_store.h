@@ -3,6 +3,8 @@
 // the header; only its slot 1 means anything (day, hour, source letter).
 #pragma once
 
+#include "common/station_files.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,6 @@ namespace wd {
 
 inline constexpr int kWindsLevels = 12;
 inline constexpr int kWindsSlotBytes = 9;
-inline constexpr const char* kWindsFile = "\\WINGDESK.DIR\\WINDSALO";
 
 // One level: three characters each, as stored ("230", "115", "-45"; three
 // blanks when the level has no data).

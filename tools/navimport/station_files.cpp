@@ -1,4 +1,5 @@
 #include "tools/navimport/station_files.h"
+#include "common/station_files.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,7 +13,6 @@
 namespace wd::navimport {
 namespace {
 
-constexpr const char* kFaaForm = "FAAFORM";
 constexpr const char* kDefaultName = "WINGDESK STATION";
 
 // A small single's cruise until the pilot changes it at menu G.

@@ -1,0 +1,35 @@
+#include "common/station_files.h"
+
+#include <string>
+
+#include "common/numbers.h"
+
+namespace wd {
+
+bool isStationFile(std::string_view name) {
+  static const char* const kNames[] = {
+      kIdFile, kSettingsFile, kLastRunFile, kAccountFile, kZuluFile, kAlarmHandOffFile,
+      kPasteFile, kDialFile, kWeatherRequestFile, kRouteWeatherFile, kGraphFile,
+      kPlanFile, kFuelFile, kPlanListFile, kPlanOmniFile, kRouteImageFile, kCrossTalk,
+      kFaaForm, kFaaFormWinds, kAirportsFile, kNameDmeFile,
+      kWindsFile, kWindsCaptureFile, kWindsCaptureFile2, kDirectoryFile, kWindsSiteList,
+      kWindsSiteRecords, kWindsSubstitutes,
+      kPreferredIndex, kPreferredRoutes, kOldPreferredIndex, kOldPreferredRoutes, kInfluenceFile,
+      kAlternatesFile, kCodeTable2, kDistanceCodeTable, kCodeTable4, kPrinterOutFile,
+      "OMNI", "AIRPORT", "XSCTN", "ALERT"};
+  // Families of files: the airway and router files, and anything with the
+  // extensions the station's own files carry.
+  static const char* const kStems[] = {kAirwayStem, kComboStem, kRouterRowsStem, kRouterColumnsStem,
+                                       kRouterMatrixStem, kVictorRouteStem, kJetRouteStem};
+  static const char* const kExtensions[] = {".ING", kFuelBurnExtension, ".CDE", ".EXE", ".BAS", ".DAT"};
+  std::string n = upper(name);
+  for (const char* k : kNames)
+    if (n == k) return true;
+  for (std::string_view k : kStems)
+    if (n.rfind(k, 0) == 0) return true;
+  for (std::string_view k : kExtensions)
+    if (n.size() > k.size() && n.compare(n.size() - k.size(), k.size(), k) == 0) return true;
+  return false;
+}
+
+}  // namespace wd

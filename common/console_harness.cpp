@@ -221,6 +221,7 @@ RunResult runConsole(ProgramEntry entry, const TestStation& station, ConsoleRun 
   } catch (const ProgramExit& e) {
     result.end = RunEnd::kExited;
     result.exitCode = e.code;
+    result.error = e.reason;
   } catch (const ProgramReplaced& r) {
     result.end = RunEnd::kReplaced;
     result.replacedBy = r.name;

@@ -73,7 +73,7 @@ struct ConsoleRun {
 struct RunResult {
   RunEnd end = RunEnd::kReturned;
   int exitCode = 0;
-  std::string error;          // for kError
+  std::string error;          // for kError; for kExited the reason it gave
   std::string replacedBy;     // program name asked for
   std::string replacedTail;
   std::vector<std::vector<std::string>> ran;  // programs run and waited for

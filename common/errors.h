@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace wd {
 
@@ -52,9 +53,12 @@ int errorNumberFromErrno(int err);
 
 [[noreturn]] void raise(int number, const std::string& detail = {});
 
-// The program ends with an exit code (Esc at the shell, a finished request).
+// The program ends with an exit code (Esc at the shell, a finished request),
+// and a one-line reason for standard error when it failed.
 struct ProgramExit {
-  int code = 0;
+  ProgramExit(int exitCode = 0, std::string why = {}) : code(exitCode), reason(std::move(why)) {}
+  int code;
+  std::string reason;
 };
 
 // The program is replaced by another station program. Thrown only after the

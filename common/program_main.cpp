@@ -51,6 +51,7 @@ int runProgramMain(ProgramEntry entry, int argc, char** argv, ProgramOptions opt
     code = entry(tail);
   } catch (const ProgramExit& e) {
     code = e.code;
+    error = e.reason;
   } catch (const ProgramReplaced& r) {
     endConsole();
     execReplacement(r.path, r.tail);

@@ -41,7 +41,7 @@ void handlePlannerError(int number) {
   } catch (const RuntimeError&) {
     g_run.usageLogged = true;  // a log that cannot be written must not stop the recovery
   }
-  if (g_run.externalRequest) endPlannerRun(1);
+  if (g_run.externalRequest) endPlannerRun(1, message);
   if (!g_run.menuShown) startStationProgram("ZAROR");
   restartPlanner();
 }

@@ -17,9 +17,9 @@ void startStationProgram(std::string_view name) {
 
 void restartPlanner() { startStationProgram("VIVAVEVO"); }
 
-void endPlannerRun(int exitCode) {
+void endPlannerRun(int exitCode, std::string reason) {
   writeUsageLog();
-  throw ProgramExit{exitCode};
+  throw ProgramExit{exitCode, std::move(reason)};
 }
 
 }  // namespace wd

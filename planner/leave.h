@@ -3,6 +3,7 @@
 // log first (except before IXSCTN).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace wd {
@@ -14,7 +15,8 @@ namespace wd {
 // Starts VIVAVEVO afresh.
 [[noreturn]] void restartPlanner();
 
-// Ends the program (an external request done or failed).
-[[noreturn]] void endPlannerRun(int exitCode);
+// Ends the program (an external request done or failed); a failure gives
+// its one-line reason for standard error.
+[[noreturn]] void endPlannerRun(int exitCode, std::string reason = {});
 
 }  // namespace wd

@@ -21,6 +21,7 @@ void showMessageLine(std::string_view text) {
 }
 
 void strikeAnyKey() {
+  if (unattendedRequest()) return;  // nobody to strike it
   flushKeyboard();
   color(16, 7);
   printAt(1, kPromptCol, kStrikeAnyKey);

@@ -14,7 +14,8 @@ void setStatusMessage(std::string text);
 void showMessageLine(std::string_view cp437Text);
 
 // Discards type-ahead, shows "STRIKE ANY KEY" blinking on row 1 at column 66
-// with a bell, waits for a key and erases the prompt.
+// with a bell, waits for a key and erases the prompt. A command-line request
+// goes on at once.
 void strikeAnyKey();
 
 // Both: the message now, then the prompt.

@@ -90,6 +90,11 @@ void resetPlannerRun();
 inline bool interactiveMode() { return !g_run.externalRequest; }
 inline void switchToInteractive() { g_run.externalRequest = false; }
 
+// A request from the command line runs with nobody at the keyboard: no step
+// waits for a key, every prompt takes its default answer, and a request that
+// cannot be planned ends the program with a failure.
+inline bool unattendedRequest() { return g_run.externalRequest && !g_run.fromPaste; }
+
 // Called when a navigation log has been written: the plan is shown at the
 // menu and the run will be logged.
 void recordComputedPlan(const LastPlan& plan);

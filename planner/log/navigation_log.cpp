@@ -269,10 +269,8 @@ void writeNavigationLog(Plan& plan, const FixList& fixes) {
   std::vector<std::string> airports = airportLines(fixes, stations);
   summary = airportSummary(airports);
   planText.insert(planText.end(), summary.begin(), summary.end());
-  if (plan.nameDmeStarted) {
-    summary = nameDmeSupplement();
-    planText.insert(planText.end(), summary.begin(), summary.end());
-  }
+  summary = nameDmeSupplement(plan.nameDmeStarted);
+  planText.insert(planText.end(), summary.begin(), summary.end());
   planText.push_back(std::string(79, '='));
 
   std::vector<std::string> listText{header.routeLine, "_\xed" + headingReference(plan) + " Course   " + fuelRemark()};

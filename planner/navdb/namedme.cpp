@@ -5,7 +5,6 @@
 #include "common/text_file.h"
 #include "planner/navdb/navaid_list.h"
 #include "planner/navdb/xsctn_lookup.h"
-#include "planner/plan.h"
 
 namespace wd {
 
@@ -16,17 +15,16 @@ std::string nameDmeLine(const FixValues& fix, const NavaidData& navaid) {
          padLeft(std::to_string(navaid.navaid.dmeChannel), 3);
 }
 
-void ADDNAMEDME(const FixValues& fix, const NavaidData& navaid) {
-  bool first = !g_plan.nameDmeStarted;
-  TextOutput out(kNameDmeFile, first ? TextOutput::Mode::kCreate : TextOutput::Mode::kAppend);
+void ADDNAMEDME(bool& planStarted, const FixValues& fix, const NavaidData& navaid) {
+  TextOutput out(kNameDmeFile, planStarted ? TextOutput::Mode::kAppend : TextOutput::Mode::kCreate);
   out.printLine(nameDmeLine(fix, navaid));
   out.close();
-  g_plan.nameDmeStarted = true;
+  planStarted = true;
 }
 
-std::vector<std::string> nameDmeSupplement() {
+std::vector<std::string> nameDmeSupplement(bool planStarted) {
   std::vector<std::string> lines;
-  if (!g_plan.nameDmeStarted) return lines;
+  if (!planStarted) return lines;
   lines.push_back(std::string(79, '='));
   lines.push_back("\x92\x8eIntersection/DMEfix suplmnt:\x94");
   lines.push_back("name +Rad+Vor+Dme+ Freq + chn");
@@ -35,12 +33,12 @@ std::vector<std::string> nameDmeSupplement() {
   return lines;
 }
 
-void LISTNAMEDME(Printer& out) {
-  for (const std::string& line : nameDmeSupplement()) out.writeLine(line);
+void LISTNAMEDME(Printer& out, bool planStarted) {
+  for (const std::string& line : nameDmeSupplement(planStarted)) out.writeLine(line);
 }
 
-void LISTNAMEDME(TextOutput& out) {
-  for (const std::string& line : nameDmeSupplement()) out.printLine(line);
+void LISTNAMEDME(TextOutput& out, bool planStarted) {
+  for (const std::string& line : nameDmeSupplement(planStarted)) out.printLine(line);
 }
 
 }  // namespace wd

@@ -22,16 +22,16 @@ struct NavaidData;
 // right-aligned in 3.
 std::string nameDmeLine(const FixValues& fix, const NavaidData& navaid);
 
-// Adds the fix to NAMEDME: the plan's first DME fix replaces any earlier file
-// (and marks the plan's NAMEDME started), later ones append.
-void ADDNAMEDME(const FixValues& fix, const NavaidData& navaid);
+// Adds the fix to NAMEDME: the plan's first DME fix (planStarted false)
+// replaces any earlier file and sets planStarted, later ones append.
+void ADDNAMEDME(bool& planStarted, const FixValues& fix, const NavaidData& navaid);
 
 // The supplement: a rule of 79 "=", the title, the column header and every
-// line of NAMEDME; nothing when the plan has no DME fix.
-std::vector<std::string> nameDmeSupplement();
+// line of NAMEDME; nothing when the plan has no DME fix (planStarted false).
+std::vector<std::string> nameDmeSupplement(bool planStarted);
 
 // Prints the supplement, line by line, on the print-out or into the PLAN file.
-void LISTNAMEDME(Printer& out);
-void LISTNAMEDME(TextOutput& out);
+void LISTNAMEDME(Printer& out, bool planStarted);
+void LISTNAMEDME(TextOutput& out, bool planStarted);
 
 }  // namespace wd

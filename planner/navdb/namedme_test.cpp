@@ -7,7 +7,6 @@
 #include "planner/navdb/navaid_list.h"
 #include "planner/navdb/navdb_test_fixture.h"
 #include "planner/navdb/xsctn_lookup.h"
-#include "planner/plan.h"
 
 namespace wd {
 namespace {
@@ -16,15 +15,14 @@ class NameDmeTest : public StationTest {
  protected:
   void SetUp() override {
     StationTest::SetUp();
-    g_plan = Plan{};
     NavaidEntry e = navaid("ORD");
     ord.navaid = e.navaid;
     ord.navaid.freqCode = 132;
     ord.navaid.freqDigit = '0';
     ord.navaidText = navaidText("ORD", ord.navaid);
   }
-  void TearDown() override { g_plan = Plan{}; }
   NavaidData ord;
+  bool started = false;  // the plan's NAMEDME flag
 };
 
 TEST_F(NameDmeTest, LineLayout) {
@@ -38,32 +36,32 @@ TEST_F(NameDmeTest, LineLayout) {
 
 TEST_F(NameDmeTest, FirstFixOfAPlanReplacesTheFileLaterOnesAppend) {
   station.write("NAMEDME", "OLD|000|XXX|001|111.11|  1\r\n");
-  EXPECT_TRUE(nameDmeSupplement().empty());  // the plan has no DME fix yet
+  EXPECT_TRUE(nameDmeSupplement(started).empty());  // the plan has no DME fix yet
 
-  ADDNAMEDME(decodeFixText("DMEAA", "       270ORD25 "), ord);
-  ADDNAMEDME(decodeFixText("-dme-", "       090ORD010"), ord);
-  EXPECT_TRUE(g_plan.nameDmeStarted);
+  ADDNAMEDME(started, decodeFixText("DMEAA", "       270ORD25 "), ord);
+  ADDNAMEDME(started, decodeFixText("-dme-", "       090ORD010"), ord);
+  EXPECT_TRUE(started);
   EXPECT_EQ(station.read("NAMEDME"), "DMEAA|270|ORD|25 |113.20| 84\r\n-dme-|090|ORD|010|113.20| 84\r\n");
 
-  g_plan = Plan{};  // the next plan starts the file again
-  ADDNAMEDME(decodeFixText("B    ", "       001ORD002"), ord);
+  started = false;  // the next plan starts the file again
+  ADDNAMEDME(started, decodeFixText("B    ", "       001ORD002"), ord);
   EXPECT_EQ(station.read("NAMEDME"), "B    |001|ORD|002|113.20| 84\r\n");
 }
 
 TEST_F(NameDmeTest, SupplementOnThePlanFileAndThePrinter) {
-  ADDNAMEDME(decodeFixText("DMEAA", "       270ORD25 "), ord);
+  ADDNAMEDME(started, decodeFixText("DMEAA", "       270ORD25 "), ord);
   const std::string expected = std::string(79, '=') + "\r\n\x92\x8eIntersection/DMEfix suplmnt:\x94\r\n" +
                                "name +Rad+Vor+Dme+ Freq + chn\r\nDMEAA|270|ORD|25 |113.20| 84\r\n";
   {
     TextOutput plan("PLAN");
     plan.printLine("log");
-    LISTNAMEDME(plan);
+    LISTNAMEDME(plan, started);
     plan.close();
   }
   EXPECT_EQ(station.read("PLAN"), "log\r\n" + expected);
   {
     Printer out("SUPPL.TXT");
-    LISTNAMEDME(out);
+    LISTNAMEDME(out, started);
     out.close();
   }
   EXPECT_EQ(station.read("SUPPL.TXT"), expected);

@@ -1,19 +1,25 @@
 #include "planner/program/menu.h"
-#include "common/station_files.h"
 
 #include <string>
 
 #include "common/console.h"
+#include "common/cp437.h"
 #include "common/keys.h"
+#include "common/station_files.h"
 #include "common/station_path.h"
 #include "planner/leave.h"
 #include "planner/program/menu_screen.h"
-#include "planner/program/menu_table.h"
 #include "planner/run_state.h"
 
 namespace wd {
 namespace {
 
+// Nobody is there to see the menu: the request ends, with the message the
+// pilot would have been shown.
+[[noreturn]] void failRequest(std::string reason) {
+  if (reason.empty()) reason = g_run.statusMessage.empty() ? "no plan computed" : cp437ToUtf8(g_run.statusMessage);
+  endPlannerRun(1, std::move(reason));
+}
 
 }  // namespace
 
@@ -23,10 +29,13 @@ int selectMenuItem() {
   drawMenuRow(row - kFirstItemRow + 1, 30, 3);
   std::string pending = g_run.modeKey.substr(0, 1);
   g_run.modeKey.clear();
+  const bool request = unattendedRequest();
   for (;;) {
     std::string key;
     if (!pending.empty()) {
       key.swap(pending);
+    } else if (request) {
+      return kMenuNoRequest;
     } else {
       double remaining = deadline - monotonic();
       if (remaining <= 0) return kMenuTimedOut;
@@ -52,27 +61,29 @@ int selectMenuItem() {
   }
 }
 
-void finishExternalRequest() {
+void finishExternalRequest(const MenuTable& menu) {
   writeWholeFile(kGraphFile, "");
   if (!g_run.fromPaste) {
     g_run.menuChoice = kMenuD;
-    g_menuItems[kMenuD - 1].action();
+    menu[kMenuD - 1].action();
     endPlannerRun(0);
   }
   switchToInteractive();
 }
 
-void menuLoop() {
+void menuLoop(const MenuTable& menu) {
   for (;;) {
     showMenu();
     int item = selectMenuItem();
+    if (item == kMenuNoRequest) failRequest("no menu item for the request");
     if (item == kMenuEsc || item == kMenuTimedOut) startStationProgram("ZAROR");
     g_run.menuChoice = item;
-    g_menuItems[static_cast<size_t>(item - 1)].action();
+    menu[static_cast<size_t>(item - 1)].action();
     g_run.menuChoice = kMenuNone;
-    if (g_run.externalRequest && g_run.planComputed) finishExternalRequest();
-    if (item == kMenuB || item == kMenuC) continue;
+    if (g_run.externalRequest && g_run.planComputed) finishExternalRequest(menu);
     if (item == kMenuD && g_run.externalRequest) endPlannerRun(0);
+    if (unattendedRequest()) failRequest({});
+    if (item == kMenuB || item == kMenuC) continue;
     flushKeyboard();
   }
 }

@@ -8,7 +8,7 @@
 #include "common/screen.h"
 #include "planner/function_keys.h"
 #include "planner/messages.h"
-#include "planner/program/hooks.h"
+#include "planner/plan.h"
 #include "planner/program/menu_table.h"
 #include "planner/program/performance_entry.h"
 #include "planner/run_state.h"
@@ -35,7 +35,7 @@ void drawFrame(int top, int left, int width, int height, uint8_t attr) {
 }
 
 void drawMenuRow(int item, int foreground, int background) {
-  std::string text = padRight(cp437(g_menuItems[static_cast<size_t>(item - 1)].text), kBoxWidth);
+  std::string text = padRight(cp437(kFlightPlanMenu[static_cast<size_t>(item - 1)].text), kBoxWidth);
   showAt(kFirstItemRow + item - 1, 2, text, foreground, background);
 }
 
@@ -60,7 +60,7 @@ void showMenu() {
   drawFrame(2, 1, kBoxWidth, kBoxHeight, attribute(11, 0));
 
   g_run.maxWaypoints = 20;
-  resetPlanForMenu();
+  g_plan = Plan{};
 
   std::string title = left(g_run.signIn.tail, 8) + " \xae" + "\xaf FLIGHT PLAN MENU ";
   int titleCol = static_cast<int>(roundHalfEven((kBoxWidth - static_cast<double>(title.size())) * 0.5 + 2));

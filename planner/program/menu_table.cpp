@@ -3,15 +3,19 @@
 #include "planner/leave.h"
 #include "planner/log/plan_list.h"
 #include "planner/log/print_log.h"
+#include "planner/plan.h"
 #include "planner/program/performance_entry.h"
 #include "planner/program/recall_image.h"
 #include "planner/route/process_route.h"
 
 namespace wd {
 
+// The top level of the program: the one place that hands the plan being
+// built to the steps that work on it.
+
 void actionNotBuilt() {}
 
-std::array<MenuItem, kMenuItems> g_menuItems = {{
+const MenuTable kFlightPlanMenu = {{
     {'A', "◄A►  Inflight Billboards", [] { startStationProgram("AIRPORT"); }},
     {'B', "◄B►  LIST last Flight Plan", LISTPLAN},
     {'C', "◄C►  LIST Radios/Navaids", LISTRADIOS},
@@ -22,12 +26,12 @@ std::array<MenuItem, kMenuItems> g_menuItems = {{
     {'H', "◄H►         LOCATION", [] { startStationProgram("IXSCTN"); }},
     {'I', "◄I►  ADDITIONAL Auto Routes", [] { startStationProgram("S"); }},
     {'J', "◄J►  ATC / Saved ◄K► plans*", actionNotBuilt},
-    {'K', "◄K►  Way-points...MIXED* plan", typedRouteMenu},
-    {'L', "◄L►  AUTOMATIC Routing {RNAV}", automaticRoutingMenu},
-    {'M', "◄M►  Pure RNAV (Loran 30+ ways)", pureRnavMenu},
+    {'K', "◄K►  Way-points...MIXED* plan", [] { typedRouteMenu(g_plan); }},
+    {'L', "◄L►  AUTOMATIC Routing {RNAV}", [] { automaticRoutingMenu(g_plan); }},
+    {'M', "◄M►  Pure RNAV (Loran 30+ ways)", [] { pureRnavMenu(g_plan); }},
     {'N', "◄N►  Process ALTERNATE Route(s)", actionNotBuilt},
     {'O', "◄O►  REPEAT last automatic", actionNotBuilt},
-    {'P', "◄P►  RECALL last ◄K► image", RECALLIMAGE},
+    {'P', "◄P►  RECALL last ◄K► image", [] { RECALLIMAGE(g_plan); }},
     {'Q', "◄Q►  SEARCH Nav/Arpt/Routes", [] { startStationProgram("NAVTLU"); }},
     {'R', "◄R►  ¥ AIRPORT Facilities", [] { startStationProgram("AIRPORT"); }},
     {'S', "◄S►  W & B + A/C Performance", [] { startStationProgram("WB"); }},

@@ -15,9 +15,10 @@ struct MenuItem {
 };
 
 inline constexpr int kMenuItems = 19;
+using MenuTable = std::array<MenuItem, kMenuItems>;
 
-// Item n (1 for A) is g_menuItems[n - 1].
-extern std::array<MenuItem, kMenuItems> g_menuItems;
+// The station's menu: item n (1 for A) is kFlightPlanMenu[n - 1].
+extern const MenuTable kFlightPlanMenu;
 
 // The place of an item whose action is not built yet: back to the menu.
 void actionNotBuilt();

@@ -6,7 +6,7 @@
 #include "common/console.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "planner/program/hooks.h"
+#include "planner/log/fuel_burn.h"
 #include "planner/program/menu_screen.h"
 #include "planner/program/settings.h"
 #include "planner/run_state.h"
@@ -24,6 +24,7 @@ void clearValueRow() { showAt(kRow, 42, std::string(kBoxInside, ' '), 11, 0); }
 // The answer to a prompt as a number; nothing for an empty answer. A
 // negative number asks again.
 std::optional<double> ask(std::string_view prompt) {
+  if (unattendedRequest()) return std::nullopt;  // nobody to answer: the value stays
   for (;;) {
     clearValueRow();
     showAt(kRow, kTextCol, prompt, 14, 0);

@@ -6,8 +6,8 @@
 #include "common/numbers.h"
 #include "common/station_state.h"
 #include "common/text_file.h"
+#include "planner/log/fuel_burn.h"
 #include "planner/navdb/navaid_list.h"
-#include "planner/program/hooks.h"
 #include "planner/run_state.h"
 
 namespace wd {

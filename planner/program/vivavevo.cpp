@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "planner/error_handler.h"
 #include "planner/function_keys.h"
+#include "planner/plan.h"
 #include "planner/program/command_line.h"
 #include "planner/program/menu.h"
 #include "planner/program/settings.h"
@@ -54,12 +55,15 @@ void guarded(Step step) {
 
 }  // namespace
 
-int vivavevoMain(const std::string& commandTail) {
+int runPlanner(const std::string& commandTail, const MenuTable& menu) {
   resetPlannerRun();
   resetFunctionKeys();
   resetRouteEntry();
+  g_plan = Plan{};
   guarded([&] { startUp(commandTail); });
-  for (;;) guarded([] { menuLoop(); });
+  for (;;) guarded([&] { menuLoop(menu); });
 }
+
+int vivavevoMain(const std::string& commandTail) { return runPlanner(commandTail, kFlightPlanMenu); }
 
 }  // namespace wd

@@ -11,8 +11,8 @@
 #include "planner/log/navigation_log.h"
 #include "planner/log/plan_list.h"
 #include "planner/messages.h"
-#include "planner/navdb/find_xsctn.h"
-#include "planner/navdb/run_navaid_list.h"
+#include "planner/route/find_xsctn.h"
+#include "planner/route/run_navaid_list.h"
 #include "planner/plan.h"
 #include "planner/route/fliproute.h"
 #include "planner/route/read_route.h"
@@ -31,18 +31,28 @@ constexpr int kTwoFixRows = 2;
 std::vector<std::string> g_twoFixRows;
 
 // A new plan: every plan-level value back to its start (NAMEDME not begun).
-void startNewPlan() {
-  g_plan = Plan{};
-  g_plan.maxWaypoints = g_run.maxWaypoints;
+void startNewPlan(Plan& plan) {
+  plan = Plan{};
+  plan.maxWaypoints = g_run.maxWaypoints;
 }
 
-void takeWords(const RouteEditor& editor) {
+void takeWords(Plan& plan, const RouteEditor& editor) {
   std::vector<std::string> lines = typedLinesFromWords(editor.words);
   for (size_t j = 0; j < lines.size() && j < static_cast<size_t>(kMaxRouteWords); ++j)
-    g_plan.typedLine[j + 1] = lines[j];
+    plan.typedLine[j + 1] = lines[j];
   for (size_t j = 0; j < editor.raw.size() && j < static_cast<size_t>(kMaxRouteWords); ++j)
-    g_plan.routeImage[j + 1] = editor.raw[j];
-  g_plan.remark = editor.remark;
+    plan.routeImage[j + 1] = editor.raw[j];
+  plan.remark = editor.remark;
+}
+
+// Fixes with a position: city and airway lines are not among them.
+int positionFixes(const Plan& plan) {
+  int count = 0;
+  for (int n = 1; n <= plan.entryCount; ++n) {
+    const std::string& e = plan.entry[static_cast<size_t>(n)];
+    if (!e.empty() && e[0] != '*' && e[0] != '+') ++count;
+  }
+  return count;
 }
 
 // A preset form (an external request) cannot be corrected.
@@ -50,20 +60,20 @@ void rejectPresetWord(const RouteEditor& editor) { setStatusMessage(editor.badWo
 
 // Reads the lines and, when they make a route of two fixes or more, resolves
 // them (kComputed: ready for the legs).
-RouteOutcome readAndResolve() {
-  LinesRead read = readTypedLines(g_plan);
+RouteOutcome readAndResolve(Plan& plan) {
+  LinesRead read = readTypedLines(plan);
   if (read.rejected) {
     setStatusMessage(read.rejectedLine + " ???");
     return RouteOutcome::kRejected;
   }
   if (read.rnavRequested) setStatusMessage("RNAV waypoints not installed");
-  if (g_plan.fixCount <= 1) return RouteOutcome::kTooFew;
-  resolveEntries();
-  checkAirwayEnds(g_plan);
+  if (positionFixes(plan) <= 1) return RouteOutcome::kTooFew;
+  resolveEntries(plan);
+  checkAirwayEnds(plan);
   return RouteOutcome::kComputed;
 }
 
-void routingMenu(int maxWaypoints) {
+void routingMenu(Plan& plan, int maxWaypoints) {
   g_run.maxWaypoints = static_cast<int16_t>(maxWaypoints);
   if (g_twoFixRows.empty())
     g_twoFixRows = {routeWordWithText(g_run.departureText), routeWordWithText(g_run.destinationText)};
@@ -78,31 +88,31 @@ void routingMenu(int maxWaypoints) {
   if (read == RouteRead::kBadWord) return rejectPresetWord(editor);
   if (editor.words.size() < kTwoFixRows) return;
 
-  startNewPlan();
-  g_plan.automaticRouting = true;
-  takeWords(editor);
+  startNewPlan(plan);
+  plan.automaticRouting = true;
+  takeWords(plan, editor);
   try {
     KeySetScope keys(KeySet::kProcessing);
-    if (readAndResolve() != RouteOutcome::kComputed) return;
+    if (readAndResolve(plan) != RouteOutcome::kComputed) return;
   } catch (const PlanAbandoned&) {
     return;
   }
-  setStatusMessage(g_plan.departureFixText + "-" + g_plan.destinationFixText + " found; automatic routing not installed");
+  setStatusMessage(plan.departureFixText + "-" + plan.destinationFixText + " found; automatic routing not installed");
 }
 
 }  // namespace
 
-RouteOutcome processTypedRoute() {
+RouteOutcome processTypedRoute(Plan& plan) {
   KeySetScope keys(KeySet::kProcessing);
-  RouteOutcome outcome = readAndResolve();
+  RouteOutcome outcome = readAndResolve(plan);
   if (outcome != RouteOutcome::kComputed) return outcome;
-  planLegs(g_plan, g_run.routeMode, kSegmentLimit);
+  planLegs(plan, g_run.routeMode, kSegmentLimit);
   // The log makes the courses magnetic itself when the plan asks for it.
-  buildNavigationLog(g_plan);
+  buildNavigationLog(plan);
   return RouteOutcome::kComputed;
 }
 
-void editTypedRoute(std::vector<std::string> rows, bool recalled) {
+void editTypedRoute(Plan& plan, std::vector<std::string> rows, bool recalled) {
   RouteEditor editor;
   editor.interactive = interactiveMode();
   setFlipLabel(flipLabel(editor));
@@ -125,12 +135,13 @@ void editTypedRoute(std::vector<std::string> rows, bool recalled) {
     rows = editor.raw;
     SAVEIMAGE(rows);
 
-    startNewPlan();
-    takeWords(editor);
+    startNewPlan(plan);
+    takeWords(plan, editor);
     RouteOutcome outcome;
     try {
-      outcome = processTypedRoute();
-    } catch (const PlanAbandoned&) {
+      outcome = processTypedRoute(plan);
+    } catch (const PlanAbandoned& abandoned) {
+      if (abandoned.toForm && editor.interactive) continue;
       return;
     }
     if (outcome == RouteOutcome::kRejected || !editor.interactive) return;
@@ -139,22 +150,21 @@ void editTypedRoute(std::vector<std::string> rows, bool recalled) {
   }
 }
 
-void typedRouteMenu() {
+void typedRouteMenu(Plan& plan) {
   std::vector<std::string> rows(kMaxRouteWords, emptyRouteWord());
   // A request from the command line names only the two ends of its route.
   if (!interactiveMode()) {
     rows[0] = routeWordWithText(g_run.departureText);
     rows[1] = routeWordWithText(g_run.destinationText);
   }
-  editTypedRoute(rows, false);
+  editTypedRoute(plan, rows, false);
 }
 
-void automaticRoutingMenu() { routingMenu(kMaxWaypoints); }
+void automaticRoutingMenu(Plan& plan) { routingMenu(plan, kMaxWaypoints); }
 
-void pureRnavMenu() { routingMenu(kMaxWaypointsRnav); }
+void pureRnavMenu(Plan& plan) { routingMenu(plan, kMaxWaypointsRnav); }
 
 void resetRouteEntry() {
-  g_plan = Plan{};
   g_twoFixRows.clear();
   forgetRunNavaidList();
 }

@@ -125,6 +125,7 @@ TEST_F(RouteMenuTest, RejectedLineShowsOnTheMenu) {
 }
 
 TEST_F(RouteMenuTest, AirwayFirstIsReportedAndThePlanComputed) {
+  st.write("VICTORX.###", "");
   RunResult r = run("K{wait 1}V6{Enter}ORD{Enter}JOT{End}{wait 1} {wait 1}{Esc}");
   ASSERT_EQ(r.end, RunEnd::kTimeLimit) << r.dump();
   EXPECT_EQ(cells(r, 1, 1, 23), "Must start/end with Fix");
@@ -145,14 +146,18 @@ TEST_F(RouteMenuTest, TwoFixScreenRemembersItsLines) {
 }
 
 TEST_F(RouteMenuTest, TwoFixScreenFromTheCommandLine) {
-  // Both texts given: an external request, read without editing.
+  // Both texts given: an external request, read without editing. It cannot
+  // be planned, so it ends at once with the reason, printing nothing.
   RunResult r = run("", "M X JOT ORD");
-  ASSERT_EQ(r.end, RunEnd::kTimeLimit) << r.dump();
-  EXPECT_EQ(cells(r, 1, 1, 46), "JOT-ORD found; automatic routing not installed");
-  EXPECT_EQ(g_plan.maxWaypoints, kMaxWaypoints);  // the menu started an empty plan
+  ASSERT_EQ(r.end, RunEnd::kExited) << r.dump();
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.error, "JOT-ORD found; automatic routing not installed");
+  EXPECT_EQ(g_plan.maxWaypoints, kMaxWaypointsRnav);
+  EXPECT_FALSE(st.exists("PRINTER.OUT"));
 
   RunResult unknown = run("", "L X ORD QQQQQ");
-  EXPECT_EQ(cells(unknown, 1, 1, 22), "Unable to locate QQQQQ");
+  EXPECT_EQ(unknown.end, RunEnd::kExited);
+  EXPECT_EQ(unknown.error, "Unable to locate QQQQQ");
 }
 
 TEST_F(RouteMenuTest, StrangeTypingNeverBreaksThePlannerOrRimage) {

@@ -1,11 +1,16 @@
 #include "planner/route/route_entry.h"
 
+#include <cctype>
+
+#include "common/console.h"
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "common/station_path.h"
+#include "common/station_files.h"
 #include "planner/messages.h"
 #include "planner/navdb/airport.h"
-#include "planner/navdb/find_xsctn.h"
-#include "planner/navdb/run_navaid_list.h"
+#include "planner/route/find_xsctn.h"
+#include "planner/route/run_navaid_list.h"
 #include "planner/navdb/xsctn_lookup.h"
 #include "planner/route/route_word.h"
 
@@ -26,32 +31,64 @@ std::string cityText(const std::string& line) { return isCity(line) ? line.subst
 
 std::string fixNumber(int n) { return padLeft(std::to_string(n), 2); }
 
-// The positions of the 14-character form: degrees at most 90 and 180.
-bool positionInRange(const Position& p) { return p.latitude <= 324000 && p.longitude <= 648000; }
+bool allDigits(std::string_view text) {
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
 
-void resolveAirport(int n) {
+// DDMMSS, any separator, DDDMMSS, at most 90 and 180 degrees.
+bool acceptablePosition(const std::string& line) {
+  if (!allDigits(line.substr(0, 6)) || !allDigits(line.substr(7, 7))) return false;
+  Position p = positionFromText(line);
+  return p.latitude <= 324000 && p.longitude <= 648000;
+}
+
+// DDDRRRVVV: the distance and the radial are numbers.
+bool acceptableDmeEntry(const std::string& line) { return allDigits(line.substr(0, 6)); }
+
+void resolveAirport(Plan& plan, int n) {
   const auto at = static_cast<size_t>(n);
-  const std::string typed = padRight(g_plan.entry[at], 5);
+  const std::string typed = padRight(plan.entry[at], 5);
   AirportFind find = findAirport(trimRight(typed.substr(1)));
-  if (!find.available || find.index == 0) return;  // left unresolved: its legs are skipped
+  if (!find.available) raise(kFileNotFound, kAirportPositions);
+  if (find.index == 0) abandonPlan("Unable to locate " + trimRight(typed));
   Position p = positionFromText(find.positionText);
-  g_plan.latitude[at] = p.latitude;
-  g_plan.longitude[at] = p.longitude;
-  g_plan.entry[at] = airportText(n, typed, find.positionText, find.index, find.record.elevation);
+  plan.latitude[at] = p.latitude;
+  plan.longitude[at] = p.longitude;
+  plan.entry[at] = airportText(n, typed, find.positionText, find.index, find.record.elevation);
 }
 
 // False when the identifier is not in the list.
-bool resolveNavaid(int n) {
+bool resolveNavaid(Plan& plan, int n) {
   const auto at = static_cast<size_t>(n);
   const NavaidList& list = runNavaidList();
-  NavaidFind find = findNavaid(list, g_plan.entry[at]);
+  NavaidFind find = findNavaid(list, plan.entry[at]);
   if (!find.found) return false;
   NavaidData data = readNavaid(list, find);
-  g_plan.variation[at] = variationText(data.station);
-  g_plan.latitude[at] = data.latitude;
-  g_plan.longitude[at] = data.longitude;
-  g_plan.entry[at] = "$" + data.navaidText + padLeft(std::to_string(find.magRecord), 5);
+  plan.variation[at] = variationText(data.station);
+  plan.latitude[at] = data.latitude;
+  plan.longitude[at] = data.longitude;
+  plan.entry[at] = "$" + data.navaidText + padLeft(std::to_string(find.magRecord), 5);
   return true;
+}
+
+// Without the airway files no airway can be found, let alone expanded.
+void checkAirwayFiles(const std::string& entry) {
+  if (fileExists(kAirwayKeyList)) return;
+  sound(150, 10);
+  abandonPlan(entry.substr(1) + " NOT FOUND");
+}
+
+// A fix the look-ups left without a position would make a plausible plan of
+// skipped legs: the plan is given up instead.
+void requireResolved(const Plan& plan, const FixArray<std::string>& typed) {
+  for (int n = 1; n <= plan.entryCount; ++n) {
+    const auto at = static_cast<size_t>(n);
+    const std::string& e = plan.entry[at];
+    if (e.empty() || e[0] == '*' || e[0] == '+') continue;
+    if (plan.longitude[at] == 0) abandonPlan("Unable to locate " + trimRight(typed[at]));
+  }
 }
 
 }  // namespace
@@ -102,15 +139,22 @@ LinesRead readTypedLines(Plan& plan) {
     }
     switch (line.size()) {
       case 1: case 2: line = padRight(line, 3); break;
-      case 7: case 8: line = std::string(9 - line.size(), '0') + line; break;
-      case 3: case 4: case 5: case 9: break;
-      case kPositionLength: {
-        Position p = positionFromText(line);
-        if (!positionInRange(p)) {
+      case 7: case 8: case 9:
+        line = std::string(9 - line.size(), '0') + line;
+        if (!acceptableDmeEntry(line)) {
           result.rejected = true;
           result.rejectedLine = line;
           return result;
         }
+        break;
+      case 3: case 4: case 5: break;
+      case kPositionLength: {
+        if (!acceptablePosition(line)) {
+          result.rejected = true;
+          result.rejectedLine = line;
+          return result;
+        }
+        Position p = positionFromText(line);
         plan.latitude[at] = p.latitude;
         plan.longitude[at] = p.longitude;
         break;
@@ -145,34 +189,37 @@ std::string airportText(int n, const std::string& typed, const std::string& posi
          std::string(5, ' ') + padLeft(std::to_string(index), 5) + padLeft(std::to_string(elevation), 5);
 }
 
-void resolveEntries() {
-  if (g_plan.entryCount > kMaxRouteWords) raise(kSubscriptOutOfRange, "route entries");
+void resolveEntries(Plan& plan) {
+  if (plan.entryCount > kMaxRouteWords) raise(kSubscriptOutOfRange, "route entries");
   runNavaidList();
-  for (int n = 1; n <= g_plan.entryCount; ++n) {
+  const FixArray<std::string> typed = plan.entry;
+  for (int n = 1; n <= plan.entryCount; ++n) {
     const auto at = static_cast<size_t>(n);
-    std::string& e = g_plan.entry[at];
+    std::string& e = plan.entry[at];
     if (e.empty()) continue;
     if (e[0] == '%') {
-      resolveAirport(n);
+      resolveAirport(plan, n);
     } else if (e[0] == '+') {
-      g_plan.magneticHeadings = true;
+      checkAirwayFiles(e);
+      plan.magneticHeadings = true;
     } else if (e[0] == '*') {
       // a city: no position
     } else if (e.size() == 3) {
-      if (!resolveNavaid(n)) {
+      if (!resolveNavaid(plan, n)) {
         e = padRight(e, 5);
-        resolveIntersection(n);
+        resolveIntersection(plan, n);
       }
     } else if (e.size() == kPositionLength) {
-      g_plan.entry[at] = waypointText(n, e);
+      plan.entry[at] = waypointText(n, e);
     } else if (e.size() <= 5) {
       e = padRight(e, 5);
-      resolveIntersection(n);
+      resolveIntersection(plan, n);
     } else if (e.size() == 9) {
-      resolveDmeEntry(n);
-      g_plan.magneticHeadings = true;
+      resolveDmeEntry(plan, n);
+      plan.magneticHeadings = true;
     }
   }
+  requireResolved(plan, typed);
 }
 
 bool checkAirwayEnds(const Plan& plan) {

@@ -25,9 +25,11 @@ struct LinesRead {
 //   "*city"        the departure, then the destination text (reading stops)
 //   V1..V9, J1..J9 an airway, stored with a leading "+"
 //   1-2 characters padded to 3 (navaid), 4 and 5 kept (intersection),
-//   7-8 given leading zeros to 9 (DME fix), 3 and 9 kept,
-//   14 a position DDMMSS?DDDMMSS, set at once; above 90 or 180 degrees
-//   it is rejected, as is every other length.
+//   7-8 given leading zeros to 9 (DME fix DDDRRRVVV), 3 and 9 kept,
+//   14 a position DDMMSS?DDDMMSS, set at once.
+// A position that is not digits or lies above 90 or 180 degrees is
+// rejected, as is a DME fix whose distance or radial is not digits, and
+// every other length.
 // Sets the fix and entry counts and the departure and destination fix texts.
 LinesRead readTypedLines(Plan& plan);
 
@@ -37,12 +39,14 @@ LinesRead readTypedLines(Plan& plan);
 std::string waypointText(int n, const std::string& position);
 std::string airportText(int n, const std::string& typed, const std::string& position, int index, int elevation);
 
-// Resolves entries 1 .. entryCount of g_plan: airports, navaids ("$" + the
+// Resolves entries 1 .. entryCount of the plan: airports, navaids ("$" + the
 // navaid text + OMNI.MAG record in 5, with variation and position), a
 // navaid not in the list retried as an intersection, positions,
 // intersections and DME fixes. Airways and DME entries set the magnetic-
-// headings flag. An airport that cannot be found stays unresolved.
-void resolveEntries();
+// headings flag. A fix that cannot be found abandons the plan (PlanAbandoned)
+// with "Unable to locate " + the line, an airway while the airway files are
+// missing with its name + " NOT FOUND"; missing airport files are error 53.
+void resolveEntries(Plan& plan);
 
 // An airway before the first fix or after the last: "Must start/end with
 // Fix" (the plan is still computed). True when the message was set.

@@ -5,10 +5,11 @@
 #include <functional>
 
 #include "common/console_harness.h"
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "planner/log/geometry.h"
-#include "planner/navdb/find_xsctn.h"
-#include "planner/navdb/run_navaid_list.h"
+#include "planner/route/find_xsctn.h"
+#include "planner/route/run_navaid_list.h"
 #include "planner/route/route_testing.h"
 #include "planner/run_state.h"
 
@@ -128,15 +129,21 @@ int bodyEntry(const std::string&) {
 class ResolveTest : public ::testing::Test {
  protected:
   ResolveTest() { testing::writePlannerStation(st); }
-  ~ResolveTest() override { g_plan = Plan{}; }
 
+  // The lines read and resolved into `plan`; `abandoned` when a fix gave
+  // the plan up (the status message says why).
   RunResult resolve(const std::vector<std::string>& lines, std::string keys = {}) {
-    g_body = [lines] {
+    abandoned = false;
+    g_body = [this, lines] {
       resetPlannerRun();
       forgetRunNavaidList();
-      setLines(g_plan, lines);
-      if (readTypedLines(g_plan).rejected) return;
-      resolveEntries();
+      setLines(plan, lines);
+      if (readTypedLines(plan).rejected) return;
+      try {
+        resolveEntries(plan);
+      } catch (const PlanAbandoned&) {
+        abandoned = true;
+      }
     };
     ConsoleRun r;
     r.keys = std::move(keys);
@@ -144,14 +151,17 @@ class ResolveTest : public ::testing::Test {
   }
 
   TestStation st;
+  Plan plan;
+  bool abandoned = false;
 };
 
 TEST_F(ResolveTest, EveryKindResolvesToItsText) {
-  RunResult r = resolve({"ORD", "PLANO", "%KMDW", "415907 0875417", "XYZ", "DMEAA", "025270ORD", "JOT", "%KXYZ", "V6",
-                         "*DETROIT"});
+  st.write("VICTORX.###", "");  // airway files present; expanding them is not route entry's
+  RunResult r = resolve({"ORD", "PLANO", "%KMDW", "415907 0875417", "XYZ", "DMEAA", "025270ORD", "JOT", "V6", "*DETROIT"});
   ASSERT_EQ(r.end, RunEnd::kReturned) << r.error << r.dump();
-  auto e = [](size_t n) { return g_plan.entry[n]; };
-  auto pos = [](size_t n) { return LATLONTEXT(g_plan.longitude[n], g_plan.latitude[n]); };
+  ASSERT_FALSE(abandoned) << g_run.statusMessage;
+  auto e = [this](size_t n) { return plan.entry[n]; };
+  auto pos = [this](size_t n) { return LATLONTEXT(plan.longitude[n], plan.latitude[n]); };
   EXPECT_EQ(e(1), "$ORD1365ORD 8441591508754171dT    3");
   EXPECT_EQ(e(2), "<PLANO   # 2...xlatlon415907 87541710002");
   EXPECT_EQ(e(3), "<%KMDW   # 3xxx xxxapt414710 874509         1  620");
@@ -160,24 +170,22 @@ TEST_F(ResolveTest, EveryKindResolvesToItsText) {
   EXPECT_EQ(e(6), "<270ORD1365DMEfix" + pos(6) + "    3" + "10006" + " 650" + "25 ");
   EXPECT_EQ(e(7), "<-dme-270ORD1365DMEfix" + pos(7) + "    3" + "10007" + " 650" + "025");
   EXPECT_EQ(e(8), "$JOT1365JOT 8441324808819051dT    2");
-  EXPECT_EQ(e(9), "%KXYZ");  // not listed: unresolved
-  EXPECT_EQ(e(10), "+V6");
-  EXPECT_EQ(e(11), "*DETROIT");
+  EXPECT_EQ(e(9), "+V6");
+  EXPECT_EQ(e(10), "*DETROIT");
   EXPECT_EQ(std::vector<size_t>({e(1).size(), e(2).size(), e(3).size(), e(4).size(), e(6).size(), e(7).size()}),
             (std::vector<size_t>{35, 40, 50, 40, 47, 52}));
 
-  EXPECT_EQ(g_plan.variation[1], " 2W");
-  EXPECT_EQ(g_plan.variation[3], "");
-  EXPECT_EQ(g_plan.latitude[1], 41 * 3600 + 59 * 60 + 15);
-  EXPECT_EQ(g_plan.longitude[1], 87 * 3600 + 54 * 60 + 17);
-  EXPECT_EQ(g_plan.latitude[3], 41 * 3600 + 47 * 60 + 10);
-  EXPECT_EQ(g_plan.longitude[3], 87 * 3600 + 45 * 60 + 9);
-  EXPECT_EQ(g_plan.longitude[9], 0);
-  EXPECT_EQ(g_plan.latitude[6], g_plan.latitude[7]);
-  EXPECT_EQ(g_plan.longitude[6], g_plan.longitude[7]);
-  EXPECT_TRUE(g_plan.magneticHeadings);
-  EXPECT_EQ(g_plan.departureText, "ORD");
-  EXPECT_EQ(g_plan.destinationText, "DETROIT");
+  EXPECT_EQ(plan.variation[1], " 2W");
+  EXPECT_EQ(plan.variation[3], "");
+  EXPECT_EQ(plan.latitude[1], 41 * 3600 + 59 * 60 + 15);
+  EXPECT_EQ(plan.longitude[1], 87 * 3600 + 54 * 60 + 17);
+  EXPECT_EQ(plan.latitude[3], 41 * 3600 + 47 * 60 + 10);
+  EXPECT_EQ(plan.longitude[3], 87 * 3600 + 45 * 60 + 9);
+  EXPECT_EQ(plan.latitude[6], plan.latitude[7]);
+  EXPECT_EQ(plan.longitude[6], plan.longitude[7]);
+  EXPECT_TRUE(plan.magneticHeadings);
+  EXPECT_EQ(plan.departureText, "ORD");
+  EXPECT_EQ(plan.destinationText, "DETROIT");
 }
 
 TEST_F(ResolveTest, PaddedIdentifiers) {
@@ -185,27 +193,51 @@ TEST_F(ResolveTest, PaddedIdentifiers) {
   // 4-character one an intersection straight away.
   RunResult r = resolve({"OR", "ABCD"}, "270ORD025{Enter}270ORD030{Enter}");
   ASSERT_EQ(r.end, RunEnd::kReturned) << r.dump();
-  EXPECT_EQ(g_plan.entry[1].substr(0, 7), "<270ORD");
-  EXPECT_EQ(g_plan.asEntered[1], "OR   ");
-  EXPECT_EQ(g_plan.entry[2].substr(44, 3), "030");
-  EXPECT_EQ(g_plan.asEntered[2], "ABCD ");
+  EXPECT_EQ(plan.entry[1].substr(0, 7), "<270ORD");
+  EXPECT_EQ(plan.asEntered[1], "OR   ");
+  EXPECT_EQ(plan.entry[2].substr(44, 3), "030");
+  EXPECT_EQ(plan.asEntered[2], "ABCD ");
 }
 
 TEST_F(ResolveTest, MagneticHeadingsOnlyWithAirwaysOrDmeEntries) {
   resolve({"ORD", "PLANO", "DMEAA", "JOT"});
-  EXPECT_FALSE(g_plan.magneticHeadings);
+  EXPECT_FALSE(plan.magneticHeadings);
   resolve({"ORD", "025270ORD"});
-  EXPECT_TRUE(g_plan.magneticHeadings);
+  EXPECT_TRUE(plan.magneticHeadings);
+  st.write("VICTORX.###", "");
   resolve({"ORD", "V6", "JOT"});
-  EXPECT_TRUE(g_plan.magneticHeadings);
+  EXPECT_TRUE(plan.magneticHeadings);
 }
 
-TEST_F(ResolveTest, NoAirportFilesLeaveAirportsUnresolved) {
+TEST_F(ResolveTest, AFixThatCannotBeFoundGivesThePlanUp) {
+  // Every plan here would otherwise have a fix without a position: a log of
+  // skipped legs.
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"ORD", "%KXYZ", "JOT"}, "Unable to locate %KXYZ"},
+      {{"ORD", "V6", "JOT"}, "V6 NOT FOUND"},  // no airway files at all
+      {{"ORD", "000000 0000000"}, "Unable to locate 000000 0000000"},
+  };
+  for (const auto& [lines, message] : cases) {
+    RunResult r = resolve(lines);
+    ASSERT_EQ(r.end, RunEnd::kReturned) << message << r.dump();
+    EXPECT_TRUE(abandoned) << message;
+    EXPECT_EQ(g_run.statusMessage, message);
+  }
+  RunResult airway = resolve({"ORD", "V6", "JOT"});
+  ASSERT_FALSE(airway.tones.empty());
+  EXPECT_EQ(airway.tones.back().hz, 150);
+  EXPECT_DOUBLE_EQ(airway.tones.back().ticks, 10);
+}
+
+TEST_F(ResolveTest, MissingAirportFilesAreAFileError) {
   st.remove("AIRPORT/AIRPORT.RRR");
-  RunResult r = resolve({"ORD", "%KMDW"});
-  ASSERT_EQ(r.end, RunEnd::kReturned) << r.dump();
-  EXPECT_EQ(g_plan.entry[2], "%KMDW");
-  EXPECT_EQ(g_plan.longitude[2], 0);
+  EXPECT_EQ(errorOf([&] {
+              setStationDir(st.dir());
+              setLines(plan, {"ORD", "%KMDW"});
+              readTypedLines(plan);
+              resolveEntries(plan);
+            }),
+            kFileNotFound);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Steps of the start-up and the menu that the fuel-burn and plan code fill
-// in. Until then they report no fuel-burn data and do nothing.
+// Fuel burn: the aircraft's .FB data, the fuel state and the burn per leg.
+// Not built yet: there are no fuel-burn data, and the steps do nothing.
 #pragma once
 
 namespace wd {
@@ -12,8 +12,5 @@ void loadFuelBurnData();
 
 // Menu G changed the fuel on board: the fuel state is computed again.
 void recomputeFuelState();
-
-// Every menu display: an empty plan with the standard annotations.
-void resetPlanForMenu();
 
 }  // namespace wd

@@ -1,4 +1,4 @@
-#include "planner/navdb/find_xsctn.h"
+#include "planner/route/find_xsctn.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,7 @@
 #include "common/station_path.h"
 #include "planner/log/geometry.h"
 #include "planner/navdb/chicago_test_fixture.h"
-#include "planner/navdb/run_navaid_list.h"
-#include "planner/plan.h"
+#include "planner/route/run_navaid_list.h"
 #include "planner/run_state.h"
 
 namespace wd {
@@ -32,13 +31,12 @@ class FindXsctnTest : public ::testing::Test {
     setStationDir(st.dir());
     testing::writeChicagoDatabase();
   }
-  ~FindXsctnTest() override { g_plan = Plan{}; }
 
   RunResult run(std::function<void()> body, std::string keys = {}) {
-    g_body = [body = std::move(body)] {
+    g_body = [this, body = std::move(body)] {
       resetPlannerRun();
       forgetRunNavaidList();
-      g_plan = Plan{};
+      plan = Plan{};
       body();
     };
     ConsoleRun r;
@@ -57,44 +55,45 @@ class FindXsctnTest : public ::testing::Test {
   }
 
   TestStation st;
+  Plan plan;
 };
 
 const float kOrdLat = 41 * 3600 + 59 * 60 + 15, kOrdLon = 87 * 3600 + 54 * 60 + 17;
 
 TEST_F(FindXsctnTest, PositionIntersectionTextAndTone) {
-  RunResult r = run([] {
-    g_plan.entry[2] = "PLANO";
-    resolveIntersection(2);
+  RunResult r = run([&] {
+    plan.entry[2] = "PLANO";
+    resolveIntersection(plan, 2);
   });
   ASSERT_EQ(r.end, RunEnd::kReturned) << r.error << r.dump();
-  EXPECT_EQ(g_plan.entry[2], "<PLANO   # 2...xlatlon415907 87541710002");
-  EXPECT_EQ(g_plan.entry[2].substr(15, 7), "xlatlon");
-  EXPECT_EQ(g_plan.latitude[2], 41 * 3600 + 59 * 60 + 7);
-  EXPECT_EQ(g_plan.longitude[2], kOrdLon);
-  EXPECT_EQ(g_plan.asEntered[2], "PLANO");
-  EXPECT_EQ(g_plan.variation[2], "");
-  EXPECT_FALSE(g_plan.nameDmeStarted);
+  EXPECT_EQ(plan.entry[2], "<PLANO   # 2...xlatlon415907 87541710002");
+  EXPECT_EQ(plan.entry[2].substr(15, 7), "xlatlon");
+  EXPECT_EQ(plan.latitude[2], 41 * 3600 + 59 * 60 + 7);
+  EXPECT_EQ(plan.longitude[2], kOrdLon);
+  EXPECT_EQ(plan.asEntered[2], "PLANO");
+  EXPECT_EQ(plan.variation[2], "");
+  EXPECT_FALSE(plan.nameDmeStarted);
   ASSERT_EQ(r.tones.size(), 1u);
   EXPECT_EQ(r.tones[0].hz, indexRecordOf("PLANO") + 100);
   EXPECT_DOUBLE_EQ(r.tones[0].ticks, 1);
 }
 
 TEST_F(FindXsctnTest, DmeIntersectionPlacedOnTheTrueRadial) {
-  RunResult r = run([] {
-    g_plan.entry[3] = "DMEAA";
-    resolveIntersection(3);
+  RunResult r = run([&] {
+    plan.entry[3] = "DMEAA";
+    resolveIntersection(plan, 3);
   });
   ASSERT_EQ(r.end, RunEnd::kReturned) << r.error << r.dump();
-  const std::string& e = g_plan.entry[3];
+  const std::string& e = plan.entry[3];
   // The 270 radial of ORD with 2 W is 268 true, 25 nm out.
-  Leg leg = greatCircleLeg(kOrdLat, kOrdLon, g_plan.latitude[3], g_plan.longitude[3]);
+  Leg leg = greatCircleLeg(kOrdLat, kOrdLon, plan.latitude[3], plan.longitude[3]);
   EXPECT_NEAR(leg.distance, 25 * 1852, 2);
   EXPECT_NEAR(leg.course, 268, 0.05);
-  EXPECT_EQ(e, "<270ORD1365DMEfix" + LATLONTEXT(g_plan.longitude[3], g_plan.latitude[3]) + "    3" + "10003" +
+  EXPECT_EQ(e, "<270ORD1365DMEfix" + LATLONTEXT(plan.longitude[3], plan.latitude[3]) + "    3" + "10003" +
                    " 650" + "25 ");
   EXPECT_EQ(e.size(), 47u);
-  EXPECT_EQ(g_plan.variation[3], " 2W");
-  EXPECT_EQ(g_plan.asEntered[3], "DMEAA");
+  EXPECT_EQ(plan.variation[3], " 2W");
+  EXPECT_EQ(plan.asEntered[3], "DMEAA");
   EXPECT_EQ(st.read("NAMEDME"), "DMEAA|270|ORD|25 |113.65| 84\r\n");
 }
 
@@ -102,39 +101,39 @@ TEST_F(FindXsctnTest, DmeEntryAndDefinedFixGiveOnePosition) {
   float lat[3], lon[3];
   RunResult r = run(
       [&] {
-        g_plan.entry[1] = "025270ORD";
-        resolveDmeEntry(1);
-        g_plan.entry[2] = "ABCD ";  // not on file: the pilot defines it
-        resolveIntersection(2);
-        g_plan.entry[3] = "DMEAA";
-        resolveIntersection(3);
-        for (size_t i = 1; i <= 3; ++i) lat[i - 1] = g_plan.latitude[i], lon[i - 1] = g_plan.longitude[i];
+        plan.entry[1] = "025270ORD";
+        resolveDmeEntry(plan, 1);
+        plan.entry[2] = "ABCD ";  // not on file: the pilot defines it
+        resolveIntersection(plan, 2);
+        plan.entry[3] = "DMEAA";
+        resolveIntersection(plan, 3);
+        for (size_t i = 1; i <= 3; ++i) lat[i - 1] = plan.latitude[i], lon[i - 1] = plan.longitude[i];
       },
       "270ORD025{Enter}");
   ASSERT_EQ(r.end, RunEnd::kReturned) << r.error << r.dump();
-  EXPECT_EQ(g_plan.entry[1], "<-dme-270ORD1365DMEfix" + LATLONTEXT(lon[0], lat[0]) + "    3" + "10001" + " 650" + "025");
-  EXPECT_EQ(g_plan.entry[1].size(), 52u);
-  EXPECT_EQ(g_plan.entry[2], "<270ORD1365DMEfix" + LATLONTEXT(lon[0], lat[0]) + "    3" + "10002" + " 650" + "025");
+  EXPECT_EQ(plan.entry[1], "<-dme-270ORD1365DMEfix" + LATLONTEXT(lon[0], lat[0]) + "    3" + "10001" + " 650" + "025");
+  EXPECT_EQ(plan.entry[1].size(), 52u);
+  EXPECT_EQ(plan.entry[2], "<270ORD1365DMEfix" + LATLONTEXT(lon[0], lat[0]) + "    3" + "10002" + " 650" + "025");
   for (int i = 1; i < 3; ++i) {
     EXPECT_EQ(lat[i], lat[0]) << i;
     EXPECT_EQ(lon[i], lon[0]) << i;
   }
-  EXPECT_EQ(g_plan.asEntered[1], "025270ORD");
-  EXPECT_EQ(g_plan.currentNavaid.state, "IL");
-  EXPECT_EQ(g_plan.currentNavaid.name, "NAV ORD   ");
-  EXPECT_EQ(g_plan.currentNavaid.elevation, 650);
-  EXPECT_EQ(g_plan.currentNavaid.dmeText, "025");
-  EXPECT_FLOAT_EQ(g_plan.currentNavaid.dmeMetres, 25 * 1852.0f);
-  EXPECT_TRUE(g_plan.dmeEntries);
+  EXPECT_EQ(plan.asEntered[1], "025270ORD");
+  EXPECT_EQ(plan.currentNavaid.state, "IL");
+  EXPECT_EQ(plan.currentNavaid.name, "NAV ORD   ");
+  EXPECT_EQ(plan.currentNavaid.elevation, 650);
+  EXPECT_EQ(plan.currentNavaid.dmeText, "025");
+  EXPECT_FLOAT_EQ(plan.currentNavaid.dmeMetres, 25 * 1852.0f);
+  EXPECT_TRUE(plan.dmeEntries);
   EXPECT_EQ(st.read("NAMEDME"),
             "-dme-|270|ORD|025|113.65| 84\r\nABCD |270|ORD|025|113.65| 84\r\nDMEAA|270|ORD|25 |113.65| 84\r\n");
 }
 
 TEST_F(FindXsctnTest, DefinePromptAsksAgainUntilNineCharacters) {
   RunResult waiting = run(
-      [] {
+      [&] {
         putText(screen(), 1, 1, std::string(80, 'e'), attribute(0, 7));
-        FINDXSCTN("ABCD");
+        FINDXSCTN(plan, "ABCD");
       },
       "270ORD{Enter}");
   ASSERT_EQ(waiting.end, RunEnd::kKeysExhausted);
@@ -148,7 +147,7 @@ TEST_F(FindXsctnTest, DefinePromptAsksAgainUntilNineCharacters) {
   EXPECT_EQ(waiting.screen.col, 20);
 
   FixValues fix;
-  RunResult answered = run([&] { fix = FINDXSCTN("ABCD"); }, "270ORD{Enter}270ord025{Enter}");
+  RunResult answered = run([&] { fix = FINDXSCTN(plan, "ABCD"); }, "270ORD{Enter}270ord025{Enter}");
   ASSERT_EQ(answered.end, RunEnd::kReturned);
   EXPECT_EQ(fix.fixText, "       270ORD025");
   EXPECT_EQ(fix.navaid, "ORD");
@@ -162,7 +161,7 @@ TEST_F(FindXsctnTest, NoAnswerOrAutomaticRoutingAbandons) {
   RunResult empty = run(
       [&] {
         try {
-          FINDXSCTN("ABCD");
+          FINDXSCTN(plan, "ABCD");
         } catch (const PlanAbandoned&) {
           abandoned = true;
         }
@@ -173,9 +172,9 @@ TEST_F(FindXsctnTest, NoAnswerOrAutomaticRoutingAbandons) {
 
   abandoned = false;
   RunResult automatic = run([&] {
-    g_plan.automaticRouting = true;
+    plan.automaticRouting = true;
     try {
-      FINDXSCTN("ABCD");
+      FINDXSCTN(plan, "ABCD");
     } catch (const PlanAbandoned&) {
       abandoned = true;
     }
@@ -186,9 +185,9 @@ TEST_F(FindXsctnTest, NoAnswerOrAutomaticRoutingAbandons) {
 
   abandoned = false;
   run([&] {
-    g_plan.entry[1] = "025270XXX";
+    plan.entry[1] = "025270XXX";
     try {
-      resolveDmeEntry(1);
+      resolveDmeEntry(plan, 1);
     } catch (const PlanAbandoned&) {
       abandoned = true;
     }
@@ -198,40 +197,87 @@ TEST_F(FindXsctnTest, NoAnswerOrAutomaticRoutingAbandons) {
 }
 
 TEST_F(FindXsctnTest, Radial360IsAcceptedAnd361IsNotAvailable) {
-  RunResult ok = run([] {
-    g_plan.entry[1] = "RAD36";
-    resolveIntersection(1);
-    g_plan.entry[2] = "025360ORD";
-    resolveDmeEntry(2);
+  RunResult ok = run([&] {
+    plan.entry[1] = "RAD36";
+    resolveIntersection(plan, 1);
+    plan.entry[2] = "025360ORD";
+    resolveDmeEntry(plan, 2);
   });
   ASSERT_EQ(ok.end, RunEnd::kReturned) << ok.dump();
   EXPECT_EQ(trimRight(ok.row(1)), "");
   // 360 magnetic with 2 W is 358 true.
-  EXPECT_NEAR(greatCircleLeg(kOrdLat, kOrdLon, g_plan.latitude[1], g_plan.longitude[1]).course, 358, 0.05);
+  EXPECT_NEAR(greatCircleLeg(kOrdLat, kOrdLon, plan.latitude[1], plan.longitude[1]).course, 358, 0.05);
 
-  RunResult waiting = run([] {
-    g_plan.entry[1] = "BADRA";
-    resolveIntersection(1);
+  RunResult waiting = run([&] {
+    plan.entry[1] = "BADRA";
+    resolveIntersection(plan, 1);
   });
   ASSERT_EQ(waiting.end, RunEnd::kKeysExhausted);
   EXPECT_EQ(cells(waiting, 1, 1, 20), "BADRA not available!");
   EXPECT_EQ(cells(waiting, 1, 66, 14), "STRIKE ANY KEY");
 
-  // After a key the fix is placed as it stands; so is a typed entry.
-  RunResult goesOn = run(
-      [] {
+  // After a key the pilot is asked to define the fix; an answer with a
+  // radial above 360 is not available either and is asked again, one with
+  // letters for numbers is asked again at once.
+  FixValues fix;
+  RunResult defined = run(
+      [&] {
         g_run.externalRequest = true;
-        g_plan.entry[1] = "BADRA";
-        resolveIntersection(1);
-        g_plan.entry[2] = "025361ORD";
-        resolveDmeEntry(2);
+        g_run.fromPaste = true;  // a hand-over: the pilot is at the desk
+        fix = FINDXSCTN(plan, "BADRA");
       },
-      "{wait 1}x{wait 1}y");
-  ASSERT_EQ(goesOn.end, RunEnd::kReturned) << goesOn.dump();
-  EXPECT_EQ(cells(goesOn, 1, 1, 24), "025361ORD not available!");
+      "{wait 1}x{wait 1}400ORD025{Enter}{wait 1}y{wait 1}ABCORD025{Enter}{wait 1}27AORD025{Enter}{wait 1}270ORD025{Enter}");
+  ASSERT_EQ(defined.end, RunEnd::kReturned) << defined.dump();
   EXPECT_FALSE(g_run.externalRequest);  // the pilot is asked, so the run is interactive now
-  EXPECT_EQ(g_plan.entry[1].substr(0, 7), "<361ORD");
-  EXPECT_NE(g_plan.longitude[2], 0);
+  EXPECT_EQ(fix.fixText, "       270ORD025");
+  EXPECT_EQ(defined.keysLeft, "");
+
+  RunResult shown = run([&] { FINDXSCTN(plan, "ABCD"); }, "400ORD025{Enter}");
+  ASSERT_EQ(shown.end, RunEnd::kKeysExhausted);
+  EXPECT_EQ(cells(shown, 1, 1, 20), "ABCD  not available!");
+
+  // A typed entry goes back to the route form for correction.
+  bool toForm = false;
+  RunResult typed = run(
+      [&] {
+        plan.entry[2] = "025361ORD";
+        try {
+          resolveDmeEntry(plan, 2);
+        } catch (const PlanAbandoned& a) {
+          toForm = a.toForm;
+        }
+      },
+      "{wait 1}x");
+  ASSERT_EQ(typed.end, RunEnd::kReturned) << typed.dump();
+  EXPECT_EQ(cells(typed, 1, 1, 24), "025361ORD not available!");
+  EXPECT_TRUE(toForm);
+  EXPECT_EQ(plan.longitude[2], 0);
+  EXPECT_EQ(typed.keysLeft, "");
+}
+
+TEST_F(FindXsctnTest, CommandLineRequestAsksNothing) {
+  // Nobody answers: no prompt waits, the plan is given up with the message.
+  const std::pair<const char*, const char*> cases[] = {
+      {"BADRA", "BADRA not available!"}, {"ABCD ", "Unable to locate ABCD "}, {"025361ORD", "025361ORD not available!"}};
+  for (const auto& [entry, message] : cases) {
+    bool abandoned = false;
+    RunResult r = run([&, entry = entry] {
+      g_run.externalRequest = true;
+      plan.entry[1] = entry;
+      try {
+        if (std::string(entry).size() == 9)
+          resolveDmeEntry(plan, 1);
+        else
+          resolveIntersection(plan, 1);
+      } catch (const PlanAbandoned&) {
+        abandoned = true;
+      }
+    });
+    EXPECT_EQ(r.end, RunEnd::kReturned) << entry << r.dump();
+    EXPECT_TRUE(abandoned) << entry;
+    EXPECT_EQ(g_run.statusMessage, message);
+    EXPECT_TRUE(g_run.externalRequest) << entry;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-#include "planner/navdb/find_xsctn.h"
+#include "planner/route/find_xsctn.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "common/console.h"
 #include "common/cp437.h"
@@ -11,8 +12,7 @@
 #include "planner/log/geometry.h"
 #include "planner/messages.h"
 #include "planner/navdb/namedme.h"
-#include "planner/navdb/run_navaid_list.h"
-#include "planner/plan.h"
+#include "planner/route/run_navaid_list.h"
 #include "planner/run_state.h"
 
 namespace wd {
@@ -23,9 +23,28 @@ constexpr int kPromptCol = 20;
 constexpr size_t kAnswerLength = 9;
 constexpr size_t kMessageWidth = 79;  // row 1 up to the last column but one
 
-[[noreturn]] void abandon(std::string message) {
-  setStatusMessage(std::move(message));
-  throw PlanAbandoned{};
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Digits, then blanks only (a file's distance reads "25 "); at least one digit.
+bool isNumberText(std::string_view text) {
+  size_t digits = 0;
+  while (digits < text.size() && isDigit(text[digits])) ++digits;
+  return digits > 0 && text.find_first_not_of(' ', digits) == std::string_view::npos;
+}
+
+// RRRVVVDDD with a numeric radial and distance; anything else is asked again.
+bool wellFormedAnswer(std::string_view answer) {
+  return answer.size() == kAnswerLength && isNumberText(answer.substr(0, 3)) && isNumberText(answer.substr(6, 3));
+}
+
+// The fix cannot be used: the pilot is told and asked again; a request with
+// nobody to ask gives up the plan with the message.
+void notAvailable(std::string_view subject, bool toForm) {
+  std::string message = std::string(subject) + " not available!";
+  if (unattendedRequest()) abandonPlan(message, toForm);
+  showMessageLine(padRight(message, kMessageWidth));
+  switchToInteractive();
+  strikeAnyKey();
 }
 
 void checkElement(int i) {
@@ -49,8 +68,10 @@ struct SavedRows {
   std::array<std::array<Cell, kCols>, 3> cells;
 };
 
-// The pilot's RadVorDme for a name not on file; empty when none is given.
+// The pilot's RadVorDme for a name not on file; empty when none is given,
+// and in a command-line request, which nobody answers.
 std::string askDefinition(const std::string& name) {
+  if (unattendedRequest()) return {};
   SavedRows saved({1, kPromptRow, kPromptRow + 1});
   switchToInteractive();
   showMessageLine(padRight(cp437("►Enter Fix or modify Plan."), kMessageWidth));
@@ -69,7 +90,7 @@ std::string askDefinition(const std::string& name) {
     cursor(true, 0, 7);
     std::string answer = upper(lineInput(kAnswerLength));
     color(7, 0);
-    if (answer.empty() || answer.size() == kAnswerLength) {
+    if (answer.empty() || wellFormedAnswer(answer)) {
       saved.restore();
       return answer;
     }
@@ -89,6 +110,11 @@ std::string dmeTail(const FixValues& fix, const PlacedNavaid& nav, int i) {
 
 }  // namespace
 
+void abandonPlan(std::string message, bool toForm) {
+  setStatusMessage(std::move(message));
+  throw PlanAbandoned{toForm};
+}
+
 std::string definedFixText(std::string_view answer) { return std::string(7, ' ') + padRight(answer, 9); }
 
 std::string dmeEntryFixText(std::string_view entry) {
@@ -96,37 +122,36 @@ std::string dmeEntryFixText(std::string_view entry) {
   return std::string(7, ' ') + e.substr(3, 3) + e.substr(6, 3) + e.substr(0, 3);
 }
 
-void checkFixValues(const FixValues& fix, std::string_view subject) {
-  if (fix.valid) return;
-  showMessageLine(padRight(std::string(subject) + " not available!", kMessageWidth));
-  switchToInteractive();
-  strikeAnyKey();
+bool usableFix(const FixValues& fix) {
+  if (!fix.isDme()) return true;
+  return fix.valid && isNumberText(fix.radialText) && isNumberText(fix.dmeText);
 }
 
-FixValues FINDXSCTN(std::string_view typedName) {
+FixValues FINDXSCTN(const Plan& plan, std::string_view typedName) {
   std::string name = padRight(typedName, 5);
   XsctnMatch match = scanXsctn(name);
-  std::string fixText;
   if (match.indexRecord > 0) {
     sound(static_cast<int>(std::min<long>(match.indexRecord + 100, 32767)), 1);
-    fixText = match.fixText;
-  } else {
-    if (g_plan.automaticRouting) abandon("Unable to locate " + name);
-    std::string answer = askDefinition(name);
-    if (answer.empty()) abandon("Unable to locate " + name);
-    fixText = definedFixText(answer);
+    FixValues fix = decodeFixText(name, match.fixText);
+    if (usableFix(fix)) return fix;
+    notAvailable(name, false);
   }
-  FixValues fix = decodeFixText(name, fixText);
-  if (fix.isDme()) checkFixValues(fix, name);
-  return fix;
+  if (plan.automaticRouting) abandonPlan("Unable to locate " + name);
+  for (;;) {
+    std::string answer = askDefinition(name);
+    if (answer.empty()) abandonPlan("Unable to locate " + name);
+    FixValues fix = decodeFixText(name, definedFixText(answer));
+    if (usableFix(fix)) return fix;
+    notAvailable(name, false);
+  }
 }
 
-PlacedNavaid PLACEDME(int i, FixValues& fix) {
+PlacedNavaid PLACEDME(Plan& plan, int i, FixValues& fix) {
   checkElement(i);
   const NavaidList& list = runNavaidList();
   PlacedNavaid nav;
   nav.find = findNavaid(list, fix.navaid);
-  if (!nav.find.found) abandon(fix.navaid + " missing");
+  if (!nav.find.found) abandonPlan(fix.navaid + " missing");
   nav.data = readNavaid(list, nav.find);
 
   float lat = nav.data.latitude, lon = nav.data.longitude;
@@ -136,44 +161,46 @@ PlacedNavaid PLACEDME(int i, FixValues& fix) {
   fix.radial = trueRadial;
   fix.position = {lat, lon};
   fix.positionText = LATLONTEXT(lon, lat);
-  g_plan.latitude[static_cast<size_t>(i)] = lat;
-  g_plan.longitude[static_cast<size_t>(i)] = lon;
+  plan.latitude[static_cast<size_t>(i)] = lat;
+  plan.longitude[static_cast<size_t>(i)] = lon;
   return nav;
 }
 
-void resolveIntersection(int i) {
+void resolveIntersection(Plan& plan, int i) {
   checkElement(i);
   const auto at = static_cast<size_t>(i);
-  const std::string typed = g_plan.entry[at];
-  FixValues fix = FINDXSCTN(typed);
-  g_plan.asEntered[at] = typed;
+  const std::string typed = plan.entry[at];
+  FixValues fix = FINDXSCTN(plan, typed);
+  plan.asEntered[at] = typed;
   if (fix.isDme()) {
-    PlacedNavaid nav = PLACEDME(i, fix);
-    g_plan.variation[at] = variationText(nav.data.station);
-    g_plan.entry[at] = "<" + fix.radialText + padRight(fix.navaid, 3) + dmeTail(fix, nav, i);
-    ADDNAMEDME(fix, nav.data);
+    PlacedNavaid nav = PLACEDME(plan, i, fix);
+    plan.variation[at] = variationText(nav.data.station);
+    plan.entry[at] = "<" + fix.radialText + padRight(fix.navaid, 3) + dmeTail(fix, nav, i);
+    ADDNAMEDME(plan.nameDmeStarted, fix, nav.data);
     return;
   }
-  g_plan.latitude[at] = fix.position.latitude;
-  g_plan.longitude[at] = fix.position.longitude;
-  g_plan.entry[at] = "<" + fix.name + "   #" + twoDigits(i) + "...xlatlon" + fix.positionText + elementNumber(i);
+  plan.latitude[at] = fix.position.latitude;
+  plan.longitude[at] = fix.position.longitude;
+  plan.entry[at] = "<" + fix.name + "   #" + twoDigits(i) + "...xlatlon" + fix.positionText + elementNumber(i);
 }
 
-void resolveDmeEntry(int i) {
+void resolveDmeEntry(Plan& plan, int i) {
   checkElement(i);
   const auto at = static_cast<size_t>(i);
-  const std::string typed = g_plan.entry[at];
+  const std::string typed = plan.entry[at];
   FixValues fix = decodeFixText("-dme-", dmeEntryFixText(typed));
-  if (!fix.isDme()) fix.valid = false;  // no distance at all
-  checkFixValues(fix, typed);
-  PlacedNavaid nav = PLACEDME(i, fix);
-  g_plan.asEntered[at] = typed;
-  g_plan.variation[at] = variationText(nav.data.station);
-  g_plan.entry[at] = "<-dme-" + fix.radialText + padRight(fix.navaid, 3) + dmeTail(fix, nav, i);
-  g_plan.currentNavaid = {padRight(nav.data.station.state, 2), padRight(nav.data.station.name, 10),
-                          static_cast<int16_t>(nav.data.station.elevation), fix.dmeText, fix.dmeMetres};
-  g_plan.dmeEntries = true;
-  ADDNAMEDME(fix, nav.data);
+  if (!fix.isDme() || !usableFix(fix)) {
+    notAvailable(typed, true);
+    throw PlanAbandoned{true};  // the pilot corrects the line on the form
+  }
+  PlacedNavaid nav = PLACEDME(plan, i, fix);
+  plan.asEntered[at] = typed;
+  plan.variation[at] = variationText(nav.data.station);
+  plan.entry[at] = "<-dme-" + fix.radialText + padRight(fix.navaid, 3) + dmeTail(fix, nav, i);
+  plan.currentNavaid = {padRight(nav.data.station.state, 2), padRight(nav.data.station.name, 10),
+                        static_cast<int16_t>(nav.data.station.elevation), fix.dmeText, fix.dmeMetres};
+  plan.dmeEntries = true;
+  ADDNAMEDME(plan.nameDmeStarted, fix, nav.data);
 }
 
 }  // namespace wd

@@ -1,6 +1,4 @@
-#include "planner/program/hooks.h"
-
-#include "planner/plan.h"
+#include "planner/log/fuel_burn.h"
 
 namespace wd {
 
@@ -9,7 +7,5 @@ bool fuelBurnDataExist() { return false; }
 void loadFuelBurnData() {}
 
 void recomputeFuelState() {}
-
-void resetPlanForMenu() { g_plan = Plan{}; }
 
 }  // namespace wd

@@ -12,13 +12,6 @@
 namespace wd {
 namespace {
 
-struct Box {
-  int firstRow, lastRow, firstCol, lastCol;
-  int rows() const { return lastRow - firstRow + 1; }
-  int width() const { return lastCol - firstCol + 1; }
-  bool holds(int r, int c) const { return r >= firstRow && r <= lastRow && c >= firstCol && c <= lastCol; }
-};
-
 // Keys that do nothing at all: no click, and they do not break a run of Enters.
 // The picture bytes 14-26 are refused as well: they would read back as blanks,
 // and a Ctrl-Z in a word would cut the saved route image short.
@@ -72,7 +65,7 @@ void place(const Box& b, int r, int c, int dir) {
 void shiftRows(const Box& b, int r, bool insert, std::vector<std::string>& rows, std::string_view emptyRow,
                uint8_t attr) {
   std::vector<std::string> clean;
-  READBOX(b.lastCol, b.firstCol, b.lastRow, b.firstRow, rows, clean);
+  READBOX(b, rows, clean);
   auto at = static_cast<size_t>(r - b.firstRow);
   std::string empty = padRight(emptyRow, static_cast<size_t>(b.width()));
   if (insert) {
@@ -99,11 +92,8 @@ struct HideCursorOnExit {
 
 }  // namespace
 
-std::string EDITBOX(int firstRow, int lastRow, int firstCol, int lastCol, std::vector<std::string>& rows,
-                    std::string_view emptyRow) {
-  const Box b{firstRow, lastRow, firstCol, lastCol};
-  if (firstRow < 1 || lastRow > kRows || firstRow > lastRow || firstCol < 1 || lastCol > kCols || firstCol > lastCol)
-    raise(kIllegalFunctionCall, "EDITBOX");
+std::string EDITBOX(const Box& b, std::vector<std::string>& rows, std::string_view emptyRow) {
+  if (!b.onScreen()) raise(kIllegalFunctionCall, "EDITBOX");
   const int height = b.rows();
   if (height > 1) showHelp(height);
   const uint8_t typed = height > 1 ? attribute(15, 4) : attribute(14, 0);

@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "planner/route/box.h"
+
 namespace wd {
 
-// Edits rows firstRow..lastRow, columns firstCol..lastCol, starting at the
-// top-left cell. rows receives the rectangle's text whenever [Ins] or [Del]
+// Edits the box's rows and columns, starting at its top-left cell. rows receives the rectangle's text whenever [Ins] or [Del]
 // shifts the rows; emptyRow is what an inserted or freed row shows. Returns the
 // key that ended the editor: Esc ("\x1b"), End (extended key 79), or Enter
 // ("\r", the second in a row, in forms of one or two rows only).
-std::string EDITBOX(int firstRow, int lastRow, int firstCol, int lastCol, std::vector<std::string>& rows,
-                    std::string_view emptyRow);
+std::string EDITBOX(const Box& box, std::vector<std::string>& rows, std::string_view emptyRow);
 
 }  // namespace wd

@@ -11,9 +11,8 @@ namespace wd {
 
 void FLIPROUTE(RouteEditor& editor) {
   if (editor.formRows > 0) {
-    const int lastRow = kRouteFormRow + editor.formRows - 1;
     std::vector<std::string> raw, clean;
-    READBOX(kRouteFormLastCol, kRouteFormFirstCol, lastRow, kRouteFormRow, raw, clean);
+    READBOX(routeFormBox(editor.formRows), raw, clean);
     size_t n = 0;  // up to the last word with anything in it
     for (size_t i = 0; i < clean.size(); ++i)
       if (!clean[i].empty()) n = i + 1;

@@ -6,10 +6,12 @@
 #include "common/console_harness.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
+#include "planner/navdb/navdb_writer.h"
 #include "planner/plan.h"
 #include "planner/program/vivavevo.h"
 #include "planner/route/route_testing.h"
 #include "planner/route/route_word.h"
+#include "planner/run_state.h"
 
 namespace wd {
 namespace {
@@ -122,6 +124,104 @@ TEST_F(RouteMenuTest, RejectedLineShowsOnTheMenu) {
   // An unknown DME navaid abandons the plan.
   RunResult missing = run("K{wait 1}ORD{Enter}{Tab}{Tab}{Tab}025270QQQ{End}");
   EXPECT_EQ(cells(missing, 1, 1, 11), "QQQ missing");
+}
+
+TEST_F(RouteMenuTest, TypedNumbersAreChecked) {
+  // Letters or a sign in a position or in a DME fix's distance and radial
+  // reject the line like a position out of range.
+  const std::pair<const char*, const char*> cases[] = {
+      {"{Tab}41x9070875417", "41X907 0875417 ???"},
+      {"{Tab}-10000-875417", "-10000 -875417 ???"},
+      {"{Tab}{Tab}{Tab}025ABCORD", "025ABCORD ???"},
+      {"{Tab}{Tab}{Tab}02-270ORD", "02-270ORD ???"},
+  };
+  for (const auto& [typed, message] : cases) {
+    RunResult r = run(std::string("K{wait 1}ORD{Enter}") + typed + "{End}");
+    ASSERT_EQ(r.end, RunEnd::kTimeLimit) << message << r.dump();
+    EXPECT_EQ(cells(r, 1, 1, static_cast<int>(std::string(message).size())), message);
+    EXPECT_NE(r.row(3).find("Inflight Billboards"), std::string::npos);  // the menu
+    EXPECT_FALSE(st.exists("PLAN")) << message;
+  }
+}
+
+TEST_F(RouteMenuTest, DmeEntryBeyond360IsAskedAgainOnTheForm) {
+  RunResult r = run("K{wait 1}ORD{Enter}{Tab}{Tab}{Tab}025400ORD{End}{wait 1}");
+  ASSERT_EQ(r.end, RunEnd::kKeysExhausted) << r.dump();
+  EXPECT_EQ(cells(r, 1, 1, 24), "025400ORD not available!");
+  EXPECT_EQ(cells(r, 1, 66, 14), "STRIKE ANY KEY");
+
+  // After the key the form is back with the same lines; nothing was planned.
+  RunResult again = run("K{wait 1}ORD{Enter}{Tab}{Tab}{Tab}025400ORD{End}{wait 1}x{wait 1}");
+  ASSERT_EQ(again.end, RunEnd::kKeysExhausted) << again.dump();
+  EXPECT_EQ(cells(again, 6, 42, 7), " 1.-ORD");
+  EXPECT_EQ(again.rowBytes(7).substr(69, 9), "025400ORD");
+  EXPECT_FALSE(st.exists("PLAN"));
+  EXPECT_FALSE(st.exists("NAMEDME"));
+}
+
+TEST_F(RouteMenuTest, UnresolvedFixesMakeNoPlan) {
+  // The pilot is told which fix failed; no plan is stored or shown.
+  const std::pair<const char*, const char*> cases[] = {
+      {"ORD{Enter}%KXYZ{Enter}JOT", "Unable to locate %KXYZ"},
+      {"ORD{Enter}V6{Enter}JOT", "V6 NOT FOUND"},  // the station has no airway files
+  };
+  for (const auto& [typed, message] : cases) {
+    RunResult r = run(std::string("K{wait 1}") + typed + "{End}{wait 1}");
+    ASSERT_EQ(r.end, RunEnd::kTimeLimit) << message << r.dump();
+    EXPECT_EQ(cells(r, 1, 1, static_cast<int>(std::string(message).size())), message);
+    EXPECT_FALSE(g_run.planComputed) << message;
+    EXPECT_EQ(trimRight(r.row(23)), "") << message;
+    for (const char* file : {"PLAN", "FUEL", "PLANLIST", "PLANOMNI"}) EXPECT_FALSE(st.exists(file)) << file;
+  }
+
+  // City lines alone have no fix to fly to: the route form comes back.
+  RunResult cities = run("K{wait 1}*CHICAGO{Enter}*DETROIT{End}{wait 1}");
+  ASSERT_EQ(cities.end, RunEnd::kKeysExhausted) << cities.dump();
+  EXPECT_EQ(cells(cities, 6, 42, 12), " 1.-*CHICAGO");
+  EXPECT_FALSE(st.exists("PLAN"));
+}
+
+TEST_F(RouteMenuTest, CommandLineRequestThatCannotBePlannedFailsAtOnce) {
+  // No key is ever given: nothing may wait for one.
+  const std::pair<const char*, const char*> cases[] = {
+      {"K X ORD %KXYZ", "Unable to locate %KXYZ"},
+      {"K X ORD QQQQQ", "Unable to locate QQQQQ"},  // the define prompt is not asked
+      {"K X ORD BADRA", "BADRA not available!"},
+      {"K X *CHICAGO *DETROIT", "no plan computed"},
+      {"Z X ORD JOT", "no menu item for the request"},
+      {"X X ORD JOT", "no menu item for the request"},
+  };
+  for (const auto& [tail, reason] : cases) {
+    RunResult r = run("", tail);
+    ASSERT_EQ(r.end, RunEnd::kExited) << tail << r.dump();
+    EXPECT_EQ(r.exitCode, 1) << tail;
+    EXPECT_EQ(r.error, reason) << tail;
+    EXPECT_LT(r.elapsed, 5) << tail;
+    EXPECT_FALSE(st.exists("PRINTER.OUT")) << tail;
+    EXPECT_FALSE(st.exists("PLAN")) << tail;
+  }
+}
+
+TEST_F(RouteMenuTest, CommandLineRequestOverTheSegmentLimitDoesNotWait) {
+  NavaidDatabase db;
+  db.navaids.push_back(navaid("JOT", 41, 32, 48, 88, 19, 5));
+  db.navaids.push_back(navaid("ORD", 41, 59, 15, 87, 54, 17));
+  db.navaids.push_back(navaid("SEA", 47, 26, 8, 122, 18, 35));  // some 1500 nm away
+  writeNavaidDatabase(db);
+  RunResult r = run("", "K X ORD SEA");
+  ASSERT_EQ(r.end, RunEnd::kExited) << r.dump();
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(st.read("PLAN").find("SEE CHART-SEG > 999 nm"), std::string::npos);
+  EXPECT_NE(st.read("PRINTER.OUT").find("SEE CHART-SEG > 999 nm"), std::string::npos);
+}
+
+TEST_F(RouteMenuTest, PrintTargetOnTheCommandLineIsNeverAStationFile) {
+  st.write("NAMEDME", "kept\r\n");
+  RunResult r = run("", "K NAMEDME ORD JOT");
+  ASSERT_EQ(r.end, RunEnd::kExited) << r.dump();
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(st.read("NAMEDME"), "kept\r\n");
+  EXPECT_NE(st.read("PRINTER.OUT").find("ORD-JOT"), std::string::npos);  // printed on the station printer
 }
 
 TEST_F(RouteMenuTest, AirwayFirstIsReportedAndThePlanComputed) {

@@ -13,7 +13,7 @@ namespace wd {
 
 RouteRead READROUTE(RouteEditor& editor, int rows) {
   if (rows < 1 || rows > kMaxRouteWords) raise(kIllegalFunctionCall, "READROUTE");
-  const int lastRow = kRouteFormRow + rows - 1;
+  const Box form = routeFormBox(rows);
   struct FormActive {
     RouteEditor& e;
     ~FormActive() { e.formRows = 0; }
@@ -24,12 +24,11 @@ RouteRead READROUTE(RouteEditor& editor, int rows) {
     if (editor.interactive) {
       putText(screen(), 22, 53, cp437(" scratchpad «─↨─» "), attribute(0, 7));
       std::vector<std::string> shifted;
-      if (EDITBOX(kRouteFormRow, lastRow, kRouteFormFirstCol, kRouteFormLastCol, shifted, emptyRouteWord()) ==
-          std::string(1, kEsc))
+      if (EDITBOX(form, shifted, emptyRouteWord()) == std::string(1, kEsc))
         return RouteRead::kEscape;
     }
     std::vector<std::string> clean;
-    READBOX(kRouteFormLastCol, kRouteFormFirstCol, lastRow, kRouteFormRow, editor.raw, clean);
+    READBOX(form, editor.raw, clean);
     RouteWords read = interpretRouteWords(clean);
     editor.words = std::move(read.words);
     editor.remark = std::move(read.remark);

@@ -18,16 +18,13 @@ std::string cleanText(std::string_view raw) {
   return out;
 }
 
-void READBOX(int lastCol, int firstCol, int lastRow, int firstRow, std::vector<std::string>& raw,
-             std::vector<std::string>& clean) {
-  if (firstRow < 1 || lastRow > kRows || firstRow > lastRow || firstCol < 1 || lastCol > kCols ||
-      firstCol > lastCol)
-    raise(kIllegalFunctionCall, "READBOX");
-  size_t rows = static_cast<size_t>(lastRow - firstRow + 1);
+void READBOX(const Box& box, std::vector<std::string>& raw, std::vector<std::string>& clean) {
+  if (!box.onScreen()) raise(kIllegalFunctionCall, "READBOX");
+  size_t rows = static_cast<size_t>(box.rows());
   raw.resize(rows);
   clean.resize(rows);
   for (size_t i = 0; i < rows; ++i) {
-    raw[i] = rowText(screen(), firstRow + static_cast<int>(i), firstCol, lastCol);
+    raw[i] = rowText(screen(), box.firstRow + static_cast<int>(i), box.firstCol, box.lastCol);
     clean[i] = cleanText(raw[i]);
   }
 }

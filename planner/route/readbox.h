@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "planner/route/box.h"
+
 namespace wd {
 
 // A row as the planner reads it: every byte below 32 or above 127 becomes a
@@ -12,9 +14,8 @@ namespace wd {
 // blanks go. Trailing blanks stay: a word's length tells where it began.
 std::string cleanText(std::string_view raw);
 
-// raw[i] := the bytes of screen row firstRow + i, columns firstCol..lastCol;
-// clean[i] := cleanText(raw[i]). Both are resized to the rectangle's rows.
-void READBOX(int lastCol, int firstCol, int lastRow, int firstRow, std::vector<std::string>& raw,
-             std::vector<std::string>& clean);
+// raw[i] := the bytes of screen row box.firstRow + i, the box's columns;
+// clean[i] := cleanText(raw[i]). Both are resized to the box's rows.
+void READBOX(const Box& box, std::vector<std::string>& raw, std::vector<std::string>& clean);
 
 }  // namespace wd

@@ -15,8 +15,9 @@ bool isStationFile(std::string_view name) {
       kWindsFile, kWindsCaptureFile, kWindsCaptureFile2, kDirectoryFile, kWindsSiteList,
       kWindsSiteRecords, kWindsSubstitutes,
       kPreferredIndex, kPreferredRoutes, kOldPreferredIndex, kOldPreferredRoutes, kInfluenceFile,
-      kAlternatesFile, kCodeTable2, kDistanceCodeTable, kCodeTable4, kPrinterOutFile,
-      "OMNI", "AIRPORT", "XSCTN", "ALERT"};
+      kAlternatesFile, kCodeTable2, kDistanceCodeTable, kCodeTable4, kPrinterOutFile};
+  // The database directories, by the last part of their design paths.
+  static const char* const kDirs[] = {kOmniDir, kAirportDir, kXsctnDir, kAlertDir};
   // Families of files: the airway and router files, and anything with the
   // extensions the station's own files carry.
   static const char* const kStems[] = {kAirwayStem, kComboStem, kRouterRowsStem, kRouterColumnsStem,
@@ -25,6 +26,8 @@ bool isStationFile(std::string_view name) {
   std::string n = upper(name);
   for (const char* k : kNames)
     if (n == k) return true;
+  for (std::string_view k : kDirs)
+    if (n == k.substr(k.rfind('\\') + 1)) return true;
   for (std::string_view k : kStems)
     if (n.rfind(k, 0) == 0) return true;
   for (std::string_view k : kExtensions)

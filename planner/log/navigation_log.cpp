@@ -5,6 +5,7 @@
 
 #include "common/console.h"
 #include "common/numbers.h"
+#include "common/station_files.h"
 #include "common/station_path.h"
 #include "planner/log/distance_table.h"
 #include "planner/log/fix_entry.h"
@@ -283,10 +284,10 @@ void writeNavigationLog(Plan& plan, const FixList& fixes) {
   std::vector<std::string> omni = omniLines(fixes, stations, g_log.windTexts);
   omniText.insert(omniText.end(), omni.begin(), omni.end());
 
-  writeWholeFile("PLAN", kReset + joinLines(planText));
-  writeWholeFile("FUEL", joinLines(lines.fuel));
-  writeWholeFile("PLANLIST", joinLines(listText));
-  writeWholeFile("PLANOMNI", joinLines(omniText));
+  writeWholeFile(kPlanFile, kReset + joinLines(planText));
+  writeWholeFile(kFuelFile, joinLines(lines.fuel));
+  writeWholeFile(kPlanListFile, joinLines(listText));
+  writeWholeFile(kPlanOmniFile, joinLines(omniText));
   writeAirportsFile(airports);
 
   FormData form;

@@ -6,6 +6,7 @@
 #include "common/cp437.h"
 #include "common/numbers.h"
 #include "common/screen.h"
+#include "common/station_files.h"
 #include "common/text_file.h"
 #include "planner/messages.h"
 #include "planner/run_state.h"
@@ -39,7 +40,7 @@ void showListing(TextInput& in, const std::string& status, const std::string& he
 }  // namespace
 
 void LISTPLAN() {
-  TextInput in("PLANLIST");
+  TextInput in(kPlanListFile);
   color(7, 0);
   cls();
   std::string status = in.eof() ? std::string() : in.readLine();
@@ -50,7 +51,7 @@ void LISTPLAN() {
 }
 
 void LISTRADIOS() {
-  TextInput in("PLANOMNI");
+  TextInput in(kPlanOmniFile);
   color(7, 0);
   cls();
   std::string status = in.eof() ? std::string() : in.readLine();

@@ -3,6 +3,7 @@
 #include "common/console.h"
 #include "common/numbers.h"
 #include "common/printer.h"
+#include "common/station_files.h"
 #include "common/text_file.h"
 #include "planner/function_keys.h"
 #include "planner/log/fix_line.h"
@@ -29,8 +30,8 @@ void printStoredLog() {
   color(11, 0);
   printAt(1, 1, "[PRINTING]");
   color(7, 0);
-  TextInput fuel("FUEL");
-  TextInput plan("PLAN");
+  TextInput fuel(kFuelFile);
+  TextInput plan(kPlanFile);
   float lastFuel = 0;
   while (!plan.eof()) {
     pollEvents();  // F10 stops the print-out

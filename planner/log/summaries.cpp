@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/record_file.h"
+#include "common/station_files.h"
 #include "common/station_path.h"
 #include "planner/log/fix_entry.h"
 #include "planner/log/fix_line.h"
@@ -141,7 +142,7 @@ void writeAirportsFile(const std::vector<std::string>& airports) {
   std::string bytes(6, ' ');
   putInt16(bytes, 0, static_cast<int16_t>(airports.size()));
   for (const std::string& line : airports) bytes += padRight(mid(line, 2, 4), 4) + padRight(mid(line, 35, 2), 2);
-  writeWholeFile("AIRPORTS", bytes);
+  writeWholeFile(kAirportsFile, bytes);
 }
 
 std::vector<std::string> omniLines(const FixList& list, const StationRecords& stations,

@@ -14,7 +14,9 @@ constexpr int kRouteFormFirstCol = 46;
 constexpr int kRouteFormLastCol = 78;
 
 // The form's first `rows` rows.
-inline Box routeFormBox(int rows) { return {kRouteFormRow, kRouteFormRow + rows - 1, kRouteFormFirstCol, kRouteFormLastCol}; }
+inline Box routeFormBox(int rows) {
+  return {kRouteFormRow, kRouteFormRow + rows - 1, kRouteFormFirstCol, kRouteFormLastCol};
+}
 
 // The editor's state for one run of the planner.
 struct RouteEditor {

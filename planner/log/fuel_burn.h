@@ -1,5 +1,5 @@
 // Fuel burn: the aircraft's .FB data, the fuel state and the burn per leg.
-// Not built yet: there are no fuel-burn data, and the steps do nothing.
+// These stand-ins report no fuel-burn data and change nothing.
 #pragma once
 
 namespace wd {

@@ -40,10 +40,11 @@ Plan sixteenFixPlan() {
 }
 
 int benchEntry(const std::string&) {
+  Plan plan;
   for (auto _ : *g_state) {
-    g_plan = g_resolved;
-    computeLegs(g_plan, kGreatCircle, kSegmentLimit);
-    buildNavigationLog(g_plan);
+    plan = g_resolved;
+    computeLegs(plan, kGreatCircle, kSegmentLimit);
+    buildNavigationLog(plan);
   }
   return 0;
 }

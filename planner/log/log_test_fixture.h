@@ -139,13 +139,14 @@ inline Plan meridianPlan(const MeridianDatabase& db) {
   });
 }
 
-// Builds the log of a plan in the test console, as the plan being built.
+// Builds the log of a plan in the test console.
+inline Plan g_logPlan;
 inline int logEntry(const std::string&) {
-  buildNavigationLog(g_plan);
+  buildNavigationLog(g_logPlan);
   return 0;
 }
 inline RunResult runLog(const Plan& plan, const TestStation& station) {
-  g_plan = plan;
+  g_logPlan = plan;
   return runConsole(logEntry, station, {});
 }
 

@@ -206,13 +206,14 @@ TEST_F(NavigationLogTest, BackwardSegmentShowsTheReciprocalCourse) {
   FixList list;
   list.entries = {navaidEntry(db.aaa, 2), "!V10  ", "> 30090275", navaidEntry(db.aaa, 2), "[V10  ", "> 30090280",
                   navaidEntry(db.bbb, 3), "> 30095280", navaidEntry(db.bbb, 3), "'<<<-End->>>"};
-  g_plan = plan;
-  g_plan.fixCount = 0;
+  static Plan s_plan;
+  s_plan = plan;
+  s_plan.fixCount = 0;
   static FixList s_list;
   s_list = list;
   RunResult r = runConsole(
       [](const std::string&) {
-        writeNavigationLog(g_plan, s_list);
+        writeNavigationLog(s_plan, s_list);
         return 0;
       },
       station, {});

@@ -344,6 +344,25 @@ TEST_F(VivavevoTest, ErrorHandlerMessages) {
   EXPECT_EQ(request.exitCode, 1);
 }
 
+TEST_F(VivavevoTest, CommandLineRequestsNeverWaitForAKey) {
+  // Each would stop at a prompt or at the menu with somebody at the desk;
+  // run from the command line each ends at once with its reason.
+  const std::pair<const char*, const char*> cases[] = {
+      {"K X KBOS KJFK", "File missing!"},  // the error handler's prompt (no intersection files)
+      {"B X KBOS KJFK", "File missing!"},  // no plan to list
+      {"G X KBOS KJFK", "no plan computed"},  // menu G keeps every value
+      {"F X KBOS KJFK", "no plan computed"},
+  };
+  for (const auto& [tail, reason] : cases) {
+    RunResult r = run("", tail);
+    ASSERT_EQ(r.end, RunEnd::kExited) << tail << r.dump();
+    EXPECT_EQ(r.exitCode, 1) << tail;
+    EXPECT_EQ(r.error, reason) << tail;
+    EXPECT_LT(r.elapsed, 5) << tail;
+  }
+  EXPECT_EQ(g_run.performance.trueAirspeed, 120);
+}
+
 TEST_F(VivavevoTest, MissingSettingsFileGivesFileMissing) {
   for (const char* file : {"FAAFORM", "ID.ING", "VARIABLE.ING", "OMNI/OMNI.MAG"}) {
     std::string bytes = st.read(file);

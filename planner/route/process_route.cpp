@@ -11,15 +11,15 @@
 #include "planner/log/navigation_log.h"
 #include "planner/log/plan_list.h"
 #include "planner/messages.h"
-#include "planner/route/find_xsctn.h"
-#include "planner/route/run_navaid_list.h"
 #include "planner/plan.h"
+#include "planner/route/find_xsctn.h"
 #include "planner/route/fliproute.h"
 #include "planner/route/read_route.h"
 #include "planner/route/route_entry.h"
 #include "planner/route/route_image.h"
 #include "planner/route/route_screens.h"
 #include "planner/route/route_word.h"
+#include "planner/route/run_navaid_list.h"
 #include "planner/run_state.h"
 
 namespace wd {

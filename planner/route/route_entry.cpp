@@ -5,14 +5,14 @@
 #include "common/console.h"
 #include "common/errors.h"
 #include "common/numbers.h"
-#include "common/station_path.h"
 #include "common/station_files.h"
+#include "common/station_path.h"
 #include "planner/messages.h"
 #include "planner/navdb/airport.h"
-#include "planner/route/find_xsctn.h"
-#include "planner/route/run_navaid_list.h"
 #include "planner/navdb/xsctn_lookup.h"
+#include "planner/route/find_xsctn.h"
 #include "planner/route/route_word.h"
+#include "planner/route/run_navaid_list.h"
 
 namespace wd {
 namespace {

@@ -32,6 +32,7 @@ void handlePlannerError(int number) {
   std::string message = plannerErrorText(number);
   if (number == kDeviceTimeout || number == kDeviceFault) {
     g_run.printer = nullptr;  // the print-out was unwound with the error
+    if (unattendedRequest()) endPlannerRun(1, message);  // the menu would wait for somebody
     setStatusMessage(message);
     stopAction();
   }

@@ -161,6 +161,12 @@ TEST_F(PlanMenusTest, CommandLineRequestOfATypedRouteIsPlannedDirectPrintedAndEn
   std::vector<std::string> printed = fileLines(st.read("PRINTER.OUT"));
   EXPECT_NE(std::find(printed.begin(), printed.end(), "SYMBOLS:"), printed.end());
   EXPECT_TRUE(st.exists("ACCOUNT.ING"));
+
+  // A printer that fails ends the request with its message, not at the menu.
+  RunResult off = run("", "K X %KAAA %KCCC", "false");
+  ASSERT_EQ(off.end, RunEnd::kExited) << off.dump();
+  EXPECT_EQ(off.exitCode, 1);
+  EXPECT_EQ(off.error, "Turn Printer ON");
 }
 
 }  // namespace

@@ -164,11 +164,15 @@ void flushKeyboard() {
   state().typeAhead.clear();
 }
 
-std::string lineInput(size_t maxLength, bool masked) {
+std::optional<std::string> lineInputFor(double idleSeconds, size_t maxLength, bool masked) {
   std::string line;
   for (;;) {
-    std::string k = waitKey();
-    if (isExtended(k) || k.empty()) continue;
+    std::string k = waitKey(idleSeconds);
+    if (k.empty()) {
+      if (idleSeconds >= 0) return std::nullopt;
+      continue;
+    }
+    if (isExtended(k)) continue;
     auto c = static_cast<unsigned char>(k[0]);
     if (c == kEnter) break;
     if (c == kBackspace) {
@@ -185,6 +189,8 @@ std::string lineInput(size_t maxLength, bool masked) {
   lineEnd(screen());
   return line;
 }
+
+std::string lineInput(size_t maxLength, bool masked) { return *lineInputFor(-1, maxLength, masked); }
 
 void bindKey(int n, std::function<void()> handler) {
   if (n < 1 || n > 10) raise(kIllegalFunctionCall, "function key");

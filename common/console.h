@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,8 @@ void flushKeyboard();
 // A typed line with echo at the cursor (Backspace edits, Enter ends and moves
 // to the next row). Masked input echoes asterisks.
 std::string lineInput(size_t maxLength = 255, bool masked = false);
+// The same, but it gives up when no key comes for idleSeconds: nullopt.
+std::optional<std::string> lineInputFor(double idleSeconds, size_t maxLength = 255, bool masked = false);
 
 // ---- Function-key events. A bound and armed key runs its handler at the
 // next wait or poll, synchronously; a handler does not trigger again while it

@@ -115,6 +115,17 @@ void setSettingsField(StationSettings& s, int index, std::string_view value) {
   s.text[index] = fieldValue(value);
 }
 
+float stationDayNumber(std::string_view date) {
+  auto year = static_cast<float>(val(mid(date, 7, 4)));
+  auto month = static_cast<float>(val(mid(date, 1, 2)));
+  auto day = static_cast<float>(val(mid(date, 4, 2)));
+  return ((year * 12 - 12) + (month - 1)) * 30 + day;
+}
+
+bool navDataStale(std::string_view navDataDate, std::string_view today) {
+  return stationDayNumber(navDataDate) + 56 < stationDayNumber(today);
+}
+
 LastRun readLastRun() {
   TextInput in(kLastRunFile);
   LastRun r;

@@ -48,6 +48,13 @@ void writeSettings(const StationSettings& settings, std::string_view date, std::
 // Sets a line 2 field (0-based) in both forms, for a program that makes one.
 void setSettingsField(StationSettings& settings, int index, std::string_view value);
 
+// Day numbers of mm-dd-yyyy dates, counting 30-day months and the year in
+// full, so that data from one century are not newer than today in the next.
+float stationDayNumber(std::string_view date);
+// True when the navigation data (VARIABLE.ING line 2 field 2) are more than
+// 56 days older than today.
+bool navDataStale(std::string_view navDataDate, std::string_view today);
+
 // TIME.ING: one line of 13 fields.
 struct LastRun {
   float endSeconds = 0;        // 1: clock at the end of the run, seconds since midnight

@@ -131,5 +131,22 @@ TEST_F(StationStateTest, WritersRefuseFieldsThatWouldCorruptTheRecord) {
   EXPECT_EQ(readSettings().text[4], "A,B");
 }
 
+TEST(NavDataAge, FiftySixThirtyDayMonthDaysWithTheYearInFull) {
+  // 12-20-2026 less 56 days of 30-day months is 10-24-2026.
+  EXPECT_EQ(stationDayNumber("10-24-2026") + 56, stationDayNumber("12-20-2026"));
+  struct Case {
+    const char* navDate;
+    const char* today;
+    bool stale;
+  } cases[] = {
+      {"10-24-2026", "12-20-2026", false}, {"10-23-2026", "12-20-2026", true},
+      {"12-20-2026", "12-20-2026", false}, {"", "12-20-2026", true},
+      {"12-21-1999", "12-21-2026", true},  // one century's "99" is not newer than the next's "26"
+      {"11-10-2099", "01-05-2100", false}, {"11-10-2099", "01-07-2100", true},
+      {"12-21-2026", "12-21-1999", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(navDataStale(c.navDate, c.today), c.stale) << c.navDate << " " << c.today;
+}
+
 }  // namespace
 }  // namespace wd

@@ -1,5 +1,7 @@
 #include "shell/command_tail.h"
 
+#include <algorithm>
+
 #include "common/numbers.h"
 #include "shell/state/shell_state.h"
 
@@ -20,9 +22,15 @@ TailJob tailJob(std::string_view tail) {
 void parseAlarmTail(std::string_view tail) {
   ShellState& s = shell();
   s.alarmVendor = mid(tail, 4, 1);
-  s.alarmTime = trimRight(mid(tail, 6, 5));
-  s.alarmNote = left(trimLeft(mid(tail, 18)), 80);
-  s.alarmLine = s.alarmTime + " Vendor#=" + s.alarmVendor;
+  // The time runs from position 6 to the first blank: a padded field and a
+  // word of its own read alike, and the note is whatever follows, so that a
+  // tail passed as separate words means what the one padded word means.
+  std::string rest = mid(tail, 6);
+  size_t timeEnd = std::min(rest.find(' '), rest.size());
+  s.alarmTime = trimRight(left(rest, std::min<long>(static_cast<long>(timeEnd), 5)));
+  s.alarmNote = left(trimLeft(std::string_view(rest).substr(timeEnd)), 80);
+  // No time, no alarm: nothing would fire, so nothing is announced.
+  s.alarmLine = s.alarmTime.empty() ? std::string() : s.alarmTime + " Vendor#=" + s.alarmVendor;
 }
 
 }  // namespace wd

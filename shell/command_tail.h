@@ -22,8 +22,9 @@ enum class TailJob {
 // Dispatches on the first two characters of a normalized tail.
 TailJob tailJob(std::string_view tail);
 
-// The "10" layout by position: 4 the vendor digit, 6-10 the alarm time, 18 on
-// the note. Sets alarmTime, alarmVendor, alarmNote and alarmLine.
+// The "10" layout: position 4 the vendor digit, from 6 the alarm time (up to
+// a blank, at most 5 characters), after it the note. Sets alarmTime,
+// alarmVendor, alarmNote and alarmLine (empty without a time).
 void parseAlarmTail(std::string_view tail);
 
 }  // namespace wd

@@ -31,6 +31,11 @@ TEST(CommandTail, AlarmLayoutByPosition) {
       {"10-3-06", "06", "3", ""},  // two digits fire through the hour
       {"10", "", "", ""},
       {"10 9 2359x       note", "2359X", "9", "NOTE"},
+      // The words of a command line joined by single blanks.
+      {"10 3 06:30 early winds", "06:30", "3", "EARLY WINDS"},
+      {"10 3 06 early winds", "06", "3", "EARLY WINDS"},
+      {"10 3 06:30:00 early", "06:30", "3", "EARLY"},
+      {"10 3", "", "3", ""},
   };
   for (const Case& c : cases) {
     resetShellState();
@@ -38,7 +43,7 @@ TEST(CommandTail, AlarmLayoutByPosition) {
     EXPECT_EQ(shell().alarmTime, c.time) << c.raw;
     EXPECT_EQ(shell().alarmVendor, c.vendor) << c.raw;
     EXPECT_EQ(shell().alarmNote, c.note) << c.raw;
-    EXPECT_EQ(shell().alarmLine, std::string(c.time) + " Vendor#=" + c.vendor);
+    EXPECT_EQ(shell().alarmLine, *c.time ? std::string(c.time) + " Vendor#=" + c.vendor : "") << c.raw;
   }
   resetShellState();
   parseAlarmTail(normalizeTail("10 3 06:30       " + std::string(100, 'n')));

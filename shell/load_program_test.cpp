@@ -11,6 +11,9 @@ namespace {
 
 using Ran = std::vector<std::vector<std::string>>;
 
+// The fuel-burn file of the tail number in the station's TIME.ING.
+const std::string kLastTailFile = std::string("N123AB") + kFuelBurnExtension;
+
 TEST(LoadProgram, RunsPondoForTheTailNumber) {
   struct Case {
     const char* replies;
@@ -36,8 +39,8 @@ TEST(LoadProgram, RunsPondoForTheTailNumber) {
 
 TEST(LoadProgram, PromptOnRowOneOverTheLastBox) {
   ShellStation st;
-  auto r = runShell(st, shellRun("{wait 2}{F7}"));
-  ASSERT_EQ(r.end, RunEnd::kKeysExhausted);
+  auto r = runShell(st, shellRun("{wait 2}{F7}", 100));
+  ASSERT_EQ(r.end, RunEnd::kTimeLimit);
   EXPECT_EQ(r.rowBytes(1), padRight("A/C TAIL No.(\xe1lank=no change) :", 80));
   EXPECT_EQ(r.attr(1, 1), attribute(14, 4));
   EXPECT_EQ(r.attr(20, 5), attribute(14, 6));
@@ -45,13 +48,33 @@ TEST(LoadProgram, PromptOnRowOneOverTheLastBox) {
   EXPECT_EQ(r.attr(25, 1), attribute(0, 7)) << "keys off";
 }
 
-TEST(LoadProgram, KeepingATailNumberThatCannotNameAFileIsRefused) {
+TEST(LoadProgram, LeftWithoutPondoWhenNoTailNumberCanBeUsedOrNobodyAnswers) {
+  // Keeping a tail number that cannot name a file, or a prompt that gave up
+  // after ten minutes: no PONDO, and the keys work again (F1).
+  struct Case {
+    const char* what;
+    const char* timeIng;
+    const char* keys;
+  } cases[] = {
+      {"kept tail cannot name a file", " 1 , 0 ,a,b,P,C,d,x,x,r,../../X,x,x\r\n", "{wait 1}{Enter}{wait 1}{F1}"},
+      {"no tail number at all", " 1 , 0 ,a,b,P,C,d,x,x,r,,x,x\r\n", "{wait 1}{Enter}{wait 1}{F1}"},
+      {"no key for 600 s", nullptr, "{wait 601}{F1}"},
+  };
+  for (const Case& c : cases) {
+    ShellStation st;
+    st.installProgram("PONDO");
+    st.installProgram("NAVTLU");
+    if (c.timeIng) st.write(kLastRunFile, c.timeIng);
+    auto r = runShell(st, shellRun(std::string("{wait 2}{F7}") + c.keys, 700));
+    EXPECT_EQ(r.end, RunEnd::kTimeLimit) << c.what << "\n" << r.dump();
+    EXPECT_EQ(r.ran, (Ran{{"NAVTLU", "\xfe"}})) << c.what;
+    EXPECT_FALSE(st.exists("../X.FB"));
+  }
+  // A key within the ten minutes starts them anew.
   ShellStation st;
   st.installProgram("PONDO");
-  st.write("TIME.ING", " 1 , 0 ,a,b,P,C,d,x,x,r,../../X,x,x\r\n");
-  auto r = runShell(st, shellRun("{wait 2}{F7}{wait 1}{Enter}N9{Enter}", 10));
-  EXPECT_EQ(r.ran, (Ran{{"PONDO", "N9"}}));
-  EXPECT_FALSE(st.exists("../X.FB"));
+  auto r = runShell(st, shellRun("{wait 2}{F7}{wait 599}n{wait 599}9{Enter}", 1300));
+  EXPECT_EQ(r.ran, (Ran{{"PONDO", "N9"}})) << r.dump();
 }
 
 TEST(FuelBurn, TypeTextFromTheLoadProgramsFile) {
@@ -70,18 +93,18 @@ TEST(FuelBurn, TypeTextFromTheLoadProgramsFile) {
   };
   for (const Case& c : cases) {
     ShellStation st;
-    if (c.present) st.write("N123AB.FB", c.content);
+    if (c.present) st.write(kLastTailFile, c.content);
     auto r = runShell(st, shellRun("", 100));
     EXPECT_NE(r.row(22).find(std::string(" TYPE: ") + c.type + " "), std::string::npos) << c.what << "\n"
                                                                                           << r.dump();
-    EXPECT_TRUE(st.exists("N123AB.FB")) << c.what;
-    EXPECT_EQ(st.read("N123AB.FB"), c.content) << c.what;
+    EXPECT_TRUE(st.exists(kLastTailFile)) << c.what;
+    EXPECT_EQ(st.read(kLastTailFile), c.content) << c.what;
   }
 }
 
 TEST(FuelBurn, TailNumberThatCannotNameAFileMakesNone) {
   ShellStation st;
-  st.write("TIME.ING", " 1 , 0 ,a,b,P,C,d,x,x,r,../EVIL,x,x\r\n");
+  st.write(kLastRunFile, " 1 , 0 ,a,b,P,C,d,x,x,r,../EVIL,x,x\r\n");
   auto r = runShell(st, shellRun("", 100));
   EXPECT_NE(r.row(22).find(" TYPE: Fuel Burned as per PONDO"), std::string::npos) << r.dump();
   EXPECT_EQ(fuelBurnFileName("../EVIL"), "");
@@ -92,7 +115,7 @@ TEST(FuelBurn, TailNumberThatCannotNameAFileMakesNone) {
 
 TEST(FuelBurn, ShortRecordLandsInTheErrorBox) {
   ShellStation st;
-  st.write("N123AB.FB", std::string(80, 'x'));  // one field, no more
+  st.write(kLastTailFile, std::string(80, 'x'));  // one field, no more
   auto r = runShell(st, shellRun());
   EXPECT_EQ(r.end, RunEnd::kKeysExhausted);
   EXPECT_NE(r.rowBytes(17).find("\x11\x11\x11Press"), std::string::npos) << r.dump();

@@ -1,10 +1,15 @@
 #include "shell/main_loop.h"
 
+#include <string_view>
+#include <vector>
+
 #include "common/console.h"
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/programs.h"
+#include "common/station_files.h"
 #include "common/station_state.h"
+#include "planner/navdb/navaid_list.h"
 #include "shell/load_program.h"
 #include "shell/main_menu.h"
 #include "shell/sign_in.h"
@@ -20,33 +25,76 @@ bool helpHour(const std::string& zuluTime) {
   return h == "14" || h == "20" || h == " 2" || h == " 8";
 }
 
+struct StartFailure {
+  std::string file;
+  int error;
+};
+
+// One station file of the start. A failure is kept for the error box and
+// the start goes on, so that one bad file costs only what it holds.
+template <typename Read>
+void readOnItsOwn(std::vector<StartFailure>& failures, std::string_view file, Read read) {
+  try {
+    read();
+  } catch (const RuntimeError& e) {
+    failures.push_back({std::string(file), e.number()});
+  }
+}
+
+// A file's name in the station directory, as the error box shows it.
+std::string shownName(std::string_view designPath) {
+  constexpr std::string_view kStation = "\\WINGDESK.DIR\\";
+  if (designPath.substr(0, kStation.size()) == kStation) designPath.remove_prefix(kStation.size());
+  return std::string(designPath);
+}
+
 }  // namespace
 
 void readStartState() {
   ShellState& s = shell();
-  LastRun run = readLastRun();
-  s.lastEndTime = run.endTime;
-  s.lastStartTime = run.startTime;
-  s.pilotName = run.pilotName;
-  s.certificate = run.certificate;
-  s.lastDate = run.date;
-  s.lastRoute = run.route;
-  s.tailNumber = run.tail;
-  readFuelBurn();
-  s.totalMinutes = totalMinutesText(run.endSeconds, run.startSeconds);
+  std::vector<StartFailure> failures;
+  readOnItsOwn(failures, shownName(kOmniMag), [&] { s.navaidCount = static_cast<int16_t>(readNavaidCount()); });
+  readOnItsOwn(failures, kLastRunFile, [&] {
+    LastRun run = readLastRun();
+    s.lastEndTime = run.endTime;
+    s.lastStartTime = run.startTime;
+    s.pilotName = run.pilotName;
+    s.certificate = run.certificate;
+    s.lastDate = run.date;
+    s.lastRoute = run.route;
+    s.tailNumber = run.tail;
+    s.totalMinutes = totalMinutesText(run.endSeconds, run.startSeconds);
+  });
+  readOnItsOwn(failures, fuelBurnFileName(s.tailNumber), readFuelBurn);
 
-  s.zuluOffset = readZuluOffset();
+  readOnItsOwn(failures, kZuluFile, [&] { s.zuluOffset = readZuluOffset(); });
   computeZuluTime();
   color(7, 0);
   s.statusMessage.clear();
-  s.settings = readSettings();
-  s.settingsLoaded = true;
-  loadWindsStatus();
+  readOnItsOwn(failures, kSettingsFile, [&] {
+    s.settings = readSettings();
+    s.settingsLoaded = true;
+  });
+  readOnItsOwn(failures, kWindsFile, loadWindsStatus);
+
+  // Each failure in its own box, named by its file.
+  for (const StartFailure& f : failures) {
+    s.activityTitle = f.file;
+    handleError(f.error);
+  }
+  s.activityTitle.clear();
+  s.errorText.clear();
+  flushKeyboard();
 }
 
-void runHelpScreen() {
+void runHelpScreen(bool mustBeInstalled) {
   disarmKeys();
-  runAndWait("HELPSCRN");
+  // In the help hours nobody asked for it: a missing help screen is no help
+  // screen, not a box that would hold the desk until someone comes.
+  if (mustBeInstalled)
+    runInstalled("HELPSCRN", true);
+  else
+    runAndWait("HELPSCRN");
   color(7, 0);
   drawBanner();
   armKeys();
@@ -73,7 +121,7 @@ void showIdleScreen() {
 
 void mainLoop() {
   for (bool first = true;; first = false) {
-    if (!first && shell().alarmTime.empty() && helpHour(shell().zuluTime)) runHelpScreen();
+    if (!first && shell().alarmTime.empty() && helpHour(shell().zuluTime)) runHelpScreen(false);
     showIdleScreen();
     showMainMenu();
   }
@@ -85,6 +133,7 @@ void handleError(int errorNumber) {
   s.alarmVendor.clear();
   s.alarmTime.clear();
   s.alarmNote.clear();
+  s.alarmLine.clear();  // nothing is armed any more, so nothing is announced
   switch (errorNumber) {
     case kFileNotFound: s.errorText = s.activityTitle + " not installed"; break;
     case kPathNotFound: s.errorText = s.activityTitle + " NOT LOADED"; break;

@@ -4,15 +4,17 @@
 
 namespace wd {
 
-// Reads the station state for a normal start (time.ing, the fuel burn,
-// ZULU.BAS, variable.ing, the winds header).
+// Reads the station state for a normal start (OMNI.MAG, TIME.ING, the fuel
+// burn, ZULU.BAS, VARIABLE.ING, the winds header), each file on its own; an
+// error box for each that failed, named by the file.
 void readStartState();
 
 // The idle screen: 2 x 15 ticks of three seconds under the banner.
 void showIdleScreen();
 
-// HELPSCRN during the help hours, run while the shell waits.
-void runHelpScreen();
+// HELPSCRN, run while the shell waits: in the help hours, or asked for by
+// the command tail, when a missing one is the "not installed" box.
+void runHelpScreen(bool mustBeInstalled);
 
 // The idle and menu screens for ever; the help-hours test is skipped the
 // first time round.

@@ -1,8 +1,10 @@
 #include "shell/main_menu.h"
 
 #include <string>
+#include <vector>
 
 #include "common/console.h"
+#include "common/errors.h"
 #include "common/programs.h"
 #include "shell/load_program.h"
 #include "shell/sign_in.h"
@@ -79,17 +81,27 @@ void endActivity() {
   armKeys();
 }
 
+void runInstalled(std::string_view commandLine, bool untitled) {
+  std::vector<std::string> words = splitWords(commandLine);
+  if (words.empty()) raise(kFileNotFound);
+  if (findProgram(words[0]).empty()) {
+    if (untitled) shell().activityTitle = words[0];
+    raise(kFileNotFound, words[0]);
+  }
+  runAndWait(commandLine);
+}
+
 void locatorActivity() {
   shell().activityTitle = framedTitle("    LOCATOR    ");
   beginActivity();
-  runAndWait("IXSCTN \xfe I 5 40");
+  runInstalled("IXSCTN \xfe I 5 40");
   endActivity();
 }
 
 void functionKeyActivity(int n) {
   switch (n) {
     case 1:
-      runAndWait("NAVTLU \xfe");
+      runInstalled("NAVTLU \xfe", true);
       color(7, 0);
       cls();
       return;

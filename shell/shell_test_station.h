@@ -6,6 +6,7 @@
 
 #include "common/console_harness.h"
 #include "common/numbers.h"
+#include "common/station_files.h"
 #include "shell/zaror_main.h"
 
 namespace wd {
@@ -15,17 +16,17 @@ struct ShellStation : TestStation {
     std::string mag(17, ' ');
     putInt16(mag, 2, 25);  // 25 navaids
     write("OMNI/OMNI.MAG", mag);
-    write("TIME.ING",
+    write(kLastRunFile,
           " 36000 , 35000 ,10:00:00,09:43:20,Jane Pilot,CERT123,12-19-2026,11-15-2026,09:40:00,"
           "KORD to KMDW,N123AB,x6,x7\r\n");
-    write("ZULU.BAS", " 5 \r\n");
+    write(kZuluFile, " 5 \r\n");
     setNavDate("12-01-2026");
     setWindsHeader("20 08 V  ");
   }
   void setNavDate(const std::string& date) const {
-    write("VARIABLE.ING", " 5 , 0 , 12 \r\n12-01-2026," + date + ",09:00:00,T4,WINGDESK FBO,T6,T7\r\n");
+    write(kSettingsFile, " 5 , 0 , 12 \r\n12-01-2026," + date + ",09:00:00,T4,WINGDESK FBO,T6,T7\r\n");
   }
-  void setWindsHeader(const std::string& header) const { write("WINDSALO", padRight(header, 108)); }
+  void setWindsHeader(const std::string& header) const { write(kWindsFile, padRight(header, 108)); }
 };
 
 inline LocalTime at(int year, int month, int day, int h, int m, int s) {

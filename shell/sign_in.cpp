@@ -5,24 +5,20 @@
 #include "common/console.h"
 #include "common/numbers.h"
 #include "common/station_state.h"
+#include "shell/row1_prompt.h"
 #include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
 
 namespace wd {
 namespace {
 
-// Asks on row 1 until the reply passes the check; a refused reply beeps and
-// the prompt comes again.
-std::string askOnRow1(std::string_view prompt, const std::function<bool(std::string_view)>& allowed) {
-  for (;;) {
-    clearRow(1);
-    print(std::string(prompt) + "? ");
-    cursor(true);
-    std::string reply = lineInput(static_cast<size_t>(std::max(1, 80 - cursorCol())));
-    cursor(false);
-    if (allowed(reply)) return reply;
-    beep();
-  }
+// A prompt that gave up, or a reply of blanks, is an empty reply.
+std::string signInReply(std::string_view prompt, const std::function<bool(std::string_view)>& allowed) {
+  auto blank = [](std::string_view r) { return trimLeft(r).empty(); };
+  std::optional<std::string> reply =
+      askOnRow1(std::string(prompt) + "? ", [&](std::string_view r) { return blank(r) || allowed(r); });
+  if (!reply || blank(*reply)) return {};
+  return *reply;
 }
 
 void showValues() {
@@ -64,7 +60,7 @@ void signIn() {
   showValues();
 
   color(15, 1);
-  std::string reply = askOnRow1("PILOT's NAME ( </>...[Enter] = Repeat):", fieldReplyAllowed);
+  std::string reply = signInReply("PILOT's NAME ( </>...[Enter] = Repeat):", fieldReplyAllowed);
   if (reply == "/") return;
   if (reply.empty()) return cancel();
   s.pilotName = left(reply, 15);
@@ -72,14 +68,14 @@ void signIn() {
   color(11, 0);
   showValues();
   color(15, 2);
-  reply = askOnRow1("Certificate #:", fieldReplyAllowed);
+  reply = signInReply("Certificate #:", fieldReplyAllowed);
   if (reply.empty()) return cancel();
   s.certificate = upper(left(reply, 15));
 
   color(12, 0);
   showValues();
   color(15, 3);
-  reply = askOnRow1("A/C TAIL No. :", tailReplyAllowed);
+  reply = signInReply("A/C TAIL No. :", tailReplyAllowed);
   if (reply.empty()) return cancel();
   s.tailNumber = upper(left(reply, 8));
 

@@ -30,15 +30,15 @@ TEST(SignIn, ClearanceWritesIdThenSettingsAndStartsThePlanner) {
   auto r = runShell(st, clearance("Ann Smith{Enter}c123{Enter}n45x{Enter}"));
   ASSERT_EQ(r.end, RunEnd::kReplaced) << r.dump();
   EXPECT_EQ(r.replacedBy, "VIVAVEVO");
-  EXPECT_EQ(st.read("ID.ING"), "Ann Smith,C123,N45X\r\n");
-  EXPECT_EQ(st.read("VARIABLE.ING"), kRewrittenSettings);
+  EXPECT_EQ(st.read(kIdFile), "Ann Smith,C123,N45X\r\n");
+  EXPECT_EQ(st.read(kSettingsFile), kRewrittenSettings);
 }
 
 TEST(SignIn, WeightAndBalanceTakesTheSameSignIn) {
   SignInStation st;
   auto r = runShell(st, shellRun("{wait 2}{F2}{wait 1}Bo{Enter}x{Enter}n1{Enter}"));
   EXPECT_EQ(r.replacedBy, "WB");
-  EXPECT_EQ(st.read("ID.ING"), "Bo,X,N1\r\n");
+  EXPECT_EQ(st.read(kIdFile), "Bo,X,N1\r\n");
 }
 
 TEST(SignIn, RepliesAreCutCasedOrRefused) {
@@ -58,7 +58,7 @@ TEST(SignIn, RepliesAreCutCasedOrRefused) {
     SignInStation st;
     auto r = runShell(st, clearance(std::string(c.replies) + "{wait 1}zzz"));
     EXPECT_EQ(r.end, RunEnd::kReplaced) << c.replies << "\n" << r.dump();
-    EXPECT_EQ(st.read("ID.ING"), c.id) << c.replies;
+    EXPECT_EQ(st.read(kIdFile), c.id) << c.replies;
     EXPECT_EQ(r.keysLeft, "zzz");
     int beeps = 0;
     for (const Tone& t : r.tones) beeps += t.hz == 800;
@@ -79,8 +79,8 @@ TEST(SignIn, EachStepHasItsColours) {
   };
   for (const Case& c : cases) {
     SignInStation st;
-    auto r = runShell(st, clearance(c.replies));
-    ASSERT_EQ(r.end, RunEnd::kKeysExhausted) << c.replies;
+    auto r = runShell(st, clearance(c.replies, 100));
+    ASSERT_EQ(r.end, RunEnd::kTimeLimit) << c.replies;
     EXPECT_EQ(r.row(1), padRight(c.prompt, 80)) << c.replies;
     EXPECT_EQ(r.attr(1, 1), attribute(15, c.promptBg));
     EXPECT_EQ(r.rowBytes(10).substr(33, 32), std::string(" Pilot's Name =  ") + c.nameShown);
@@ -96,15 +96,20 @@ TEST(SignIn, CancelWritesNothingAndTheKeysWorkAgain) {
   struct Case {
     const char* replies;
     const char* pilot;
-  } cases[] = {{"{Enter}", "Jane Pilot  "}, {"Zed{Enter}{Enter}", "Zed         "},
-               {"Zed{Enter}c9{Enter}{Enter}", "Zed         "}};
+  } cases[] = {{"{Enter}", "Jane Pilot  "},
+               {"Zed{Enter}{Enter}", "Zed         "},
+               {"Zed{Enter}c9{Enter}{Enter}", "Zed         "},
+               // A reply of blanks is no reply.
+               {"   {Enter}", "Jane Pilot  "},
+               {"Zed{Enter} {Enter}", "Zed         "},
+               {"Zed{Enter}c9{Enter}    {Enter}", "Zed         "}};
   for (const Case& c : cases) {
     SignInStation st;
-    std::string settings = st.read("VARIABLE.ING");
+    std::string settings = st.read(kSettingsFile);
     auto r = runShell(st, clearance(std::string(c.replies) + "{wait 5}{F1}", 20));
     EXPECT_EQ(r.end, RunEnd::kTimeLimit) << c.replies << "\n" << r.dump();
-    EXPECT_FALSE(st.exists("ID.ING"));
-    EXPECT_EQ(st.read("VARIABLE.ING"), settings);
+    EXPECT_FALSE(st.exists(kIdFile));
+    EXPECT_EQ(st.read(kSettingsFile), settings);
     EXPECT_EQ(r.ran, (std::vector<std::vector<std::string>>{{"NAVTLU", "\xfe"}})) << "F1 works again";
   }
   // Before F1 clears it, the LAST box shows the name just typed in the
@@ -115,23 +120,40 @@ TEST(SignIn, CancelWritesNothingAndTheKeysWorkAgain) {
   EXPECT_EQ(r.attr(20, 5), attribute(11, 6));
 }
 
-TEST(SignIn, FailedStartReadsTheSettingsBeforeRewritingThem) {
-  // ZULU.BAS missing: the start stops before the settings; F3 must not
-  // write empty settings over the station's.
+TEST(SignIn, EachPromptGivesUpAfterTenMinutesWithoutAKey) {
+  for (const char* replies : {"", "Zed{Enter}", "Zed{Enter}c9{Enter}"}) {
+    SignInStation st;
+    std::string settings = st.read(kSettingsFile);
+    auto r = runShell(st, clearance(std::string(replies) + "{wait 601}{F1}", 700));
+    EXPECT_EQ(r.end, RunEnd::kTimeLimit) << replies << "\n" << r.dump();
+    EXPECT_FALSE(st.exists(kIdFile)) << replies;
+    EXPECT_EQ(st.read(kSettingsFile), settings);
+    EXPECT_EQ(r.ran, (std::vector<std::vector<std::string>>{{"NAVTLU", "\xfe"}})) << "the keys work again";
+  }
+  // The ten minutes count from the last key, not from the prompt.
   SignInStation st;
-  st.remove("ZULU.BAS");
+  auto r = runShell(st, clearance("A{wait 599}nn{Enter}{wait 599}c{Enter}{wait 599}n{Enter}", 3600));
+  EXPECT_EQ(r.replacedBy, "VIVAVEVO") << r.dump();
+  EXPECT_EQ(st.read(kIdFile), "Ann,C,N\r\n");
+}
+
+TEST(SignIn, FailedStartReadsTheSettingsBeforeRewritingThem) {
+  // ZULU.BAS missing: the settings are read all the same, and F3 writes
+  // them back, not empty ones.
+  SignInStation st;
+  st.remove(kZuluFile);
   auto r = runShell(st, shellRun("{wait 1}x{wait 1}{F3}{wait 1}Ann{Enter}c{Enter}n{Enter}"));
   EXPECT_EQ(r.replacedBy, "VIVAVEVO") << r.dump();
-  EXPECT_EQ(st.read("VARIABLE.ING").substr(0, 25), " 5 , 0 , 12 \r\n12-20-2026,");
-  EXPECT_NE(st.read("VARIABLE.ING").find(",12-01-2026,10:00:0"), std::string::npos);
-  EXPECT_NE(st.read("VARIABLE.ING").find(",T4,WINGDESK FBO,T6,T7\r\n"), std::string::npos);
+  EXPECT_EQ(st.read(kSettingsFile).substr(0, 25), " 5 , 0 , 12 \r\n12-20-2026,");
+  EXPECT_NE(st.read(kSettingsFile).find(",12-01-2026,10:00:0"), std::string::npos);
+  EXPECT_NE(st.read(kSettingsFile).find(",T4,WINGDESK FBO,T6,T7\r\n"), std::string::npos);
 
   // Without the settings at all: ID.ING is written first, then the box.
   SignInStation st2;
-  st2.remove("VARIABLE.ING");
+  st2.remove(kSettingsFile);
   r = runShell(st2, shellRun("{wait 1}x{wait 1}{F3}{wait 1}Ann{Enter}c{Enter}n{Enter}"));
   EXPECT_EQ(r.end, RunEnd::kKeysExhausted);
-  EXPECT_EQ(st2.read("ID.ING"), "Ann,C,N\r\n");
+  EXPECT_EQ(st2.read(kIdFile), "Ann,C,N\r\n");
   EXPECT_NE(r.rowBytes(17).find("\x10   CLEARANCE   \x11 not installed"), std::string::npos) << r.dump();
 }
 
@@ -143,7 +165,7 @@ TEST(LastBox, TotalMinutesAcrossMidnight) {
   for (const Case& c : cases) EXPECT_EQ(totalMinutesText(c.end, c.start), c.text) << c.end << " " << c.start;
 
   SignInStation st;
-  st.write("TIME.ING", " 210 , 86280 ,00:03:30,23:58:00,Jane Pilot,CERT123,12-19-2026,x,x,KORD to KMDW,N1,x,x\r\n");
+  st.write(kLastRunFile, " 210 , 86280 ,00:03:30,23:58:00,Jane Pilot,CERT123,12-19-2026,x,x,KORD to KMDW,N1,x,x\r\n");
   auto r = runShell(st, clearance(""));
   EXPECT_NE(r.row(21).find("TIME: 23:58:00 to 00:03:30    TOTAL MINUTES =  6 "), std::string::npos) << r.dump();
 }
@@ -151,7 +173,7 @@ TEST(LastBox, TotalMinutesAcrossMidnight) {
 TEST(LastBox, LongValuesStayInsideTheFrame) {
   SignInStation st;
   std::string longText(60, 'W');
-  st.write("TIME.ING", " 1 , 0 ," + longText + "," + longText + ",P,C," + longText + ",x,x," + longText + "," +
+  st.write(kLastRunFile, " 1 , 0 ," + longText + "," + longText + ",P,C," + longText + ",x,x," + longText + "," +
                            longText + ",x,x\r\n");
   auto r = runShell(st, clearance(""));
   for (int row = 20; row <= 22; ++row) {

@@ -67,20 +67,20 @@ TEST(WindsStatus, ReminderAfterTheMonthTurns) {
 
 TEST(WindsScrub, AtSixUtcBothCapturesAndTheTable) {
   ShellStation st;  // zulu +5: 01:00:03 local is 06:00:03z
-  st.write("FBOW1.DAT", "winds capture\r\n");
-  st.write("FBOW2.DAT", "weather capture\r\n");
-  st.write("WINDSALO", padRight("20 08 V", 108) + std::string(108 * 200, '9'));
+  st.write(kWindsCaptureFile, "winds capture\r\n");
+  st.write(kWindsCaptureFile2, "weather capture\r\n");
+  st.write(kWindsFile, padRight("20 08 V", 108) + std::string(108 * 200, '9'));
   auto r = runShell(st, shellRun("", 20, at(2026, 12, 20, 1, 0, 3)));
   ASSERT_EQ(r.end, RunEnd::kTimeLimit) << r.error;
 
-  for (const char* capture : {"FBOW1.DAT", "FBOW2.DAT"}) {
+  for (const char* capture : {kWindsCaptureFile, kWindsCaptureFile2}) {
     std::string text = st.read(capture);
     std::string head = "\r\n" + kRule + "\r\nScrubbed: 12-20-2026 / 01:00:0";
     ASSERT_EQ(text.substr(0, head.size()), head) << capture;
     char second = text[head.size()];
     EXPECT_EQ(text.substr(head.size() + 1), std::string(" lcl /  6:00:0") + second + "z\r\n" + kRule + "\r\n");
   }
-  std::string table = st.read("WINDSALO");
+  std::string table = st.read(kWindsFile);
   EXPECT_EQ(table.substr(0, 9), "20 01 S  ");
   EXPECT_EQ(table.find_first_not_of(' ', 9), 120u * 108) << "12 blocks of 10 blank records";
   EXPECT_EQ(r.row(1).substr(0, 58), padRight("WINDS scrubbed on 20 @ 01 lcl", 58));
@@ -96,19 +96,19 @@ TEST(WindsScrub, NotBeforeTheHour) {
   ShellStation st;
   auto r = runShell(st, shellRun("", 9.5, at(2026, 12, 20, 0, 59, 50)));
   EXPECT_EQ(tonesOf(r, 700), 0);
-  EXPECT_EQ(st.read("WINDSALO").substr(0, 9), "20 08 V  ");
-  EXPECT_FALSE(st.exists("FBOW1.DAT"));
+  EXPECT_EQ(st.read(kWindsFile).substr(0, 9), "20 08 V  ");
+  EXPECT_FALSE(st.exists(kWindsCaptureFile));
 }
 
 TEST(WindsScrub, TableWithoutAValidHeaderIsScrubbedAtStart) {
   for (const char* content : {"", "20 08 X  ", "missing"}) {
     ShellStation st;
     if (std::string(content) == "missing")
-      st.remove("WINDSALO");
+      st.remove(kWindsFile);
     else
-      st.write("WINDSALO", content);
+      st.write(kWindsFile, content);
     auto r = runShell(st, shellRun("", 5));
-    std::string table = st.read("WINDSALO");
+    std::string table = st.read(kWindsFile);
     EXPECT_EQ(table.size(), 12u * 1080) << content;
     EXPECT_EQ(table.substr(0, 9), "20 10 S  ");
     EXPECT_EQ(r.row(1).substr(0, 29), "WINDS scrubbed on 20 @ 10 lcl");
@@ -116,7 +116,7 @@ TEST(WindsScrub, TableWithoutAValidHeaderIsScrubbedAtStart) {
     EXPECT_EQ(r.tones[0].hz, 700);
     EXPECT_EQ(r.tones[1].hz, 900);
     EXPECT_EQ(r.tones[2].hz, 750);
-    EXPECT_EQ(st.read("FBOW2.DAT").substr(0, 83), "\r\n" + kRule + "\r\n");
+    EXPECT_EQ(st.read(kWindsCaptureFile2).substr(0, 83), "\r\n" + kRule + "\r\n");
   }
 }
 

@@ -6,12 +6,11 @@
 #include "common/console.h"
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "common/station_files.h"
 #include "common/station_state.h"
-#include "planner/navdb/navaid_list.h"
 #include "shell/command_tail.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
-#include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
 #include "shell/weather_hooks.h"
 
@@ -20,31 +19,31 @@ namespace {
 
 // "11": the follow-up an outside scheduler runs after an alarm hand-off.
 void alarmFollowUp() {
+  ShellState& s = shell();
+  // A file that fails is named in the error box, as at a normal start.
+  s.activityTitle = kAlarmHandOffFile;
   std::string vendor = readAlarmHandOff();
   if (val(vendor) >= 8) return;  // DUAT entries have no weather run
-  shell().zuluOffset = readZuluOffset();
+  s.activityTitle = kZuluFile;
+  s.zuluOffset = readZuluOffset();
+  s.activityTitle.clear();
   enrouteWeatherActivity(vendor);
   enrouteWeatherActivity("W");
 }
 
-// The start-up up to the main loop. False when a single job of the command
-// tail is done and the program is to end.
-bool startUp() {
+// The single jobs of the command tail. False when one is done and the
+// program is to end.
+bool runTailJob() {
   ShellState& s = shell();
-  s.navaidCount = static_cast<int16_t>(readNavaidCount());
   switch (tailJob(s.commandTail)) {
-    case TailJob::kNormal: break;
-    case TailJob::kAlarm: parseAlarmTail(s.commandTail); break;
+    case TailJob::kNormal: return true;
+    case TailJob::kAlarm: parseAlarmTail(s.commandTail); return true;
     case TailJob::kLocator: locatorActivity(); return false;
-    case TailJob::kHelp: runHelpScreen(); return false;
+    case TailJob::kHelp: runHelpScreen(true); return false;
     case TailJob::kAlarmFollowUp: alarmFollowUp(); return false;
     case TailJob::kExit: return false;
   }
-  readStartState();
-  s.activityTitle.clear();
-  s.errorText.clear();
-  flushKeyboard();
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -55,11 +54,21 @@ int zarorMain(const std::string& commandTail) {
   s.commandTail = normalizeTail(commandTail);
   s.fuelBurnPending = true;
   // The one error handler: whatever fails, the error box, then the idle
-  // screen again.
-  for (bool starting = true;; starting = false) {
+  // screen again. A single job that failed goes on as a normal start, with
+  // the station state read as for one.
+  bool jobDone = false;
+  bool stateRead = false;
+  for (;;) {
     int error = 0;
     try {
-      if (starting && !startUp()) return 0;
+      if (!jobDone) {
+        jobDone = true;
+        if (!runTailJob()) return 0;
+      }
+      if (!stateRead) {
+        stateRead = true;
+        readStartState();
+      }
       mainLoop();
     } catch (const RuntimeError& e) {
       error = e.number();

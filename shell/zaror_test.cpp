@@ -53,8 +53,8 @@ TEST(CommandTail, AlarmFollowUpReadsTheHandOff) {
   // need ZULU.BAS first.
   for (const char* vendor : {"8", "3"}) {
     ShellStation st;
-    st.remove("ZULU.BAS");
-    st.write("SUCCESS", std::string(vendor) + ",\x8c");
+    st.remove(kZuluFile);
+    st.write(kAlarmHandOffFile, std::string(vendor) + ",\x8c");
     auto r = runShell(st, tailRun("11"));
     if (std::string(vendor) == "8") {
       EXPECT_EQ(r.end, RunEnd::kReturned);
@@ -62,7 +62,7 @@ TEST(CommandTail, AlarmFollowUpReadsTheHandOff) {
       EXPECT_EQ(r.end, RunEnd::kKeysExhausted);
       EXPECT_NE(r.rowBytes(17).find(" not installed"), std::string::npos) << r.dump();
     }
-    EXPECT_TRUE(st.exists("SUCCESS")) << "the shell never deletes the hand-off it was given";
+    EXPECT_TRUE(st.exists(kAlarmHandOffFile)) << "the shell never deletes the hand-off it was given";
   }
   ShellStation st;
   auto r = runShell(st, tailRun("11"));  // no SUCCESS
@@ -80,18 +80,18 @@ TEST(CommandTail, AlarmIsShownAndFailsHonestlyWithoutAWindsCall) {
   std::string note = "\xb1\xcd\x10" "EARLY WINDS FOR THE DESK";
   EXPECT_EQ(r.rowBytes(17).substr((77 - 24) / 2 - 1, note.size()), note);
   EXPECT_EQ(r.attr(17, 27), attribute(0, 7));
-  EXPECT_FALSE(st.exists("SUCCESS"));
+  EXPECT_FALSE(st.exists(kAlarmHandOffFile));
 
   // At its minute the alarm hands off; with no winds call to make yet, the
   // three runs bring nothing and the failure is shown.
   for (const char* tail : {"10 3 10:00", "10 3 10"}) {  // two digits fire through the hour
     ShellStation st2;
-    st2.write("SUCCESS", "junk");
+    st2.write(kAlarmHandOffFile, "junk");
     r = runShell(st2, shellRun("", 5, at(2026, 12, 20, 10, 59, 0), tail));
     bool fires = std::string(tail) == "10 3 10";
     EXPECT_EQ(r.rowBytes(2).find("ALARM\xf7\x10Winds aloft failed on alarm!") != std::string::npos, fires)
         << tail << "\n" << r.dump();
-    EXPECT_EQ(st2.exists("SUCCESS"), !fires);
+    EXPECT_EQ(st2.exists(kAlarmHandOffFile), !fires);
   }
   ShellStation st3;
   r = runShell(st3, tailRun("10 3 10:00", 5));
@@ -249,7 +249,7 @@ TEST(ErrorBox, StartWithoutTheStationFilesLandsInTheBox) {
   struct Case {
     const char* missing;
     const char* text;
-  } cases[] = {{"TIME.ING", " not installed"}, {"OMNI/OMNI.MAG", " not installed"}};
+  } cases[] = {{kLastRunFile, " not installed"}, {"OMNI/OMNI.MAG", " not installed"}};
   for (const Case& c : cases) {
     ShellStation st;
     st.remove(c.missing);
@@ -271,7 +271,7 @@ TEST(Zulu, OffsetsOnTheStatusRow) {
   } cases[] = {{-7, at(2026, 12, 20, 3, 10, 0), "20:10:01z"}, {5, at(2026, 12, 20, 21, 0, 0), " 2:00:01z"}};
   for (const Case& c : cases) {
     ShellStation st;
-    st.write("ZULU.BAS", std::to_string(c.offset) + "\r\n");
+    st.write(kZuluFile, std::to_string(c.offset) + "\r\n");
     auto r = runShell(st, shellRun("", 1.5, c.start));
     EXPECT_EQ(r.rowBytes(1).substr(70, 9), c.zulu) << r.row(1);
   }
@@ -299,6 +299,165 @@ TEST(StaleData, WarnedOnRowOneWithWarbles) {
       EXPECT_EQ(r.attr(1, 1), attribute(15, 2));
       EXPECT_EQ(r.row(1).substr(11, 2), "..") << "a dot per tick";
     }
+  }
+}
+
+// The fuel-burn file of the tail number in the station's TIME.ING.
+const std::string kLastTailFuelBurn = std::string("N123AB") + kFuelBurnExtension;
+
+// The error box's text from column 15, as far as "Press".
+std::string boxText(const RunResult& r) {
+  std::string row = r.rowBytes(17);
+  size_t press = row.find(" \x11\x11\x11Press");
+  return press == std::string::npos || press < 14 ? std::string() : row.substr(14, press - 14);
+}
+
+TEST(StartUp, AFailedFileLosesOnlyItselfAndItsBoxNamesIt) {
+  struct Case {
+    const char* what;
+    std::string file;     // removed, or written with `bytes`
+    const char* bytes;
+    const char* box;
+    const char* zulu;     // on row 1 once the idle screen is back
+    bool stale;           // a navigation date that cannot be read is not vouched for
+  } cases[] = {
+      {"garbled .FB", kLastTailFuelBurn, "one field and no more, but longer than 75 bytes ..................................",
+       "N123AB.FB", "15:00:", false},
+      {"no TIME.ING", kLastRunFile, nullptr, "TIME.ING not installed", "15:00:", false},
+      {"no ZULU.BAS", kZuluFile, nullptr, "ZULU.BAS not installed", "10:00:", false},
+      {"no VARIABLE.ING", kSettingsFile, nullptr, "VARIABLE.ING not installed", "15:00:", true},
+      {"no OMNI.MAG", "OMNI/OMNI.MAG", nullptr, "OMNI\\OMNI.MAG not installed", "15:00:", false},
+  };
+  for (const Case& c : cases) {
+    ShellStation st;
+    if (c.bytes)
+      st.write(c.file, c.bytes);
+    else
+      st.remove(c.file);
+    auto boxed = runShell(st, shellRun("", 0.5));
+    EXPECT_EQ(boxText(boxed), c.box) << c.what << "\n" << boxed.dump();
+
+    auto after = runShell(st, shellRun("{wait 1}x", 10));
+    ASSERT_EQ(after.end, RunEnd::kTimeLimit) << c.what;
+    std::string row1 = after.rowBytes(1);
+    // The files that did not fail were read: the winds header (no refresh
+    // due), the navigation date (not stale), the zulu offset.
+    EXPECT_EQ(row1.substr(0, 11) == kStaleMessage, c.stale) << c.what << "\n" << row1;
+    EXPECT_NE(row1.find("Vendor winds on 20 @ 08 lcl"), std::string::npos) << c.what << "\n" << row1;
+    EXPECT_EQ(row1.substr(69, 7), "\xc5" + std::string(c.zulu)) << c.what << "\n" << row1;
+    EXPECT_EQ(after.rowBytes(17), billboardRow()) << c.what;
+  }
+  // Two bad files, two boxes, each after a key.
+  ShellStation st;
+  st.remove(kLastRunFile);
+  st.remove(kZuluFile);
+  auto first = runShell(st, shellRun("", 0.5));
+  EXPECT_EQ(boxText(first), "TIME.ING not installed");
+  auto second = runShell(st, shellRun("{wait 1}x", 2.5));
+  EXPECT_EQ(boxText(second), "ZULU.BAS not installed") << second.dump();
+}
+
+TEST(StartUp, ScrubKeepsItsHourAfterAFailedFile) {
+  // +5: 00:59:58 local is 05:59:58 zulu; the scrub comes at 06:00 zulu,
+  // after the box for the garbled .FB has had its key.
+  ShellStation st;
+  st.write(kLastTailFuelBurn, std::string(80, 'x'));
+  auto r = runShell(st, shellRun("{wait 1}x", 20, at(2026, 12, 20, 0, 59, 58)));
+  EXPECT_EQ(boxText(runShell(st, shellRun("", 0.5, at(2026, 12, 20, 0, 59, 58)))), "N123AB.FB");
+  std::vector<double> scrubs = toneTimes(r, 700);
+  ASSERT_FALSE(scrubs.empty()) << r.dump();
+  EXPECT_GT(scrubs[0], 1.5);
+  EXPECT_NE(st.read(kWindsCaptureFile).find("Scrubbed: 12-20-2026 / 01:00:0"), std::string::npos);
+}
+
+TEST(Alarm, AnErrorClearsTheAlarmLine) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    bool garbleFuelBurn;
+  } cases[] = {{"CHARTER missing", "{wait 2}{F4}{wait 1}x", false}, {"garbled .FB at start", "{wait 1}x", true}};
+  for (const Case& c : cases) {
+    ShellStation st;
+    if (c.garbleFuelBurn) st.write(kLastTailFuelBurn, std::string(80, 'x'));
+    st.write(kAlarmHandOffFile, "junk");
+    auto r = runShell(st, shellRun(c.keys, 10, at(2026, 12, 20, 6, 29, 50), "10 3 06:30 early winds"));
+    ASSERT_EQ(r.end, RunEnd::kTimeLimit) << c.what;
+    EXPECT_TRUE(blankRow(r, 2)) << c.what << "\n" << r.dump();
+    EXPECT_EQ(r.rowBytes(17), billboardRow()) << c.what << ": no note";
+    EXPECT_EQ(st.read(kAlarmHandOffFile), "junk") << c.what << ": 06:30 came, and nothing fired";
+  }
+}
+
+TEST(Alarm, ATailWithoutATimeArmsNothing) {
+  for (const char* tail : {"10", "10 3", "10 3  "}) {
+    ShellStation st;
+    auto r = runShell(st, tailRun(tail, 10));
+    ASSERT_EQ(r.end, RunEnd::kTimeLimit) << tail;
+    EXPECT_TRUE(blankRow(r, 2)) << tail << "\n" << r.dump();
+    EXPECT_EQ(r.rowBytes(17), billboardRow()) << tail;
+  }
+}
+
+TEST(Alarm, ATailAsSeparateWordsMeansWhatTheOneWordMeans) {
+  // As a shell or a scheduler passes it: the words joined by single blanks.
+  struct Case {
+    const char* tail;
+    const char* line;
+  } cases[] = {
+      {"10 3 06:30         early winds", "06:30 Vendor#=3"},
+      {"10 3 06:30 early winds", "06:30 Vendor#=3"},
+      {"10 3 06 early winds", "06 Vendor#=3"},
+  };
+  for (const Case& c : cases) {
+    ShellStation st;
+    auto r = runShell(st, tailRun(c.tail, 10));
+    EXPECT_EQ(r.rowBytes(2), padRight(std::string(27, ' ') + "ALARM\xf7\x10" + c.line, 80)) << c.tail;
+    // The note's column comes from its length: only "EARLY WINDS" sits here.
+    std::string note = "\xb1\xcd\x10" "EARLY WINDS";
+    EXPECT_EQ(r.rowBytes(17).substr((77 - 11) / 2 - 1, note.size()), note) << c.tail << "\n" << r.dump();
+  }
+}
+
+TEST(FunctionKeys, MissingProgramsTheShellWaitsForShowTheBox) {
+  struct Case {
+    const char* keys;
+    const char* tail;
+    const char* box;
+  } cases[] = {
+      {"{wait 2}{F1}", "", "NAVTLU not installed"},
+      {"{wait 100}{F1}", "", "NAVTLU not installed"},  // under the main menu's title too
+      {"{wait 2}{F5}", "", "\x10    LOCATOR    \x11 not installed"},
+      {"{wait 2}{F7}{wait 1}{Enter}", "", "PONDO not installed"},
+      {"", "5", "\x10    LOCATOR    \x11 not installed"},
+      {"", "1", "HELPSCRN not installed"},
+  };
+  for (const Case& c : cases) {
+    ShellStation st;
+    auto r = runShell(st, shellRun(c.keys, 3600, at(2026, 12, 20, 10, 0, 0), c.tail));
+    EXPECT_EQ(r.end, RunEnd::kKeysExhausted) << c.keys << c.tail;
+    EXPECT_EQ(boxText(r), c.box) << c.keys << c.tail << "\n" << r.dump();
+    EXPECT_TRUE(r.ran.empty());
+  }
+}
+
+TEST(Zulu, AMissingHelpScreenInTheHelpHoursHoldsNothing) {
+  ShellStation st;  // 21 local is " 2" zulu
+  auto r = runShell(st, shellRun("", 400, at(2026, 12, 20, 21, 0, 0)));
+  EXPECT_EQ(r.end, RunEnd::kTimeLimit) << r.dump();
+  EXPECT_EQ(r.rowBytes(17), billboardRow());
+}
+
+TEST(StaleData, YearsCompareInFull) {
+  struct Case {
+    const char* navDate;
+    LocalTime today;
+    bool stale;
+  } cases[] = {{"12-21-1999", at(2026, 12, 21, 10, 0, 0), true}, {"12-21-2026", at(2026, 12, 21, 10, 0, 0), false}};
+  for (const Case& c : cases) {
+    ShellStation st;
+    st.setNavDate(c.navDate);
+    auto r = runShell(st, shellRun("", 5, c.today));
+    EXPECT_EQ(r.row(1).substr(0, 11) == "STALE DATA!", c.stale) << c.navDate << " " << r.row(1);
   }
 }
 

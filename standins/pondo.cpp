@@ -6,6 +6,7 @@
 #include "common/console.h"
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "common/station_files.h"
 #include "common/station_path.h"
 #include "common/text_file.h"
 #include "standins/standin.h"
@@ -106,12 +107,12 @@ int pondoMain(const std::string& commandTail) {
   for (size_t i = 0; i < numbers.size(); ++i) record += (i ? "," : "") + printForm(numbers[i]);
   // A record of 75 bytes or less counts as none; short answers are padded.
   if (record.size() < 76) record += std::string(76 - record.size(), ' ');
-  TextOutput out(tail + ".FB");
+  TextOutput out(tail + kFuelBurnExtension);
   out.printLine(record);
   out.close();
 
   color(14, 1);
-  printAt(21, 5, padRight("Written " + tail + ".FB. Press any key to return.", 72));
+  printAt(21, 5, padRight("Written " + tail + kFuelBurnExtension + ". Press any key to return.", 72));
   flushKeyboard();
   waitKey();
   return 0;

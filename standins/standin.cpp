@@ -10,14 +10,16 @@ namespace wd {
 namespace {
 
 constexpr StandIn kStandIns[] = {
-    {"NAVTLU", "the navaid search program", "F1 SEARCH at the shell", false},
-    {"IXSCTN", "the locator program", "F5 LOCATE at the shell (or ZAROR 5)", false},
-    {"HELPSCRN", "the help screen of the help hours", "the shell during the help hours (or ZAROR 1)", false},
-    {"CHARTER", "the chart program", "F4 CHART at the shell", true},
-    {"WB", "the weight-and-balance program", "F2 W&B at the shell, after the sign-in", true},
-    {"Q", "the station's audit program", "F8 AUDIT at the shell", true},
-    {"AIRPORT", "the airport and billboard directory", "F6 AIRPRT at the shell", true},
-    {"PONDO", "the weight-and-load program", "F7 PONDO at the shell", false},
+    {"NAVTLU", "the navaid search program", "F1 SEARCH at the shell", false, 0},
+    {"IXSCTN", "the locator program", "F5 LOCATE at the shell (or ZAROR 5)", false, 0},
+    // The shell runs it unattended: it must hand the desk back by itself.
+    {"HELPSCRN", "the help screen of the help hours", "the shell during the help hours (or ZAROR 1)", false,
+     60},
+    {"CHARTER", "the chart program", "F4 CHART at the shell", true, 0},
+    {"WB", "the weight-and-balance program", "F2 W&B at the shell, after the sign-in", true, 0},
+    {"Q", "the station's audit program", "F8 AUDIT at the shell", true, 0},
+    {"AIRPORT", "the airport and billboard directory", "F6 AIRPRT at the shell", true, 0},
+    {"PONDO", "the weight-and-load program", "F7 PONDO at the shell", false, 0},
 };
 
 void line(int row, const std::string& text) { printAt(row, 5, padRight(text, 72)); }
@@ -62,9 +64,12 @@ int runStandIn(const StandIn& s, const std::string& commandTail) {
     }
   }
   color(14, 1);
-  line(20, s.replacesShell ? "Press any key to go back to the station shell." : "Press any key to return.");
+  if (s.returnsAfter > 0)
+    line(20, "Press any key to return; it returns by itself after a minute.");
+  else
+    line(20, s.replacesShell ? "Press any key to go back to the station shell." : "Press any key to return.");
   flushKeyboard();
-  waitKey();
+  waitKey(s.returnsAfter > 0 ? s.returnsAfter : -1);
   if (s.replacesShell) replaceProgram("ZAROR");
   return 0;
 }

@@ -14,6 +14,7 @@ struct StandIn {
   const char* standsFor;   // what the real program is
   const char* startedBy;   // where the station starts it
   bool replacesShell;      // started in the shell's place: ZAROR again when done
+  double returnsAfter;     // seconds without a key before it returns; 0 = waits
 };
 
 // The stand-in of a program name, or nullptr.

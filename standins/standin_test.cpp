@@ -5,6 +5,7 @@
 #include "common/console_harness.h"
 #include "common/numbers.h"
 #include "common/text_file.h"
+#include "common/station_files.h"
 #include "common/station_path.h"
 
 namespace wd {
@@ -26,14 +27,20 @@ TEST(StandIns, SayWhatTheyStandInForAndWaitForAKey) {
     const char* program;
     const char* tail;
     bool backToShell;
-  } cases[] = {{"NAVTLU", "\xfe", false},  {"IXSCTN", "\xfe I 5 40", false}, {"HELPSCRN", "", false},
-               {"CHARTER", "", true},      {"WB", "", true},                 {"Q", "", true},
-               {"AIRPORT", "", true}};
+    double returnsAfter;  // the help screen of the unattended desk returns by itself
+  } cases[] = {{"NAVTLU", "\xfe", false, 0},  {"IXSCTN", "\xfe I 5 40", false, 0}, {"HELPSCRN", "", false, 60},
+               {"CHARTER", "", true, 0},      {"WB", "", true, 0},                 {"Q", "", true, 0},
+               {"AIRPORT", "", true, 0}};
   for (const Case& c : cases) {
     TestStation st;
     st.installProgram("ZAROR");
     auto waiting = runProgram(c.program, st, c.tail, "");
-    EXPECT_EQ(waiting.end, RunEnd::kKeysExhausted) << c.program;
+    if (c.returnsAfter > 0) {
+      EXPECT_EQ(waiting.end, RunEnd::kReturned) << c.program;
+      EXPECT_NEAR(waiting.elapsed, c.returnsAfter, 0.01) << c.program;
+    } else {
+      EXPECT_EQ(waiting.end, RunEnd::kKeysExhausted) << c.program;
+    }
     EXPECT_NE(waiting.row(3).find(std::string(c.program) + "  -  stand-in"), std::string::npos) << waiting.dump();
     EXPECT_NE(waiting.rowBytes(9).find(std::string("Command line: ") + c.program), std::string::npos);
 
@@ -51,7 +58,7 @@ TEST(StandIns, SayWhatTheyStandInForAndWaitForAKey) {
 
 TEST(StandIns, WeightAndBalanceShowsTheSignIn) {
   TestStation st;
-  st.write("ID.ING", "Ann,C123,N45X\r\n");
+  st.write(kIdFile, "Ann,C123,N45X\r\n");
   auto r = runProgram("WB", st, "", "");
   EXPECT_NE(r.row(11).find("Signed in: Ann / C123 / N45X"), std::string::npos) << r.dump();
 }
@@ -63,9 +70,10 @@ TEST(Pondo, WritesTheFuelBurnRecordTheStationReads) {
                       "70{Enter}55{Enter}{Enter}{Enter}{Enter}{wait 1}k");
   ASSERT_EQ(r.end, RunEnd::kReturned) << r.dump();
   setStationDir(st.dir());
-  std::string bytes = st.read("N45X.FB");
+  const std::string file = std::string("N45X") + kFuelBurnExtension;
+  std::string bytes = st.read(file);
   EXPECT_GT(bytes.size(), 75u);
-  TextInput in("N45X.FB");
+  TextInput in(file);
   std::vector<std::string> f(21);
   for (int i = 1; i <= 20; ++i) f[static_cast<size_t>(i)] = in.readField();
   EXPECT_EQ(f[1], "N45X");

@@ -8,6 +8,7 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/screen.h"
+#include "common/station_state.h"
 #include "shell/alarm.h"
 #include "shell/main_menu.h"
 #include "shell/state/shell_state.h"
@@ -156,16 +157,8 @@ std::string zuluTimeOf(std::string_view localTime, int zuluOffset) {
 
 void computeZuluTime() { shell().zuluTime = zuluTimeOf(timeText(), shell().zuluOffset); }
 
-float staleDayNumber(std::string_view date) {
-  float yy = static_cast<float>(val(mid(date, 9, 2)));
-  float mm = static_cast<float>(val(mid(date, 1, 2)));
-  float dd = static_cast<float>(val(mid(date, 4, 2)));
-  return ((yy * 12 - 12) + (mm - 1)) * 30 + dd;
-}
-
 void staleCheck() {
-  const std::string& dataDate = shell().settings.text[1];
-  if (staleDayNumber(dataDate) + 56 < staleDayNumber(dateText())) shell().statusMessage = kStaleMessage;
+  if (navDataStale(shell().settings.text[1], dateText())) shell().statusMessage = kStaleMessage;
 }
 
 bool ClockTarget::past() const {

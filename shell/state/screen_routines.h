@@ -40,9 +40,6 @@ void clearRow(int row);
 std::string zuluTimeOf(std::string_view localTime, int zuluOffset);
 void computeZuluTime();
 
-// Day numbers of mm-dd-yyyy dates with 30-day months, as the staleness
-// check counts them.
-float staleDayNumber(std::string_view date);
 // Sets "STALE DATA!" when the navigation data are more than 56 days old.
 void staleCheck();
 inline constexpr const char* kStaleMessage = "STALE DATA!";

@@ -42,8 +42,6 @@ TEST(ZuluTime, OffsetWrapsTheHourAndPadsIt) {
 }
 
 TEST(StaleCheck, DataOlderThan56ThirtyDayMonthDaysIsStale) {
-  // 12-20-2026 less 56 days of 30-day months is 10-24-2026.
-  EXPECT_EQ(staleDayNumber("10-24-2026") + 56, staleDayNumber("12-20-2026"));
   struct Case {
     const char* navDate;
     bool stale;

@@ -23,6 +23,7 @@ void alarmFollowUp() {
   // A file that fails is named in the error box, as at a normal start.
   s.activityTitle = kAlarmHandOffFile;
   std::string vendor = readAlarmHandOff();
+  s.activityTitle.clear();
   if (val(vendor) >= 8) return;  // DUAT entries have no weather run
   s.activityTitle = kZuluFile;
   s.zuluOffset = readZuluOffset();

@@ -15,6 +15,16 @@ namespace {
 
 bool blankRow(const RunResult& r, int row) { return r.rowBytes(row) == std::string(80, ' '); }
 
+// The fuel-burn file of the tail number in the station's TIME.ING.
+const std::string kLastTailFuelBurn = std::string("N123AB") + kFuelBurnExtension;
+
+// The error box's text from column 15, as far as "Press".
+std::string boxText(const RunResult& r) {
+  std::string row = r.rowBytes(17);
+  size_t press = row.find(" \x11\x11\x11Press");
+  return press == std::string::npos || press < 14 ? std::string() : row.substr(14, press - 14);
+}
+
 std::vector<double> toneTimes(const RunResult& r, int hz) {
   std::vector<double> out;
   for (const Tone& t : r.tones)
@@ -60,14 +70,18 @@ TEST(CommandTail, AlarmFollowUpReadsTheHandOff) {
       EXPECT_EQ(r.end, RunEnd::kReturned);
     } else {
       EXPECT_EQ(r.end, RunEnd::kKeysExhausted);
-      EXPECT_NE(r.rowBytes(17).find(" not installed"), std::string::npos) << r.dump();
+      EXPECT_EQ(boxText(r), "ZULU.BAS not installed") << r.dump();
     }
     EXPECT_TRUE(st.exists(kAlarmHandOffFile)) << "the shell never deletes the hand-off it was given";
   }
   ShellStation st;
   auto r = runShell(st, tailRun("11"));  // no SUCCESS
   EXPECT_EQ(r.end, RunEnd::kKeysExhausted);
-  EXPECT_NE(r.rowBytes(17).find(" not installed"), std::string::npos);
+  EXPECT_EQ(boxText(r), "SUCCESS not installed");
+  // After the key the shell starts as for an empty tail, state and all.
+  r = runShell(st, shellRun("{wait 1}x", 10, at(2026, 12, 20, 10, 0, 0), "11"));
+  EXPECT_EQ(r.rowBytes(1), padRight("Vendor winds on 20 @ 08 lcl", 58) + "\xb3" "12-20-2026\xc5" "15:00:09z ")
+      << r.dump();
 }
 
 TEST(CommandTail, AlarmIsShownAndFailsHonestlyWithoutAWindsCall) {
@@ -300,16 +314,6 @@ TEST(StaleData, WarnedOnRowOneWithWarbles) {
       EXPECT_EQ(r.row(1).substr(11, 2), "..") << "a dot per tick";
     }
   }
-}
-
-// The fuel-burn file of the tail number in the station's TIME.ING.
-const std::string kLastTailFuelBurn = std::string("N123AB") + kFuelBurnExtension;
-
-// The error box's text from column 15, as far as "Press".
-std::string boxText(const RunResult& r) {
-  std::string row = r.rowBytes(17);
-  size_t press = row.find(" \x11\x11\x11Press");
-  return press == std::string::npos || press < 14 ? std::string() : row.substr(14, press - 14);
 }
 
 TEST(StartUp, AFailedFileLosesOnlyItselfAndItsBoxNamesIt) {

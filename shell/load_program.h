@@ -8,7 +8,8 @@ namespace wd {
 
 inline constexpr const char* kNoFuelBurnText = "Fuel Burned as per PONDO";
 
-// F7: asks for the tail number and runs PONDO for it.
+// F7: asks for the tail number and runs PONDO for it; left without PONDO
+// when no tail number can be used or nobody answers.
 void runLoadProgram();
 
 // Once per start: the aircraft type text from the .FB file of the tail

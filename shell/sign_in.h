@@ -7,8 +7,9 @@
 
 namespace wd {
 
-// The three prompts on row 1; an empty reply cancels (signInCancelled), "/"
-// at the first keeps the last flight's pilot.
+// The three prompts on row 1; an empty reply, a reply of blanks or ten
+// minutes without a key cancel (signInCancelled), "/" at the first keeps the
+// last flight's pilot.
 void signIn();
 
 // Rows 19-23 in colour foreground on background.

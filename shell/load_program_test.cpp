@@ -116,8 +116,8 @@ TEST(FuelBurn, TailNumberThatCannotNameAFileMakesNone) {
 TEST(FuelBurn, ShortRecordLandsInTheErrorBox) {
   ShellStation st;
   st.write(kLastTailFile, std::string(80, 'x'));  // one field, no more
-  auto r = runShell(st, shellRun());
-  EXPECT_EQ(r.end, RunEnd::kKeysExhausted);
+  auto r = runShell(st, shellRun("", 300));
+  EXPECT_EQ(r.end, RunEnd::kTimeLimit);
   EXPECT_NE(r.rowBytes(17).find("\x11\x11\x11Press"), std::string::npos) << r.dump();
 }
 

@@ -127,6 +127,8 @@ void mainLoop() {
   }
 }
 
+constexpr double kErrorBoxSeconds = 600;
+
 void handleError(int errorNumber) {
   ShellState& s = shell();
   s.errorText = s.activityTitle;
@@ -150,7 +152,9 @@ void handleError(int errorNumber) {
   color(17, 7);
   print(padRight(std::string(12, ' ') + s.errorText + " \x11\x11\x11Press\x10\x10\x10 [Any key] ", 76));
   flushKeyboard();
-  waitKey();
+  // An unattended desk must go back to its schedule: the box gives up as the
+  // prompts do.
+  waitKey(kErrorBoxSeconds);
   if (errorNumber == kOutOfMemory) replaceProgram("ZAROR");
   warble(6);
   s.activityTitle.clear();

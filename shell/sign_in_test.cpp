@@ -151,8 +151,8 @@ TEST(SignIn, FailedStartReadsTheSettingsBeforeRewritingThem) {
   // Without the settings at all: ID.ING is written first, then the box.
   SignInStation st2;
   st2.remove(kSettingsFile);
-  r = runShell(st2, shellRun("{wait 1}x{wait 1}{F3}{wait 1}Ann{Enter}c{Enter}n{Enter}"));
-  EXPECT_EQ(r.end, RunEnd::kKeysExhausted);
+  r = runShell(st2, shellRun("{wait 1}x{wait 1}{F3}{wait 1}Ann{Enter}c{Enter}n{Enter}", 300));
+  EXPECT_EQ(r.end, RunEnd::kTimeLimit);
   EXPECT_EQ(st2.read(kIdFile), "Ann,C,N\r\n");
   EXPECT_NE(r.rowBytes(17).find("\x10   CLEARANCE   \x11 not installed"), std::string::npos) << r.dump();
 }

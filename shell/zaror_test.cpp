@@ -65,18 +65,18 @@ TEST(CommandTail, AlarmFollowUpReadsTheHandOff) {
     ShellStation st;
     st.remove(kZuluFile);
     st.write(kAlarmHandOffFile, std::string(vendor) + ",\x8c");
-    auto r = runShell(st, tailRun("11"));
+    auto r = runShell(st, tailRun("11", 300));
     if (std::string(vendor) == "8") {
       EXPECT_EQ(r.end, RunEnd::kReturned);
     } else {
-      EXPECT_EQ(r.end, RunEnd::kKeysExhausted);
+      EXPECT_EQ(r.end, RunEnd::kTimeLimit);
       EXPECT_EQ(boxText(r), "ZULU.BAS not installed") << r.dump();
     }
     EXPECT_TRUE(st.exists(kAlarmHandOffFile)) << "the shell never deletes the hand-off it was given";
   }
   ShellStation st;
-  auto r = runShell(st, tailRun("11"));  // no SUCCESS
-  EXPECT_EQ(r.end, RunEnd::kKeysExhausted);
+  auto r = runShell(st, tailRun("11", 300));  // no SUCCESS
+  EXPECT_EQ(r.end, RunEnd::kTimeLimit);
   EXPECT_EQ(boxText(r), "SUCCESS not installed");
   // After the key the shell starts as for an empty tail, state and all.
   r = runShell(st, shellRun("{wait 1}x", 10, at(2026, 12, 20, 10, 0, 0), "11"));
@@ -239,8 +239,8 @@ TEST(FunctionKeys, LocatorRunsAndTheScreenGoesOn) {
 
 TEST(ErrorBox, MissingProgramUnderItsTitleThenSixWarblesAndTheIdleScreen) {
   ShellStation st;
-  auto r = runShell(st, shellRun("{wait 2}{F4}"));
-  ASSERT_EQ(r.end, RunEnd::kKeysExhausted);
+  auto r = runShell(st, shellRun("{wait 2}{F4}", 300));
+  ASSERT_EQ(r.end, RunEnd::kTimeLimit);
   EXPECT_EQ(r.rowBytes(17).substr(2, 12), std::string(12, ' '));
   std::string text = "\x10     CHART     \x11 not installed \x11\x11\x11Press\x10\x10\x10 [Any key] ";
   EXPECT_EQ(r.rowBytes(17).substr(14, text.size()), text) << r.dump();
@@ -273,7 +273,7 @@ TEST(ErrorBox, StartWithoutTheStationFilesLandsInTheBox) {
   }
   ShellStation st;
   st.write("OMNI/OMNI.MAG", "short");  // no record 1
-  auto r = runShell(st, shellRun());
+  auto r = runShell(st, shellRun("", 300));
   EXPECT_NE(r.rowBytes(17).find("WEATHER STATION NOT LOADED"), std::string::npos) << r.dump();
 }
 
@@ -361,6 +361,16 @@ TEST(StartUp, AFailedFileLosesOnlyItselfAndItsBoxNamesIt) {
   EXPECT_EQ(boxText(second), "ZULU.BAS not installed") << second.dump();
 }
 
+TEST(StartUp, AnUnansweredErrorBoxGivesWayToTheSchedule) {
+  ShellStation st;
+  st.remove(kLastRunFile);
+  auto waiting = runShell(st, shellRun("", 599));
+  EXPECT_EQ(boxText(waiting), "TIME.ING not installed") << waiting.dump();
+  auto after = runShell(st, shellRun("", 610));
+  EXPECT_EQ(after.end, RunEnd::kTimeLimit);
+  EXPECT_EQ(after.rowBytes(17), billboardRow()) << after.dump();
+}
+
 TEST(StartUp, ScrubKeepsItsHourAfterAFailedFile) {
   // +5: 00:59:58 local is 05:59:58 zulu; the scrub comes at 06:00 zulu,
   // after the box for the garbled .FB has had its key.
@@ -437,8 +447,8 @@ TEST(FunctionKeys, MissingProgramsTheShellWaitsForShowTheBox) {
   };
   for (const Case& c : cases) {
     ShellStation st;
-    auto r = runShell(st, shellRun(c.keys, 3600, at(2026, 12, 20, 10, 0, 0), c.tail));
-    EXPECT_EQ(r.end, RunEnd::kKeysExhausted) << c.keys << c.tail;
+    auto r = runShell(st, shellRun(c.keys, 300, at(2026, 12, 20, 10, 0, 0), c.tail));
+    EXPECT_EQ(r.end, RunEnd::kTimeLimit) << c.keys << c.tail;
     EXPECT_EQ(boxText(r), c.box) << c.keys << c.tail << "\n" << r.dump();
     EXPECT_TRUE(r.ran.empty());
   }

@@ -20,6 +20,8 @@ enum ScanCode : unsigned char {
   kScanPageDown = 81,
   kScanIns = 82,
   kScanDel = 83,
+  kScanF11 = 133,  // the enhanced keyboard's; no program binds them
+  kScanF12 = 134,
 };
 
 constexpr char kEnter = 13, kEsc = 27, kTab = 9, kBackspace = 8;

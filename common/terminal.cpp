@@ -2,26 +2,23 @@
 
 #include <curses.h>
 #include <langinfo.h>
-#include <poll.h>
-#include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <string>
 
 #include "common/cp437.h"
 #include "common/errors.h"
-#include "common/keys.h"
 #include "common/speaker.h"
+#include "common/terminal_absent.h"
+#include "common/terminal_input.h"
 
 namespace wd {
 namespace {
-
-volatile sig_atomic_t g_signal = 0;
-
-extern "C" void onSignal(int sig) { g_signal = sig; }
 
 // PC colour number to curses colour number.
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
@@ -31,18 +28,16 @@ class TerminalBackend : public ConsoleBackend {
  public:
   TerminalBackend() {
     if (!std::strstr(nl_langinfo(CODESET), "UTF-8")) std::setlocale(LC_CTYPE, "C.UTF-8");
-    struct sigaction sa{};
-    sa.sa_handler = onSignal;
-    sigemptyset(&sa.sa_mask);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sig, &sa, nullptr);
-    ::setenv("ESCDELAY", "25", 0);
-    if (!initscr()) raise(kDeviceIoError, "terminal");
+    catchTerminalSignals();
+    // newterm, unlike initscr, reports an unknown terminal instead of exiting.
+    if (!newterm(nullptr, stdout, stdin)) raise(kDeviceIoError, "terminal");
     started_ = true;
     cbreak();
     noecho();
     nonl();
-    keypad(stdscr, TRUE);
-    intrflush(stdscr, FALSE);
+    // Keys are decoded from the bytes themselves (terminal_keys), not from
+    // the terminfo entry, which often does not match what the terminal sends.
+    input_.onResize = [this] { resize(); };
     if (has_colors()) {
       start_color();
       bright_ = COLORS >= 16;
@@ -64,18 +59,7 @@ class TerminalBackend : public ConsoleBackend {
     draw();
   }
 
-  std::string waitForKey(double seconds) override {
-    if (!started_) return {};
-    checkSignal();
-    int ms = seconds < 0 ? -1 : static_cast<int>(seconds * 1000.0 + 0.999);
-    timeout(ms);
-    wint_t ch = 0;
-    int rc = get_wch(&ch);
-    checkSignal();
-    if (rc == ERR) return {};
-    if (rc == KEY_CODE_YES) return decodeKeypad(static_cast<int>(ch));
-    return decodeChar(ch);
-  }
+  std::string waitForKey(double seconds) override { return input_.waitForKey(seconds); }
 
   void toneOn(int hz, double) override { speakerOn(hz); }
   void toneOff() override { speakerOff(); }
@@ -102,12 +86,12 @@ class TerminalBackend : public ConsoleBackend {
   }
 
  private:
-  void checkSignal() {
-    if (g_signal != 0) {
-      int sig = g_signal;
-      g_signal = 0;
-      throw ProgramExit{128 + sig};
-    }
+  void resize() {
+    winsize ws{};
+    if (!started_ || ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return;
+    resizeterm(ws.ws_row, ws.ws_col);
+    clearok(curscr, TRUE);
+    draw();
   }
 
   void draw() {
@@ -142,46 +126,21 @@ class TerminalBackend : public ConsoleBackend {
     refresh();
   }
 
-  std::string decodeKeypad(int key) {
-    switch (key) {
-      case KEY_UP: return extendedKey(kScanUp);
-      case KEY_DOWN: return extendedKey(kScanDown);
-      case KEY_LEFT: return extendedKey(kScanLeft);
-      case KEY_RIGHT: return extendedKey(kScanRight);
-      case KEY_HOME: return extendedKey(kScanHome);
-      case KEY_END: return extendedKey(kScanEnd);
-      case KEY_PPAGE: return extendedKey(kScanPageUp);
-      case KEY_NPAGE: return extendedKey(kScanPageDown);
-      case KEY_IC: return extendedKey(kScanIns);
-      case KEY_DC: return extendedKey(kScanDel);
-      case KEY_BTAB: return extendedKey(kScanShiftTab);
-      case KEY_BACKSPACE: return std::string(1, kBackspace);
-      case KEY_ENTER: return std::string(1, kEnter);
-      case KEY_RESIZE: draw(); return {};
-      default:
-        if (key >= KEY_F(1) && key <= KEY_F(10)) return functionKey(key - KEY_F(0));
-        return {};
-    }
-  }
-
-  std::string decodeChar(wint_t ch) {
-    if (ch == '\n' || ch == '\r') return std::string(1, kEnter);
-    if (ch == 127) return std::string(1, kBackspace);
-    int b = unicodeToCp437(static_cast<char32_t>(ch));
-    if (b <= 0) return {};
-    return std::string(1, static_cast<char>(b));
-  }
-
   bool started_ = false;
   bool bright_ = false;
   bool haveLast_ = false;
   Screen last_;
+  TerminalInput input_{STDIN_FILENO};
 };
 
 }  // namespace
 
-std::unique_ptr<ConsoleBackend> makeTerminalBackend() { return std::make_unique<TerminalBackend>(); }
-
-int pendingSignal() { return g_signal; }
+std::unique_ptr<ConsoleBackend> makeTerminalBackend() {
+  if (!::isatty(STDOUT_FILENO)) {
+    catchTerminalSignals();
+    return makeAbsentTerminalBackend(STDIN_FILENO);
+  }
+  return std::make_unique<TerminalBackend>();
+}
 
 }  // namespace wd

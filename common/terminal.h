@@ -1,5 +1,6 @@
-// The terminal backend: shows the screen buffer with ncursesw and decodes the
-// terminal's key sequences into PC keys.
+// The backend of a program run by hand or by a script: the terminal, shown
+// with ncursesw, or, with no terminal on standard output, a screen kept but
+// shown nowhere. Keys come from standard input either way.
 #pragma once
 
 #include <memory>
@@ -8,10 +9,8 @@
 
 namespace wd {
 
+// SIGINT, SIGTERM and SIGHUP end the program at its next wait with the exit
+// code 128 + signal.
 std::unique_ptr<ConsoleBackend> makeTerminalBackend();
-
-// Set by SIGINT, SIGTERM and SIGHUP; the backend then ends the program at its
-// next wait with the exit code 128 + signal.
-int pendingSignal();
 
 }  // namespace wd

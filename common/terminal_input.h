@@ -1,0 +1,39 @@
+// Keys from the terminal's input, and the signals that end a program or
+// resize its window. Every wait blocks in poll(); input that has ended is no
+// key, so a wait then sleeps out its time.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace wd {
+
+// Handlers for INT, TERM and HUP (the program ends at its next wait with the
+// exit code 128 + signal) and for WINCH. Install them before curses starts,
+// so that it leaves them alone.
+void catchTerminalSignals();
+
+class TerminalInput {
+ public:
+  // Reads keys from fd; fd < 0 is an input that never has any.
+  explicit TerminalInput(int fd) : fd_(fd) {}
+
+  // One key, waiting up to `seconds` (forever when negative); "" when the
+  // time is up. A stop signal ends the program (ProgramExit); a resize calls
+  // onResize and the wait goes on.
+  std::string waitForKey(double seconds);
+
+  bool ended() const { return fd_ < 0; }
+
+  std::function<void()> onResize;
+
+ private:
+  // Waits for more bytes; false when none came in time.
+  bool readMore(double seconds);
+  void actOnSignals();
+
+  int fd_;
+  std::string pending_;
+};
+
+}  // namespace wd

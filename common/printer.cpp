@@ -2,16 +2,19 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/programs.h"
+#include "common/station_files.h"
 #include "common/station_path.h"
 
 namespace wd {
@@ -19,41 +22,89 @@ namespace {
 
 std::optional<std::string> g_printerCommand;
 
-void appendToFile(const std::string& designPath, const std::string& bytes) {
-  std::string path = realPath(designPath);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) raise(kDeviceFault, "printer file");
+bool writeAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      raise(kDeviceFault, "printer file");
-    }
+    if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }
-  ::close(fd);
+  return true;
+}
+
+// A job that cannot be appended whole is taken back, so that the file never
+// ends in half a print-out.
+void appendToFile(const std::string& designPath, const std::string& bytes) {
+  std::string path = realPath(designPath);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) raise(kDeviceFault, "printer file");
+  struct stat before{};
+  if (::fstat(fd, &before) != 0) {
+    ::close(fd);
+    raise(kDeviceFault, "printer file");
+  }
+  if (!writeAll(fd, bytes)) {
+    [[maybe_unused]] int rc = ::ftruncate(fd, before.st_size);
+    ::close(fd);
+    raise(kDeviceFault, "printer file");
+  }
+  if (::close(fd) != 0) raise(kDeviceFault, "printer file");
+}
+
+// Where the printer command's own output goes: the printer log, never the
+// screen it would draw over.
+int openPrinterLog() {
+  int fd = -1;
+  try {
+    fd = ::open(realPath(kPrinterLogFile).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  } catch (const RuntimeError&) {
+  }
+  return fd >= 0 ? fd : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+}
+
+std::string failureText(const std::string& commandLine, bool jobTaken, int status) {
+  std::string why;
+  if (!jobTaken)
+    why = "did not take the whole job";
+  else if (WIFEXITED(status))
+    why = "ended with exit status " + std::to_string(WEXITSTATUS(status));
+  else
+    why = "was ended by signal " + std::to_string(WTERMSIG(status));
+  return "printer command \"" + commandLine + "\" " + why + "\r\n";
 }
 
 // Runs the printer command with the job on its standard input.
 void pipeToCommand(const std::string& commandLine, const std::string& bytes) {
   std::vector<std::string> words = splitWords(commandLine);
   if (words.empty()) raise(kDeviceFault, "no printer command");
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const std::string cannotRun = "printer command \"" + commandLine + "\" cannot be run: ";
+
+  int log = openPrinterLog();
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) raise(kDeviceFault, "printer pipe");
+  if (::pipe2(fds, O_CLOEXEC) != 0) {
+    if (log >= 0) ::close(log);
+    raise(kDeviceFault, "printer pipe");
+  }
   pid_t pid = ::fork();
   if (pid < 0) {
     ::close(fds[0]);
     ::close(fds[1]);
+    if (log >= 0) ::close(log);
     raise(kDeviceFault, "printer fork");
   }
   if (pid == 0) {
     ::dup2(fds[0], 0);
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
+    if (log >= 0) {
+      ::dup2(log, 1);
+      ::dup2(log, 2);
+    }
     ::execvp(argv[0], argv.data());
+    const char* reason = std::strerror(errno);
+    [[maybe_unused]] bool told = writeAll(2, cannotRun) && writeAll(2, reason) && writeAll(2, "\r\n");
     ::_exit(127);
   }
   ::close(fds[0]);
@@ -61,24 +112,16 @@ void pipeToCommand(const std::string& commandLine, const std::string& bytes) {
   struct sigaction ignore{}, old{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &old);
-  bool writeFailed = false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fds[1], bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      writeFailed = true;
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
+  bool jobTaken = writeAll(fds[1], bytes);
   ::close(fds[1]);
   ::sigaction(SIGPIPE, &old, nullptr);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (writeFailed || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    raise(kDeviceFault, "printer command failed");
+  bool failed = !jobTaken || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+  if (failed && log >= 0) writeAll(log, failureText(commandLine, jobTaken, status));
+  if (log >= 0) ::close(log);
+  if (failed) raise(kDeviceFault, "printer command failed");
 }
 
 }  // namespace
@@ -99,16 +142,9 @@ bool isPrinterDevice(std::string_view device) {
 }
 
 Printer::Printer(std::string_view device) : device_(device), isDevice_(isPrinterDevice(device)) {
-  if (!isDevice_) writeWholeFile(device_, "");  // OPEN FOR OUTPUT starts the file empty
-}
-
-Printer::~Printer() {
-  if (open_) {
-    try {
-      close();
-    } catch (const RuntimeError&) {
-    }
-  }
+  // A bad name is an error at the open; the file itself is only written whole
+  // when the print-out is delivered.
+  if (!isDevice_) realPath(device_);
 }
 
 void Printer::write(std::string_view bytes) {
@@ -124,7 +160,7 @@ void Printer::close() {
   } else if (g_printerCommand) {
     pipeToCommand(*g_printerCommand, job_);
   } else {
-    appendToFile("PRINTER.OUT", job_);
+    appendToFile(kPrinterOutFile, job_);
   }
 }
 

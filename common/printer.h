@@ -9,6 +9,8 @@ namespace wd {
 
 // The printer command (WINGDESK_PRINTER) that takes each job on its standard
 // input; unset, jobs are appended to PRINTER.OUT in the station directory.
+// What the command writes to its output, and why it failed, is appended to
+// PRINTER.LOG in the station directory.
 void setPrinterCommand(std::optional<std::string> commandLine);
 void setPrinterCommandFromEnvironment();
 
@@ -17,15 +19,16 @@ bool isPrinterDevice(std::string_view device);
 class Printer {
  public:
   // The station printer for "LPT1:" or "PRN:", else a file of that name in
-  // the station directory (replaced when the print-out is closed).
+  // the station directory (replaced when the print-out is closed). A
+  // print-out that is never closed, because an error unwound it, delivers
+  // nothing: a job reaches the printer whole or not at all.
   explicit Printer(std::string_view device);
-  ~Printer();
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
   void write(std::string_view bytes);
   void writeLine(std::string_view bytes) { write(bytes); write("\r\n"); }
-  // Delivers the job. A printer command that fails is error 25.
+  // Delivers the job. A printer that fails is error 25.
   void close();
 
  private:

@@ -1,6 +1,13 @@
 #include "common/printer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 
 #include "common/console_harness.h"
 #include "common/errors.h"
@@ -9,6 +16,31 @@
 
 namespace wd {
 namespace {
+
+// What the process itself writes to its standard output and error while
+// `step` runs: the terminal the station's screen is on.
+std::string ownOutputDuring(const std::function<void()>& step) {
+  std::fflush(nullptr);
+  FILE* capture = std::tmpfile();
+  struct Restore {
+    int out = ::dup(1), err = ::dup(2);
+    ~Restore() {
+      ::dup2(out, 1);
+      ::dup2(err, 2);
+      ::close(out);
+      ::close(err);
+    }
+  } restore;
+  ::dup2(fileno(capture), 1);
+  ::dup2(fileno(capture), 2);
+  step();
+  std::string text;
+  char buf[512];
+  ssize_t n;
+  for (off_t at = 0; (n = ::pread(fileno(capture), buf, sizeof buf, at)) > 0; at += n) text.append(buf, static_cast<size_t>(n));
+  std::fclose(capture);
+  return text;
+}
 
 class PrinterTest : public ::testing::Test {
  protected:
@@ -21,11 +53,10 @@ class PrinterTest : public ::testing::Test {
 };
 
 TEST_F(PrinterTest, JobsAppendToThePrinterFile) {
-  {
-    Printer p("LPT1:");
-    p.write("\x1b@LOG");
-    p.writeLine("");
-  }
+  Printer p("LPT1:");
+  p.write("\x1b@LOG");
+  p.writeLine("");
+  p.close();
   Printer q("prn:");
   q.write("\x0c");
   q.close();
@@ -59,6 +90,80 @@ TEST_F(PrinterTest, PrinterCommandTakesTheJobOnItsInput) {
   setPrinterCommand("no-such-printer-program");
   Printer missing("LPT1:");
   EXPECT_THROW(missing.close(), RuntimeError);
+}
+
+TEST_F(PrinterTest, PrintOutUnwoundByAnErrorDeliversNothing) {
+  st.write("NAVLOG.PRN", "last week's");
+  {
+    Printer device("LPT1:");
+    device.write("half a log");
+    Printer file("NAVLOG.PRN");
+    file.write("half a log");
+  }
+  EXPECT_FALSE(st.exists("PRINTER.OUT"));
+  EXPECT_EQ(st.read("NAVLOG.PRN"), "last week's");
+  setPrinterCommand("tee " + st.path("piped"));
+  { Printer("LPT1:").write("half a log"); }
+  EXPECT_FALSE(st.exists("piped"));
+}
+
+TEST_F(PrinterTest, JobThatDoesNotFitIsTakenBackWhole) {
+  const std::string before(100, 'a');
+  st.write("PRINTER.OUT", before);
+  struct sigaction ignore{}, oldAction{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, &oldAction);
+  rlimit oldLimit{};
+  ::getrlimit(RLIMIT_FSIZE, &oldLimit);
+  rlimit small = oldLimit;
+  small.rlim_cur = 150;  // the disk fills half-way through the job
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  Printer p("LPT1:");
+  p.write(std::string(200, 'b'));
+  int error = errorOf([&] { p.close(); });
+  ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+  ::sigaction(SIGXFSZ, &oldAction, nullptr);
+  EXPECT_EQ(error, kDeviceFault);
+  EXPECT_EQ(st.read("PRINTER.OUT"), before);
+}
+
+// lp says "request id is ..." on its output; over the planner's screen.
+TEST_F(PrinterTest, PrinterCommandSpeaksOnlyToThePrinterLog) {
+  auto script = [&](const char* name, const std::string& body) {
+    st.write(name, "#!/bin/sh\n" + body);
+    ::chmod(st.path(name).c_str(), 0755);
+    return st.path(name);
+  };
+  std::string lp = script("lp", "echo 'request id is LP-1 (1 file(s))'\necho 'lp: slow printer' >&2\ncat > \"$1\"\n");
+  std::string off = script("lpoff", "echo 'lp: The printer or class does not exist.' >&2\nexit 1\n");
+
+  setPrinterCommand(lp + " " + st.path("piped"));
+  EXPECT_EQ(ownOutputDuring([] {
+              Printer p("LPT1:");
+              p.write("job");
+              p.close();
+            }),
+            "");
+  EXPECT_EQ(st.read("piped"), "job");
+  EXPECT_EQ(st.read("PRINTER.LOG"), "request id is LP-1 (1 file(s))\nlp: slow printer\n");
+
+  st.remove("PRINTER.LOG");
+  setPrinterCommand(off);
+  int error = 0;
+  EXPECT_EQ(ownOutputDuring([&] {
+              Printer p("LPT1:");
+              p.write("job");
+              error = errorOf([&] { p.close(); });
+            }),
+            "");
+  EXPECT_EQ(error, kDeviceFault);
+  EXPECT_EQ(st.read("PRINTER.LOG"),
+            "lp: The printer or class does not exist.\nprinter command \"" + off + "\" ended with exit status 1\r\n");
+
+  st.remove("PRINTER.LOG");
+  setPrinterCommand("no-such-printer-program");
+  EXPECT_EQ(ownOutputDuring([] { errorOf([] { Printer("LPT1:").close(); }); }), "");
+  EXPECT_NE(st.read("PRINTER.LOG").find("\"no-such-printer-program\" cannot be run"), std::string::npos);
 }
 
 TEST_F(PrinterTest, CopyFileToPrinter) {

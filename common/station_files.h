@@ -56,8 +56,9 @@ inline constexpr const char* kCodeTable2 = "TLU2.CDE";
 inline constexpr const char* kDistanceCodeTable = "DISTANCE.CDE";
 inline constexpr const char* kCodeTable4 = "TLU4.CDE";
 
-// ---- The printer's default destination.
+// ---- The printer's default destination, and what a printer command said.
 inline constexpr const char* kPrinterOutFile = "PRINTER.OUT";
+inline constexpr const char* kPrinterLogFile = "PRINTER.LOG";
 
 // ---- The navigation database.
 inline constexpr const char* kOmniDir = "\\WINGDESK.DIR\\OMNI";

@@ -21,7 +21,7 @@ TEST(StationFiles, EveryFileTheStationKeepsIsOneOfItsOwn) {
       kRouteImageFile, kCrossTalk, kFaaForm, kFaaFormWinds, kAirportsFile, kNameDmeFile, kWindsFile,
       kWindsCaptureFile, kWindsCaptureFile2, kDirectoryFile, kWindsSiteList, kWindsSiteRecords, kWindsSubstitutes,
       kPreferredIndex, kPreferredRoutes, kOldPreferredIndex, kOldPreferredRoutes, kInfluenceFile, kAlternatesFile,
-      kCodeTable2, kDistanceCodeTable, kCodeTable4, kPrinterOutFile, kAirwayKeyList,
+      kCodeTable2, kDistanceCodeTable, kCodeTable4, kPrinterOutFile, kPrinterLogFile, kAirwayKeyList,
       // the database directories and families of files named by a stem or an extension
       "OMNI", "AIRPORT", "XSCTN", "ALERT", "VICTORX.V", "COMBO.RAF", "T12.J", "VROUTE.V", "JROUTE.V", "N123AB.FB",
       "PONDO.EXE", "X.CDE", "FBOW3.DAT"};

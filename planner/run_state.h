@@ -100,7 +100,7 @@ inline bool unattendedRequest() { return g_run.externalRequest && !g_run.fromPas
 void recordComputedPlan(const LastPlan& plan);
 
 // Marks a print-out in progress for the stop key's form feed; declare it
-// after the Printer so that it is cleared before the print-out is delivered.
+// after the Printer so that it is cleared before the Printer goes.
 struct ActivePrintout {
   explicit ActivePrintout(Printer& printer) { g_run.printer = &printer; }
   ~ActivePrintout() { g_run.printer = nullptr; }

@@ -10,7 +10,12 @@ namespace wd {
 
 void stopAction() {
   switchToInteractive();
-  if (g_run.menuChoice == kMenuD && g_run.printer) g_run.printer->write("\x0c");
+  if (g_run.printer) {
+    // What was printed before the stop stays printed; an error, unlike a
+    // stop, delivers nothing.
+    if (g_run.menuChoice == kMenuD) g_run.printer->write("\x0c");
+    g_run.printer->close();
+  }
   ++g_run.stopCount;
   if (g_run.stopCount > kStopsBeforeRestart) {
     useKeySet(KeySet::kNone);

@@ -139,6 +139,23 @@ TEST_F(PrintLogTest, MissingFileIsFileNotFound) {
   EXPECT_EQ(g_printError, kFileNotFound);
 }
 
+TEST_F(PrintLogTest, FailedPrintOutDeliversNothing) {
+  struct Case {
+    const char* fuel;  // nullptr: no FUEL file
+    int error;
+  } cases[] = {{nullptr, kFileNotFound}, {" 0 \r\n 0 \r\n", kInputPastEnd}};
+  for (const auto& c : cases) {
+    station.remove("PRINTER.OUT");
+    if (c.fuel)
+      station.write("FUEL", c.fuel);
+    else
+      station.remove("FUEL");
+    print();
+    EXPECT_EQ(g_printError, c.error);
+    EXPECT_FALSE(station.exists("PRINTER.OUT")) << station.read("PRINTER.OUT").size() << " bytes printed";
+  }
+}
+
 TEST_F(PrintLogTest, StopDuringPrintingEndsThePageWithAFormFeed) {
   g_run.menuChoice = kMenuD;
   print("{F10}");

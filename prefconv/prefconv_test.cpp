@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/console_harness.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
@@ -79,13 +81,47 @@ TEST_F(PrefconvTest, DamagedOldFilesStopTheRunAndAreKept) {
       {oldIndex("ORD-DEN"), oldRoute(300, "ORD")},            // a count no byte can hold
       {oldIndex("ORD-DEN"), oldRoute(1, "ORD").substr(0, 700)},
   };
+  st.write("PREFNAVX.V", "the planner's pool");
+  st.write("PREFNAVX.RTE", "its routes");
   for (const auto& c : cases) {
     st.write("PREFNAV.V", c.index);
     st.write("PREFNAV.RTE", c.routes);
     auto r = run();
     EXPECT_EQ(r.end, RunEnd::kError);
+    EXPECT_NE(r.error.find("nothing converted"), std::string::npos) << r.error;
     EXPECT_EQ(st.read("PREFNAV.V"), c.index);
     EXPECT_EQ(st.read("PREFNAV.RTE"), c.routes);
+    EXPECT_EQ(st.read("PREFNAVX.V"), "the planner's pool");
+    EXPECT_EQ(st.read("PREFNAVX.RTE"), "its routes");
+  }
+}
+
+// Index record j names the plan of route record j: files that do not pair up
+// would put every route under another plan's name.
+TEST_F(PrefconvTest, MismatchedPairIsRefusedAndBothOldFilesAreKept) {
+  struct Case {
+    std::optional<std::string> index, routes;  // nullopt: no such file
+    const char* message;
+  } cases[] = {
+      {oldIndex("ORD-DEN") + oldIndex("MCI-STL"), oldRoute(1, "ORD"), "PREFNAV.V holds 2 records but PREFNAV.RTE 1"},
+      {oldIndex("ORD-DEN"), oldRoute(1, "ORD") + oldRoute(1, "MCI") + oldRoute(1, "STL"), "holds 1 records but PREFNAV.RTE 3"},
+      {std::nullopt, oldRoute(1, "ORD"), "holds 0 records but PREFNAV.RTE 1"},
+      {oldIndex("ORD-DEN"), "", "holds 1 records but PREFNAV.RTE 0"},
+  };
+  for (const auto& c : cases) {
+    st.remove("PREFNAV.V");
+    st.remove("PREFNAV.RTE");
+    if (c.index) st.write("PREFNAV.V", *c.index);
+    if (c.routes) st.write("PREFNAV.RTE", *c.routes);
+    auto r = run();
+    EXPECT_EQ(r.end, RunEnd::kError);
+    EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("not a pair; nothing converted, both kept"), std::string::npos) << r.error;
+    EXPECT_EQ(st.exists("PREFNAV.V"), c.index.has_value());
+    EXPECT_EQ(st.read("PREFNAV.V"), c.index.value_or(""));
+    EXPECT_EQ(st.read("PREFNAV.RTE"), c.routes.value_or(""));
+    EXPECT_FALSE(st.exists("PREFNAVX.V"));
+    EXPECT_FALSE(st.exists("PREFNAVX.RTE"));
   }
 }
 

@@ -36,7 +36,9 @@ class TerminalBackend : public ConsoleBackend {
     noecho();
     nonl();
     // Keys are decoded from the bytes themselves (terminal_keys), not from
-    // the terminfo entry, which often does not match what the terminal sends.
+    // the terminfo entry, which often does not match what the terminal sends;
+    // curses reads no input, nor looks at it while drawing.
+    typeahead(-1);
     input_.onResize = [this] { resize(); };
     if (has_colors()) {
       start_color();

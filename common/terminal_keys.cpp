@@ -67,6 +67,8 @@ TerminalKey controlSequence(std::string_view bytes, bool complete) {
     auto c = static_cast<unsigned char>(bytes[i]);
     if (c >= 0x30 && c <= 0x3F && paramsEnd == i) {
       paramsEnd = ++i;
+    } else if (c == '$' && csi && paramsEnd == i && i > 2) {
+      return taken(i + 1);  // rxvt ends its shifted keys so: no final byte follows
     } else if (c >= 0x20 && c <= 0x2F) {
       ++i;
     } else if (c >= 0x40 && c <= 0x7E) {

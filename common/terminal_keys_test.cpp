@@ -60,6 +60,8 @@ TEST(TerminalKeys, KeysInTheFormsOfEveryTerminal) {
       {"xterm Shift-F3", esc("[1;2R"), kNone},
       {"xterm Ctrl-End", esc("[1;5F"), kNone},
       {"xterm Shift-F5", esc("[15;2~"), kNone},
+      {"rxvt Shift-Ins", esc("[2$"), kNone},
+      {"rxvt Ctrl-Home", esc("[7^"), kNone},
       {"mouse report", esc("[<0;10;5M"), kNone},
       {"focus in", esc("[I"), kNone},
       {"unknown", esc("[99~"), kNone},

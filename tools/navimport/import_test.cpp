@@ -18,10 +18,11 @@
 #include "planner/navdb/navdb_paths.h"
 #include "planner/navdb/xsctn_record.h"
 #include "tools/navimport/airports.h"
+#include "planner/navdb/xsctn_scan_testing.h"
 #include "tools/navimport/data_cycle.h"
+#include "tools/navimport/intersections.h"
 #include "tools/navimport/navaids.h"
 #include "tools/navimport/station_files.h"
-#include "tools/navimport/xsctn_scan_testing.h"
 
 namespace wd::navimport {
 namespace {
@@ -286,6 +287,11 @@ TEST_F(ImportTest, FullDataRoundTripsToTheArcSecond) {
   const char* dir = std::getenv("WINGDESK_NAVDATA");
   if (!dir) GTEST_SKIP() << "WINGDESK_NAVDATA names no fetched data";
   expectRoundTrip(dir, Region{24, 50, 66, 125}, 2000, 15000, 60000);
+}
+
+TEST(PositionFixText, LatLonTextOfWholeSeconds) {
+  EXPECT_EQ(positionFixText(41 * 3600 + 5 * 60 + 7, 87 * 3600 + 45 * 60 + 30), "410507 874530   ");
+  EXPECT_EQ(positionFixText(5 * 3600, 105 * 3600 + 59), " 500001050059   ");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tools/navimport/xsctn_writer.h"
+#include "planner/navdb/xsctn_writer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +9,17 @@
 #include "common/station_path.h"
 #include "planner/navdb/xsctn_record.h"
 
-namespace wd::navimport {
+namespace wd {
 namespace {
 
 std::string key(std::string_view name) { return padRight(name, 5); }
+
+// The look-up's starting fractions, in double precision: the filler count
+// below divides by 1 - f.
+double startFraction(std::string_view name) {
+  std::string k = key(name);
+  return k > "R    " ? 0.6 : k > "M    " ? 0.4 : k > "F    " ? 0.3 : 0.0;
+}
 
 // The last record a scan with fraction f can start from in an index of r
 // records, whether the reader rounds f x r or truncates it, in single or
@@ -32,11 +39,6 @@ std::string fillerName(long i) {
 
 }  // namespace
 
-double xsctnStartFraction(std::string_view name) {
-  std::string k = key(name);
-  return k > "R    " ? 0.6 : k > "M    " ? 0.4 : k > "F    " ? 0.3 : 0.0;
-}
-
 XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
   std::sort(entries.begin(), entries.end(),
             [](const XsctnEntry& a, const XsctnEntry& b) { return key(a.name) < key(b.name); });
@@ -49,7 +51,7 @@ XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
   };
   std::vector<Group> groups;
   for (long i = 0; i < n; ++i) {
-    double f = xsctnStartFraction(entries[static_cast<size_t>(i)].name);
+    double f = startFraction(entries[static_cast<size_t>(i)].name);
     if (f > 0 && (groups.empty() || groups.back().f != f)) groups.push_back({f, i});
   }
 
@@ -99,4 +101,4 @@ void writeXsctnFiles(const XsctnLayout& layout, std::string_view headerText) {
   writeWholeFile(kXsctnIndex, index);
 }
 
-}  // namespace wd::navimport
+}  // namespace wd

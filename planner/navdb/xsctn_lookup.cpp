@@ -6,22 +6,11 @@
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/station_path.h"
+#include "planner/navdb/run_indexes.h"
 #include "planner/navdb/xsctn_record.h"
 
 namespace wd {
 namespace {
-
-// A missing XSCTN directory is a missing file, as for the files in it.
-std::string readIndex() {
-  bool present = false;
-  try {
-    present = fileExists(kXsctnIndex);
-  } catch (const RuntimeError& e) {
-    if (e.number() != kPathNotFound) throw;
-  }
-  if (!present) raise(kFileNotFound, kXsctnIndex);
-  return readWholeFile(kXsctnIndex);
-}
 
 std::string_view indexRecord(std::string_view index, long k) {
   return index.substr(static_cast<size_t>((k - 1) * kXsctnIndexLength), kXsctnIndexLength);
@@ -54,7 +43,7 @@ long xsctnStartRecord(std::string_view key, long indexBytes) {
 
 XsctnMatch scanXsctn(std::string_view name) {
   std::string key = padRight(name, kXsctnIndexLength);
-  std::string index = readIndex();
+  const std::string& index = runXsctnIndex();
   const long records = static_cast<long>(index.size()) / kXsctnIndexLength;
 
   XsctnMatch match;
@@ -70,7 +59,10 @@ XsctnMatch scanXsctn(std::string_view name) {
   double record = static_cast<double>(match.indexRecord) + base + 10;
   if (record < 1 || record > 1e9) raise(kBadRecordNumber, "XSCTN.RAF record outside the file");
   RecordFile data(kXsctnData, kXsctnDataLength, RecordFile::Access::kReadOnly);
-  match.fixText = decodeXsctnRecord(data.read(static_cast<long>(record)));
+  std::string bytes = data.read(static_cast<long>(record));
+  std::string why = xsctnRecordDamage(bytes);
+  if (!why.empty()) raise(kBadRecordNumber, "XSCTN.RAF record " + std::to_string(static_cast<long>(record)) + ": " + why);
+  match.fixText = decodeXsctnRecord(bytes);
   return match;
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/numbers.h"
 #include "common/station_path.h"
+#include "planner/navdb/run_indexes.h"
 #include "planner/navdb/xsctn_record.h"
 
 namespace wd {
@@ -97,6 +98,7 @@ void writeXsctnFiles(const XsctnLayout& layout, std::string_view headerText) {
   std::string data;
   data.reserve(layout.data.size() * kXsctnDataLength);
   for (const std::string& r : layout.data) data += r;
+  forgetRunIndexes();
   writeWholeFile(kXsctnData, data);
   writeWholeFile(kXsctnIndex, index);
 }

@@ -1,12 +1,15 @@
 // The import of the contiguous United States from the full open data set
 // (scripts/fetch-navdata): reading and parsing the four files, and building
-// and writing the station's database from them. The data directory is
-// $WINGDESK_NAVDATA, else navdata/ in the repository, else the bundled
-// sample (then the figures are the sample's).
+// and writing the station's database from them, against the least any
+// import must do: read the four files and split every line into columns.
+// The data directory is $WINGDESK_NAVDATA, else navdata/ in the repository,
+// else the bundled sample (then the figures are the sample's).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "common/console_harness.h"
 #include "common/station_path.h"
@@ -40,11 +43,33 @@ void setCounters(benchmark::State& state, const ImportReport& r) {
   state.counters["airports"] = kept("airports");
 }
 
+// Each file read in one read of its size, every line split on blanks.
+void BM_MinimalReadAndSplit(benchmark::State& state) {
+  std::string dir = dataDir();
+  for (auto _ : state) {
+    long columns = 0;
+    for (const char* name : {kNavFile, kFixFile, kAwyFile, kAptFile}) {
+      std::ifstream in(std::filesystem::path(dir) / name, std::ios::binary | std::ios::ate);
+      std::string bytes(static_cast<size_t>(in.tellg()), '\0');
+      in.seekg(0);
+      in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      bool inColumn = false;
+      for (char c : bytes) {
+        bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        if (!blank && !inColumn) ++columns;
+        inColumn = !blank;
+      }
+    }
+    benchmark::DoNotOptimize(columns);
+  }
+}
+BENCHMARK(BM_MinimalReadAndSplit)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_ReadAndParseFourFiles(benchmark::State& state) {
   std::string dir = dataDir();
   for (auto _ : state) benchmark::DoNotOptimize(readNavData(dir));
 }
-BENCHMARK(BM_ReadAndParseFourFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadAndParseFourFiles)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ImportContinentalUs(benchmark::State& state) {
   const NavData& d = data();
@@ -54,7 +79,7 @@ void BM_ImportContinentalUs(benchmark::State& state) {
   for (auto _ : state) r = importNavData(d, kContinentalUs);
   setCounters(state, r);
 }
-BENCHMARK(BM_ImportContinentalUs)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportContinentalUs)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // What an operator waits for: files to station directory.
 void BM_WholeImportContinentalUs(benchmark::State& state) {
@@ -65,7 +90,7 @@ void BM_WholeImportContinentalUs(benchmark::State& state) {
   for (auto _ : state) r = importNavData(readNavData(dir), kContinentalUs);
   setCounters(state, r);
 }
-BENCHMARK(BM_WholeImportContinentalUs)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeImportContinentalUs)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace wd::navimport

@@ -47,11 +47,16 @@ XsctnMatch scanXsctn(std::string_view name) {
   const long records = static_cast<long>(index.size()) / kXsctnIndexLength;
 
   XsctnMatch match;
-  for (long k = xsctnStartRecord(key, static_cast<long>(index.size())) + 1; k <= records; ++k) {
-    if (indexRecord(index, k) == key) {
-      match.indexRecord = k;
+  // The first record at or after the one past the start that holds the key:
+  // a search of the bytes, taking only hits on a record's first byte.
+  const std::string_view whole(index.data(), static_cast<size_t>(records) * kXsctnIndexLength);
+  size_t at = static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size()))) * kXsctnIndexLength;
+  while ((at = whole.find(key, at)) != std::string_view::npos) {
+    if (at % kXsctnIndexLength == 0) {
+      match.indexRecord = static_cast<long>(at / kXsctnIndexLength) + 1;
       break;
     }
+    ++at;
   }
   if (match.indexRecord == 0) return match;
 

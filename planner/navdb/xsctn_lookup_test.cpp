@@ -93,6 +93,14 @@ TEST_F(XsctnLookupTest, ScanStartsAfterItsStartRecordAndNeverGoesBack) {
   EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 3);
 }
 
+// A name is a whole record: the same letters across two records are not it.
+TEST_F(XsctnLookupTest, OnlyWholeRecordsMatch) {
+  writeIndexInOrder({"AAABC", "DEAAA", "A0001"});
+  EXPECT_EQ(scanXsctn("BCDEA").indexRecord, 0);
+  writeIndexInOrder({"AAABC", "DEAAA", "BCDEA"});
+  EXPECT_EQ(scanXsctn("BCDEA").indexRecord, 5);
+}
+
 TEST_F(XsctnLookupTest, DataRecordFollowsTheBaseAndBrokenFilesFail) {
   std::string index = padRight("XSCTN", 5) + padRight("  -11", 5) + "PLANO";
   std::string data = std::string(13, '\0') + encodeXsctnRecord("       270ORD25 ");

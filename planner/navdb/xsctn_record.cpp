@@ -9,13 +9,18 @@
 namespace wd {
 namespace {
 
+// The number text of a whole number, as numberText writes it, without its
+// general conversion: an importer decodes every record it writes.
+std::string wholeNumberText(long n) { return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n); }
+
 std::string latitudeDigits(int16_t v) {
-  std::string t = right("  " + numberText(static_cast<float>(v - 5)), 3);
+  std::string t = right("  " + wholeNumberText(v - 5), 3);
   return val(t) <= 0 ? "   " : t;
 }
 
 std::string dmeDigits(int16_t w) {
-  std::string t = mid(numberText(static_cast<float>(w) / 10.0f - 11.0f) + "  ", 2, 3);
+  std::string number = w % 10 == 0 ? wholeNumberText(w / 10 - 11) : numberText(static_cast<float>(w) / 10.0f - 11.0f);
+  std::string t = mid(number + "  ", 2, 3);
   return val(t) <= 0 ? "   " : t;
 }
 
@@ -57,7 +62,7 @@ std::string xsctnRecordDamage(std::string_view record) {
   std::string r(record.substr(0, kXsctnDataLength));
   r.resize(kXsctnDataLength, '\0');
   if (static_cast<uint8_t>(r[6]) > 99) return "byte 6 above 99";
-  if (getInt16(r, 0) - 5 > 999) return "latitude integer above 999";
+  if (getInt16(r, 0) - 5 > 999 || getInt16(r, 0) - 5 < -99) return "latitude integer outside its three characters";
   if (static_cast<float>(getInt16(r, 11)) / 10.0f - 11.0f >= 1000) return "distance integer above 999";
   std::string text = decodeXsctnRecord(r);
   if (!blank(text.substr(13, 3))) return {};  // a DME fix: its own check says "not available!"

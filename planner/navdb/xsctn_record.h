@@ -23,8 +23,8 @@ inline constexpr int kFixTextLength = 16;
 std::string decodeXsctnRecord(std::string_view record);
 
 // Why a data record cannot be true, empty when it can: the byte of
-// characters 8-9 above 99, or an integer whose number no longer fits its
-// three characters; for a position fix (characters 14-16 blank) a degrees,
+// characters 8-9 above 99, an integer whose number no longer fits its three
+// characters (the first one's value below -99 would leave digits); for a position fix (characters 14-16 blank) a degrees,
 // minutes or seconds field that is not a number (leading blanks allowed), a
 // latitude beyond 90 degrees, a longitude beyond 180, minutes or seconds
 // above 59.

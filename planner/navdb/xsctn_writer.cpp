@@ -15,6 +15,17 @@ namespace {
 
 std::string key(std::string_view name) { return padRight(name, 5); }
 
+// key(a) < key(b) without making either: the sort compares often.
+bool keyLess(std::string_view a, std::string_view b) {
+  if (a.size() > 5 || b.size() > 5) return key(a) < key(b);
+  for (size_t i = 0; i < 5; ++i) {
+    auto ca = static_cast<unsigned char>(i < a.size() ? a[i] : ' ');
+    auto cb = static_cast<unsigned char>(i < b.size() ? b[i] : ' ');
+    if (ca != cb) return ca < cb;
+  }
+  return false;
+}
+
 // The look-up's starting fractions, in double precision: the filler count
 // below divides by 1 - f.
 double startFraction(std::string_view name) {
@@ -42,7 +53,7 @@ std::string fillerName(long i) {
 
 XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
   std::sort(entries.begin(), entries.end(),
-            [](const XsctnEntry& a, const XsctnEntry& b) { return key(a.name) < key(b.name); });
+            [](const XsctnEntry& a, const XsctnEntry& b) { return keyLess(a.name, b.name); });
   const long n = static_cast<long>(entries.size());
 
   // For each fraction, how many names come before its first name.

@@ -93,6 +93,25 @@ TEST_F(XsctnLookupTest, ScanStartsAfterItsStartRecordAndNeverGoesBack) {
   EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 3);
 }
 
+// The index is read once per run and station directory, then searched in
+// memory: a change to the file shows only once the run's copy is dropped.
+TEST_F(XsctnLookupTest, IndexIsReadOncePerRun) {
+  writeIndexInOrder({"BEBOP", "A0001"});
+  EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 3);
+  station.write("XSCTN/XSCTN.V", padRight("XSCTN", 5) + padRight("-12", 5) + "A0001BEBOP");
+  EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 3);
+  forgetRunIndexes();
+  EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 4);
+
+  TestStation other;
+  setStationDir(other.dir());
+  other.write("XSCTN/.keep", "");
+  writeIndexInOrder({"BEBOP", "A0001"});
+  EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 3);
+  setStationDir(station.dir());
+  EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 4);
+}
+
 // A name is a whole record: the same letters across two records are not it.
 TEST_F(XsctnLookupTest, OnlyWholeRecordsMatch) {
   writeIndexInOrder({"AAABC", "DEAAA", "A0001"});

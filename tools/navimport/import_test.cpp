@@ -295,7 +295,7 @@ TEST(PositionFixText, LatLonTextOfWholeSeconds) {
   EXPECT_EQ(positionFixText(5 * 3600, 105 * 3600 + 59), " 500001050059   ");
   for (long lat = 0; lat <= 324000; lat += 997)
     for (long lon = lat % 3; lon <= 648000; lon += 7919) {
-      char want[32];
+      char want[96];
       std::snprintf(want, sizeof want, "%2ld%02ld%02ld%3ld%02ld%02ld   ", lat / 3600, lat / 60 % 60, lat % 60,
                     lon / 3600, lon / 60 % 60, lon % 60);
       ASSERT_EQ(positionFixText(lat, lon), want) << lat << " " << lon;

@@ -7,7 +7,6 @@
 #include "common/console_harness.h"
 #include "common/errors.h"
 #include "common/numbers.h"
-
 #include "planner/navdb/navdb_test_fixture.h"
 #include "planner/navdb/run_indexes.h"
 
@@ -130,8 +129,7 @@ TEST_F(AirportTest, IdentifiersAreReadOncePerStation) {
 
   TestStation other;
   setStationDir(other.dir());
-  writeAirportDatabase({{"ORD", {41, 58, 43, 87, 54, 17, 668, "IL", "CHICAGO"}},
-                        {"DEN", {39, 51, 42, 104, 40, 23, 5434, "CO", "DENVER"}}});
+  writeOrdAndDen();
   EXPECT_EQ(findAirport("DEN").index, 2);
   setStationDir(station.dir());
   EXPECT_EQ(findAirport("DEN").index, 1);

@@ -149,7 +149,7 @@ TEST_F(XsctnLookupTest, DataRecordFollowsTheBaseAndBrokenFilesFail) {
 
 TEST_F(XsctnLookupTest, DamagedDataRecordIsABadRecordNumber) {
   std::string data = encodeXsctnRecord("415907 875417   ");
-  data[6] = static_cast<char>(180);  // minutes and seconds "18" and "0" past 99
+  data[6] = static_cast<char>(180);  // the byte of two digits
   writeWholeFile("\\WINGDESK.DIR\\XSCTN\\XSCTN.RAF", data + encodeXsctnRecord("       270ORD25 "));
   writeIndex(padRight("XSCTN", 5) + padRight("-12", 5) + "BADAA" + "DMEAA");
   EXPECT_EQ(errorOf([] { scanXsctn("BADAA"); }), kBadRecordNumber);

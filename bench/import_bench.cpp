@@ -1,16 +1,25 @@
 // The import of the contiguous United States from the full open data set
 // (scripts/fetch-navdata): reading and parsing the four files, and building
-// and writing the station's database from them. The data directory is
-// $WINGDESK_NAVDATA, else navdata/ in the repository, else the bundled
-// sample (then the figures are the sample's).
+// and writing the station's database from them, against the least any
+// import must do: read the four files and split every line into columns.
+// The data directory is $WINGDESK_NAVDATA, else navdata/ in the repository,
+// else the bundled sample (then the figures are the sample's).
+//
+// The sample's apt.dat holds only the rows the station reads; a full one is
+// mostly taxiway, sign and frequency rows. The "Padded" cases run the sample
+// with 600 such rows after every runway row (some 95 MB), as a stand-in for
+// the full file where it cannot be fetched.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "common/console_harness.h"
 #include "common/station_path.h"
 #include "tools/navimport/import.h"
+#include "tools/navimport/xplane_lines.h"
 
 namespace wd::navimport {
 namespace {
@@ -23,6 +32,31 @@ std::string dataDir() {
 }
 
 const Region kContinentalUs{24, 50, 66, 125};
+
+// The sample with a padded apt.dat, made once in a temporary directory.
+std::string paddedDir() {
+  static const TestStation dir;
+  static const bool made = [] {
+    std::filesystem::path from = std::filesystem::path(__FILE__).parent_path().parent_path() / "sample" / "navdata";
+    for (const char* name : {kNavFile, kFixFile, kAwyFile})
+      std::filesystem::copy_file(from / name, std::filesystem::path(dir.dir()) / name);
+    std::ifstream in(from / kAptFile, std::ios::binary);
+    std::ofstream out(std::filesystem::path(dir.dir()) / kAptFile, std::ios::binary);
+    const std::string filler =
+        "111  41.97830000 -087.90300000\n112  41.97830000 -087.90300000  41.97830000 -087.90300000\n"
+        "120 A2 Taxiway\n1050 12345 LCL\n";
+    for (std::string line; std::getline(in, line);) {
+      out << line << '\n';
+      if (line.rfind("100 ", 0) == 0)
+        for (int i = 0; i < 150; ++i) out << filler;
+    }
+    return true;
+  }();
+  (void)made;
+  return dir.dir();
+}
+
+std::string dirOf(const char* which) { return std::string(which) == "Padded" ? paddedDir() : dataDir(); }
 
 const NavData& data() {
   static const NavData d = readNavData(dataDir());
@@ -40,11 +74,37 @@ void setCounters(benchmark::State& state, const ImportReport& r) {
   state.counters["airports"] = kept("airports");
 }
 
-void BM_ReadAndParseFourFiles(benchmark::State& state) {
-  std::string dir = dataDir();
+// Each file read in one read of its size, every line split into its columns
+// (up to the 20 of a runway row) with the importer's own splitter.
+void BM_MinimalReadAndSplit(benchmark::State& state, const char* which) {
+  std::string dir = dirOf(which);
+  for (auto _ : state) {
+    size_t columns = 0;
+    for (const char* name : {kNavFile, kFixFile, kAwyFile, kAptFile}) {
+      std::ifstream in(std::filesystem::path(dir) / name, std::ios::binary | std::ios::ate);
+      std::string bytes(static_cast<size_t>(in.tellg()), '\0');
+      in.seekg(0);
+      in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      std::string_view all(bytes), c[20], rest;
+      for (size_t pos = 0; pos < all.size();) {
+        size_t end = all.find('\n', pos);
+        if (end == std::string_view::npos) end = all.size();
+        columns += splitColumns(all.substr(pos, end - pos), c, 20, &rest);
+        pos = end + 1;
+      }
+    }
+    benchmark::DoNotOptimize(columns);
+  }
+}
+BENCHMARK_CAPTURE(BM_MinimalReadAndSplit, Data, "Data")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_MinimalReadAndSplit, Padded, "Padded")->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ReadAndParseFourFiles(benchmark::State& state, const char* which) {
+  std::string dir = dirOf(which);
   for (auto _ : state) benchmark::DoNotOptimize(readNavData(dir));
 }
-BENCHMARK(BM_ReadAndParseFourFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ReadAndParseFourFiles, Data, "Data")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ReadAndParseFourFiles, Padded, "Padded")->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ImportContinentalUs(benchmark::State& state) {
   const NavData& d = data();
@@ -54,18 +114,19 @@ void BM_ImportContinentalUs(benchmark::State& state) {
   for (auto _ : state) r = importNavData(d, kContinentalUs);
   setCounters(state, r);
 }
-BENCHMARK(BM_ImportContinentalUs)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportContinentalUs)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // What an operator waits for: files to station directory.
-void BM_WholeImportContinentalUs(benchmark::State& state) {
-  std::string dir = dataDir();
+void BM_WholeImportContinentalUs(benchmark::State& state, const char* which) {
+  std::string dir = dirOf(which);
   TestStation st;
   setStationDir(st.dir());
   ImportReport r;
   for (auto _ : state) r = importNavData(readNavData(dir), kContinentalUs);
   setCounters(state, r);
 }
-BENCHMARK(BM_WholeImportContinentalUs)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_WholeImportContinentalUs, Data, "Data")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_WholeImportContinentalUs, Padded, "Padded")->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace wd::navimport

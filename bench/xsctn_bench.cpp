@@ -8,7 +8,7 @@
 #include "common/console_harness.h"
 #include "common/station_path.h"
 #include "planner/navdb/xsctn_lookup.h"
-#include "tools/navimport/xsctn_writer.h"
+#include "planner/navdb/xsctn_writer.h"
 
 namespace wd {
 namespace {
@@ -19,14 +19,14 @@ struct Station {
   TestStation dir;
   Station() {
     setStationDir(dir.dir());
-    std::vector<navimport::XsctnEntry> entries;
+    std::vector<XsctnEntry> entries;
     for (int i = 0; i < kFixes; ++i) {
       int n = static_cast<int>(static_cast<long long>(i) * (26 * 26 * 26 * 26) / kFixes);
       std::string name = {static_cast<char>('A' + n / 17576), static_cast<char>('A' + n / 676 % 26),
                           static_cast<char>('A' + n / 26 % 26), static_cast<char>('A' + n % 26), 'X'};
       entries.push_back({name, "415907 875417   "});
     }
-    navimport::writeXsctnFiles(navimport::layoutXsctn(std::move(entries)), "XSCTN");
+    writeXsctnFiles(layoutXsctn(std::move(entries)), "XSCTN");
   }
 };
 

@@ -1,13 +1,16 @@
 #include "planner/navdb/airport.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/station_path.h"
-#include "common/text_file.h"
+#include "planner/navdb/navaid_records.h"
 #include "planner/navdb/navdb_paths.h"
+#include "planner/navdb/run_indexes.h"
 
 namespace wd {
 namespace {
@@ -19,6 +22,8 @@ bool present(const char* path) {
     return false;  // the AIRPORT directory itself is missing
   }
 }
+
+[[noreturn]] void damaged(const std::string& why) { raise(kBadRecordNumber, why); }
 
 // Record k of a file, or "" when the file or the record is not there.
 std::string recordOrEmpty(const char* path, int length, long k) {
@@ -59,23 +64,23 @@ AirportFind findAirport(std::string_view ident) {
   AirportFind find;
   if (!present(kAirportPositions) || fileLength(kAirportPositions) == 0) return find;
   find.available = true;
-  if (!present(kAirportIds)) return find;
+  const std::vector<std::string>& ids = runAirportIds();
+  if (ids.empty()) damaged("AIRPORT.ID is empty beside AIRPORT.RRR");
   std::string key = trimRight(ident);
-  TextInput ids(kAirportIds);
-  int k = 0;
-  for (int line = 1; !ids.eof(); ++line) {
-    if (ids.readLine() == key) {
-      k = line;
-      break;
-    }
-  }
-  if (k == 0) return find;
+  auto line = std::find(ids.begin(), ids.end(), key);
+  if (line == ids.end()) return find;
+  const int k = static_cast<int>(line - ids.begin()) + 1;
   std::string position = recordOrEmpty(kAirportPositions, kAirportPositionLength, k);
-  if (position.empty()) return find;  // listed but without a position: not usable
+  if (position.empty()) damaged("AIRPORT.RRR has no record " + std::to_string(k) + " for " + key);
   find.index = k;
   find.record = decodeAirportPosition(position);
+  const AirportRecord& r = find.record;
+  std::string why = positionDamage(r.latDeg, r.latMin, r.latSec, r.lonDeg, r.lonMin, r.lonSec);
+  if (!why.empty()) damaged("AIRPORT.RRR record " + std::to_string(k) + ": " + why);
   std::string elevation = recordOrEmpty(kAirportElevations, kAirportElevationLength, k);
   find.record.elevation = elevation.empty() ? 0 : getInt16(elevation, 0);
+  if (find.record.elevation < kLowestAirportElevation)
+    damaged("AIRPORT.EEE record " + std::to_string(k) + ": elevation " + std::to_string(find.record.elevation));
   std::string names = recordOrEmpty(kAirportNames, kAirportNameLength, k);
   if (!names.empty()) {
     find.record.state = names.substr(0, 2);

@@ -29,6 +29,9 @@ std::string airportPositionText(const AirportRecord& r);
 float airportLatitude(const AirportRecord& r);   // arc-seconds
 float airportLongitude(const AirportRecord& r);
 
+// The lowest elevation the 5 characters of a resolved airport text hold.
+inline constexpr int kLowestAirportElevation = -9999;
+
 struct AirportFind {
   bool available = false;  // AIRPORT.RRR exists and is not empty
   int index = 0;           // line of AIRPORT.ID; 0 when not found
@@ -36,11 +39,14 @@ struct AirportFind {
   std::string positionText;
 };
 
-// Looks an identifier up (trailing blanks ignored) by reading AIRPORT.ID
-// line by line for an exact match. Missing or short airport files make the airport unavailable or not
-// found; they never raise an error. A missing AIRPORT.EEE, or one without
-// this airport's record, gives elevation 0; a missing AIRPORT.SSS record
-// gives blank state and name.
+// Looks an identifier up (trailing blanks ignored): the first line of
+// AIRPORT.ID that matches exactly, searched in the run's copy of the file.
+// A missing or empty AIRPORT.RRR makes airports unavailable. Beside it, a
+// missing AIRPORT.ID is error 53; an empty one, a listed airport without its
+// AIRPORT.RRR record, a position that cannot be true or an elevation below
+// -9999 ft is a damaged file, error 63. A missing AIRPORT.EEE, or one
+// without this airport's record, gives elevation 0; a missing AIRPORT.SSS
+// record gives blank state and name.
 AirportFind findAirport(std::string_view ident);
 
 }  // namespace wd

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "common/console_harness.h"
+#include "common/errors.h"
+#include "common/numbers.h"
 #include "planner/navdb/navdb_test_fixture.h"
+#include "planner/navdb/run_indexes.h"
 
 namespace wd {
 namespace {
@@ -42,31 +48,93 @@ TEST_F(AirportTest, FindsByExactIdentifier) {
   EXPECT_EQ(findAirport("XXX").index, 0);
 }
 
-TEST_F(AirportTest, MissingOrShortFilesNeverRaise) {
+void writeOrdAndDen() {
+  writeAirportDatabase({{"ORD", {41, 58, 43, 87, 54, 17, 668, "IL", "CHICAGO"}},
+                        {"DEN", {39, 51, 42, 104, 40, 23, 5434, "CO", "DENVER"}}});
+}
+
+TEST_F(AirportTest, WithoutPositionsAirportsAreUnavailable) {
   EXPECT_FALSE(findAirport("ORD").available);  // no AIRPORT directory at all
 
-  writeAirportDatabase({{"ORD", {41, 58, 43, 87, 54, 17, 668, "IL", "CHICAGO"}},
-                        {"DEN", {39, 51, 42, 104, 40, 23, 5434, "CO", "DENVER"}}});
+  writeOrdAndDen();
   station.write("AIRPORT/AIRPORT.RRR", "");
   EXPECT_FALSE(findAirport("ORD").available);
+  station.remove("AIRPORT/AIRPORT.RRR");
+  EXPECT_FALSE(findAirport("ORD").available);
 
-  writeAirportDatabase({{"ORD", {41, 58, 43, 87, 54, 17, 668, "IL", "CHICAGO"}},
-                        {"DEN", {39, 51, 42, 104, 40, 23, 5434, "CO", "DENVER"}}});
+  writeOrdAndDen();
   station.remove("AIRPORT/AIRPORT.EEE");
   station.remove("AIRPORT/AIRPORT.SSS");
   AirportFind f = findAirport("DEN");
   EXPECT_EQ(f.index, 2);
   EXPECT_EQ(f.record.elevation, 0);
   EXPECT_EQ(f.record.name, std::string(26, ' '));
+}
 
-  std::string rrr = station.read("AIRPORT/AIRPORT.RRR");
-  station.write("AIRPORT/AIRPORT.RRR", rrr.substr(0, 9));  // DEN's record cut short
-  EXPECT_TRUE(findAirport("DEN").available);
-  EXPECT_EQ(findAirport("DEN").index, 0);
+// Files beside a non-empty AIRPORT.RRR that cannot be right: the look-up
+// fails with a file error instead of leaving the airport unresolved or
+// placing it on impossible figures.
+TEST_F(AirportTest, DamagedFilesAreFileErrors) {
+  const std::string rrr = [] {
+    AirportRecord ord{41, 58, 43, 87, 54, 17, 0, "", ""}, den{39, 51, 42, 104, 40, 23, 0, "", ""};
+    return encodeAirportPosition(ord) + encodeAirportPosition(den);
+  }();
+  auto withByte = [&](size_t at, int v) {
+    std::string b = rrr;
+    b[at] = static_cast<char>(v);
+    return b;
+  };
+  std::string lowElevation(4, '\0');
+  putInt16(lowElevation, 2, -10000);
+  struct Case {
+    const char* what;
+    const char* file;
+    std::optional<std::string> bytes;  // nullopt: the file removed
+    int error;
+  } cases[] = {
+      {"no identifiers", "AIRPORT/AIRPORT.ID", std::nullopt, kFileNotFound},
+      {"empty identifiers", "AIRPORT/AIRPORT.ID", "", kBadRecordNumber},
+      {"DEN's position cut short", "AIRPORT/AIRPORT.RRR", rrr.substr(0, 9), kBadRecordNumber},
+      {"latitude 91", "AIRPORT/AIRPORT.RRR", withByte(8, 91), kBadRecordNumber},
+      {"latitude minutes 60", "AIRPORT/AIRPORT.RRR", withByte(7, 60), kBadRecordNumber},
+      {"longitude 181", "AIRPORT/AIRPORT.RRR", withByte(9, 181), kBadRecordNumber},
+      {"longitude seconds 200", "AIRPORT/AIRPORT.RRR", withByte(11, 200), kBadRecordNumber},
+      {"elevation -10000 ft", "AIRPORT/AIRPORT.EEE", lowElevation, kBadRecordNumber},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeOrdAndDen();
+    if (c.bytes)
+      station.write(c.file, *c.bytes);
+    else
+      station.remove(c.file);
+    forgetRunIndexes();
+    EXPECT_EQ(errorOf([] { findAirport("DEN"); }), c.error);
+  }
+  // The damage is DEN's alone: ORD still resolves.
+  writeOrdAndDen();
+  station.write("AIRPORT/AIRPORT.RRR", withByte(8, 91));
   EXPECT_EQ(findAirport("ORD").index, 1);
+}
 
-  station.remove("AIRPORT/AIRPORT.ID");
-  EXPECT_EQ(findAirport("ORD").index, 0);
+// Once read, AIRPORT.ID is searched in memory for the rest of the run; a
+// station directory of its own reads its own.
+TEST_F(AirportTest, IdentifiersAreReadOncePerStation) {
+  writeOrdAndDen();
+  EXPECT_EQ(findAirport("DEN").index, 2);
+  station.write("AIRPORT/AIRPORT.ID", "DEN\r\nORD\r\n");
+  EXPECT_EQ(findAirport("DEN").index, 2);
+  forgetRunIndexes();
+  EXPECT_EQ(findAirport("DEN").index, 1);
+
+  TestStation other;
+  setStationDir(other.dir());
+  writeOrdAndDen();
+  EXPECT_EQ(findAirport("DEN").index, 2);
+  setStationDir(station.dir());
+  EXPECT_EQ(findAirport("DEN").index, 1);
+  setStationDir(other.dir());
+  EXPECT_EQ(findAirport("DEN").index, 2);
 }
 
 }  // namespace

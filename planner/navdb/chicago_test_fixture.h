@@ -1,10 +1,10 @@
 // Test support: a small navigation database around Chicago, written with
-// the station's writers and the importer's intersection writer.
+// the station's writers.
 #pragma once
 
 #include "planner/navdb/navdb_test_fixture.h"
 #include "planner/navdb/navdb_writer.h"
-#include "tools/navimport/xsctn_writer.h"
+#include "planner/navdb/xsctn_writer.h"
 
 namespace wd::testing {
 
@@ -28,7 +28,7 @@ inline void writeChicagoDatabase() {
   ord.record = {41, 58, 43, 87, 54, 17, 672, "IL", "CHICAGO O HARE"};
   writeAirportDatabase({mdw, ord});
 
-  navimport::writeXsctnFiles(navimport::layoutXsctn({
+  writeXsctnFiles(layoutXsctn({
                                  {"PLANO", "415907 875417   "},
                                  {"XYZ", "410000 880000   "},
                                  {"DMEAA", "       270ORD25 "},

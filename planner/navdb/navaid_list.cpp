@@ -35,6 +35,11 @@ RecordFile openRecords(const char* path, int length) {
 
 [[noreturn]] void corrupt(const std::string& what) { raise(kBadRecordNumber, "OMNI.V " + what); }
 
+// A record that cannot be true is a damaged file: nothing is planned on it.
+void damaged(const char* file, long record, const std::string& why) {
+  if (!why.empty()) raise(kBadRecordNumber, std::string(file) + " record " + std::to_string(record) + ": " + why);
+}
+
 // The first comma-separated field of a line, as INPUT # reads it.
 std::string firstField(const std::string& line) {
   if (line.empty()) return line;
@@ -134,10 +139,12 @@ NavaidData readNavaid(const NavaidList& list, const NavaidFind& find) {
   {
     RecordFile raf = openRecords(kOmniRaf, kNavaidRecordLength);
     d.navaid = decodeNavaidRecord(raf.read(find.rafRecord));
+    damaged("OMNI.RAF", find.rafRecord, navaidRecordDamage(d.navaid));
   }
   {
     RecordFile mag = openRecords(kOmniMag, kStationRecordLength);
     d.station = decodeStationRecord(mag.read(find.magRecord));
+    damaged("OMNI.MAG", find.magRecord, stationRecordDamage(d.station));
   }
   d.navaidText = navaidText(list.ids[static_cast<size_t>(find.index)], d.navaid);
   d.stationText = stationText(d.station);

@@ -77,7 +77,8 @@ struct NavaidData {
 
 // Reads the records of a find result from OMNI.RAF and OMNI.MAG (each opened
 // for this read only). Not found gives the text "???" and reads nothing. A
-// missing file is error 53, a record beyond its file error 63.
+// missing file is error 53; a record beyond its file, or one whose values
+// cannot be true (navaidRecordDamage, stationRecordDamage), error 63.
 NavaidData readNavaid(const NavaidList& list, const NavaidFind& find);
 
 }  // namespace wd

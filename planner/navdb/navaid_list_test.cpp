@@ -145,6 +145,40 @@ TEST_F(NavaidListTest, TruncatedRecordFilesAreBadRecordNumbers) {
   EXPECT_EQ(errorOf([&] { readNavaid(list, findNavaid(list, "ORD")); }), kBadRecordNumber);
 }
 
+// A record whose figures cannot be true is a damaged file, not a position:
+// random bytes once put ORD at 98 degrees north.
+TEST_F(NavaidListTest, DamagedRecordsAreBadRecordNumbers) {
+  NavaidDatabase db;
+  db.navaids = {navaid("ABC"), navaid("ORD")};
+  struct Case {
+    const char* what;
+    const char* file;
+    size_t at;  // in ORD's record
+    char byte;
+  } cases[] = {
+      {"latitude 98", "OMNI/OMNI.RAF", 13, 98},
+      {"longitude minutes 77", "OMNI/OMNI.RAF", 11, 77},
+      {"communication code", "OMNI/OMNI.RAF", 6, '\x01'},
+      {"last frequency digit", "OMNI/OMNI.RAF", 9, 'Q'},
+      {"variation side", "OMNI/OMNI.MAG", 5, 'X'},
+      {"variation 200", "OMNI/OMNI.MAG", 4, '\xc8'},
+      {"elevation", "OMNI/OMNI.MAG", 3, '\x7f'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeNavaidDatabase(db);
+    NavaidList list = readNavaidList();
+    const size_t length = std::string(c.file) == "OMNI/OMNI.RAF" ? kNavaidRecordLength : kStationRecordLength;
+    const NavaidFind ord = findNavaid(list, "ORD");
+    std::string bytes = station.read(c.file);
+    long record = std::string(c.file) == "OMNI/OMNI.RAF" ? ord.rafRecord : ord.magRecord;
+    bytes[static_cast<size_t>(record - 1) * length + c.at] = c.byte;
+    station.write(c.file, bytes);
+    EXPECT_EQ(errorOf([&] { readNavaid(list, ord); }), kBadRecordNumber);
+    EXPECT_EQ(errorOf([&] { readNavaid(list, findNavaid(list, "ABC")); }), 0);
+  }
+}
+
 TEST_F(NavaidListTest, ReadsListsWrittenElsewhere) {
   // LF line ends, a trailing Ctrl-Z, a scale written with a point.
   station.write("omni/omni.v", "1.0,1\nABC\nORD\n\x1a");

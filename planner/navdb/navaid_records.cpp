@@ -53,6 +53,33 @@ StationRecord decodeStationRecord(std::string_view b) {
   return s;
 }
 
+std::string positionDamage(int latDeg, int latMin, int latSec, int lonDeg, int lonMin, int lonSec) {
+  if (latDeg > 90 || (latDeg == 90 && (latMin || latSec))) return "latitude beyond 90 degrees";
+  if (lonDeg > 180 || (lonDeg == 180 && (lonMin || lonSec))) return "longitude beyond 180 degrees";
+  if (latDeg < 0 || lonDeg < 0) return "negative degrees";
+  for (int v : {latMin, latSec, lonMin, lonSec})
+    if (v < 0 || v > 59) return "minutes or seconds outside 0..59";
+  return {};
+}
+
+std::string navaidRecordDamage(const NavaidRecord& r) {
+  std::string why = positionDamage(r.latDeg, r.latMin, r.latSec, r.lonDeg, r.lonMin, r.lonSec);
+  if (!why.empty()) return why;
+  if (r.dmeChannel < 0 || r.dmeChannel > 999) return "DME channel " + std::to_string(r.dmeChannel);
+  if (r.freqDigit != ' ' && (r.freqDigit < '0' || r.freqDigit > '9')) return "last frequency digit not a digit";
+  for (char c : r.comm)
+    if (c != ' ' && TLU(1, std::string_view(&c, 1), commTable(), 1, kCommTableSize - 1) == 0)
+      return "communication code not in the code table";
+  return {};
+}
+
+std::string stationRecordDamage(const StationRecord& s) {
+  if (s.elevation < -999 || s.elevation > 9999) return "elevation " + std::to_string(s.elevation);
+  if (s.variation < 0 || s.variation > 99) return "variation " + std::to_string(s.variation);
+  if (s.variationSide != 'E' && s.variationSide != 'W') return "variation neither E nor W";
+  return {};
+}
+
 float navaidLatitude(const NavaidRecord& r) {
   return static_cast<float>(r.latDeg * 3600 + r.latMin * 60 + r.latSec);
 }

@@ -32,6 +32,16 @@ struct StationRecord {
 NavaidRecord decodeNavaidRecord(std::string_view bytes);   // at least 16 bytes
 StationRecord decodeStationRecord(std::string_view bytes); // at least 17 bytes
 
+// Why decoded values cannot be true, empty when they can. A position beyond
+// 90 degrees latitude or 180 longitude, or minutes or seconds above 59; a
+// DME channel outside the 3 characters of 0..999; a communication code not
+// in the code table; a last frequency digit that is neither a digit nor a
+// blank. A station record's elevation outside the 4 characters of -999..9999,
+// a variation above the 2 digits of 99, a side other than E or W.
+std::string positionDamage(int latDeg, int latMin, int latSec, int lonDeg, int lonMin, int lonSec);
+std::string navaidRecordDamage(const NavaidRecord& r);
+std::string stationRecordDamage(const StationRecord& s);
+
 // Position in arc-seconds, north and west positive.
 float navaidLatitude(const NavaidRecord& r);
 float navaidLongitude(const NavaidRecord& r);

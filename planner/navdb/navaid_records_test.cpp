@@ -65,6 +65,57 @@ TEST(StationText, LayoutAndVariation) {
   EXPECT_EQ(variationText(s), " 3W");
 }
 
+TEST(RecordDamage, ValuesThatCannotBeTrue) {
+  auto with = [](auto change) {
+    NavaidRecord r = ohare();
+    change(r);
+    return navaidRecordDamage(r);
+  };
+  EXPECT_EQ(navaidRecordDamage(ohare()), "");
+  struct Case {
+    const char* what;
+    std::string damage;
+    bool damaged;
+  } cases[] = {
+      {"latitude 90 exactly", with([](NavaidRecord& r) { r.latDeg = 90, r.latMin = r.latSec = 0; }), false},
+      {"longitude 180 exactly", with([](NavaidRecord& r) { r.lonDeg = 180, r.lonMin = r.lonSec = 0; }), false},
+      {"latitude 98", with([](NavaidRecord& r) { r.latDeg = 98; }), true},
+      {"latitude 90 and a minute", with([](NavaidRecord& r) { r.latDeg = 90, r.latMin = 1; }), true},
+      {"longitude 181", with([](NavaidRecord& r) { r.lonDeg = 181; }), true},
+      {"latitude minutes 60", with([](NavaidRecord& r) { r.latMin = 60; }), true},
+      {"latitude seconds 200", with([](NavaidRecord& r) { r.latSec = 200; }), true},
+      {"longitude minutes 99", with([](NavaidRecord& r) { r.lonMin = 99; }), true},
+      {"longitude seconds 60", with([](NavaidRecord& r) { r.lonSec = 60; }), true},
+      {"channel 999", with([](NavaidRecord& r) { r.dmeChannel = 999; }), false},
+      {"channel 1000", with([](NavaidRecord& r) { r.dmeChannel = 1000; }), true},
+      {"negative channel", with([](NavaidRecord& r) { r.dmeChannel = -1; }), true},
+      {"blank last digit", with([](NavaidRecord& r) { r.freqDigit = ' '; }), false},
+      {"letter for last digit", with([](NavaidRecord& r) { r.freqDigit = 'x'; }), true},
+      {"code not in the table", with([](NavaidRecord& r) { r.comm = "dZ "; }), true},
+      {"control byte for a code", with([](NavaidRecord& r) { r.comm = std::string("\0  ", 3); }), true},
+      {"no codes", with([](NavaidRecord& r) { r.comm = "   "; }), false},
+      {"frequency code 255", with([](NavaidRecord& r) { r.freqCode = 255; }), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(!c.damage.empty(), c.damaged) << c.what << ": " << c.damage;
+
+  StationRecord s = decodeStationRecord(std::string("IL") + char(0x8a) + char(0x02) + char(3) + "W" + "CHICAGO   " + "*");
+  EXPECT_EQ(stationRecordDamage(s), "");
+  auto station = [&](auto change) {
+    StationRecord t = s;
+    change(t);
+    return !stationRecordDamage(t).empty();
+  };
+  EXPECT_FALSE(station([](StationRecord& t) { t.elevation = 9999; }));
+  EXPECT_FALSE(station([](StationRecord& t) { t.elevation = -999; }));
+  EXPECT_TRUE(station([](StationRecord& t) { t.elevation = 10000; }));
+  EXPECT_TRUE(station([](StationRecord& t) { t.elevation = -1000; }));
+  EXPECT_FALSE(station([](StationRecord& t) { t.variation = 99; }));
+  EXPECT_TRUE(station([](StationRecord& t) { t.variation = 100; }));
+  EXPECT_FALSE(station([](StationRecord& t) { t.variationSide = 'E'; }));
+  EXPECT_TRUE(station([](StationRecord& t) { t.variationSide = ' '; }));
+  EXPECT_TRUE(station([](StationRecord& t) { t.variationSide = 'w'; }));
+}
+
 TEST(CommDisplay, CodesAndNone) {
   EXPECT_EQ(commDisplay('d'), "DMEvor ");
   EXPECT_EQ(commDisplay('1'), "123.6  ");

@@ -12,6 +12,7 @@
 #include "common/station_path.h"
 #include "planner/navdb/airway_keys.h"
 #include "planner/navdb/navdb_paths.h"
+#include "planner/navdb/run_indexes.h"
 #include "planner/navdb/tlu.h"
 
 namespace wd {
@@ -229,7 +230,7 @@ void writeAirportDatabase(const std::vector<AirportEntry>& airports) {
     if (!seen.insert(a.ident).second) reject("airport identifier " + quoted(a.ident) + " listed twice");
     try {
       positions += encodeAirportPosition(a.record);
-      checkRange(a.record.elevation, -9999, 32767, "airport elevation");
+      checkRange(a.record.elevation, kLowestAirportElevation, 32767, "airport elevation");
       elevations += int16Bytes(a.record.elevation);
       names += encodeAirportName(a.record);
     } catch (const NavdbWriteError& e) {
@@ -238,6 +239,7 @@ void writeAirportDatabase(const std::vector<AirportEntry>& airports) {
     ids.push_back(a.ident);
   }
   ensureDirectory(kAirportDir);
+  forgetRunIndexes();
   writeWholeFile(kAirportIds, lines(ids));
   writeWholeFile(kAirportPositions, positions);
   writeWholeFile(kAirportElevations, elevations);

@@ -6,22 +6,11 @@
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/station_path.h"
+#include "planner/navdb/run_indexes.h"
 #include "planner/navdb/xsctn_record.h"
 
 namespace wd {
 namespace {
-
-// A missing XSCTN directory is a missing file, as for the files in it.
-std::string readIndex() {
-  bool present = false;
-  try {
-    present = fileExists(kXsctnIndex);
-  } catch (const RuntimeError& e) {
-    if (e.number() != kPathNotFound) throw;
-  }
-  if (!present) raise(kFileNotFound, kXsctnIndex);
-  return readWholeFile(kXsctnIndex);
-}
 
 std::string_view indexRecord(std::string_view index, long k) {
   return index.substr(static_cast<size_t>((k - 1) * kXsctnIndexLength), kXsctnIndexLength);
@@ -54,15 +43,20 @@ long xsctnStartRecord(std::string_view key, long indexBytes) {
 
 XsctnMatch scanXsctn(std::string_view name) {
   std::string key = padRight(name, kXsctnIndexLength);
-  std::string index = readIndex();
+  const std::string& index = runXsctnIndex();
   const long records = static_cast<long>(index.size()) / kXsctnIndexLength;
 
   XsctnMatch match;
-  for (long k = xsctnStartRecord(key, static_cast<long>(index.size())) + 1; k <= records; ++k) {
-    if (indexRecord(index, k) == key) {
-      match.indexRecord = k;
+  // The first record at or after the one past the start that holds the key:
+  // a search of the bytes, taking only hits on a record's first byte.
+  const std::string_view whole(index.data(), static_cast<size_t>(records) * kXsctnIndexLength);
+  size_t at = static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size()))) * kXsctnIndexLength;
+  while ((at = whole.find(key, at)) != std::string_view::npos) {
+    if (at % kXsctnIndexLength == 0) {
+      match.indexRecord = static_cast<long>(at / kXsctnIndexLength) + 1;
       break;
     }
+    ++at;
   }
   if (match.indexRecord == 0) return match;
 
@@ -70,7 +64,10 @@ XsctnMatch scanXsctn(std::string_view name) {
   double record = static_cast<double>(match.indexRecord) + base + 10;
   if (record < 1 || record > 1e9) raise(kBadRecordNumber, "XSCTN.RAF record outside the file");
   RecordFile data(kXsctnData, kXsctnDataLength, RecordFile::Access::kReadOnly);
-  match.fixText = decodeXsctnRecord(data.read(static_cast<long>(record)));
+  std::string bytes = data.read(static_cast<long>(record));
+  std::string why = xsctnRecordDamage(bytes);
+  if (!why.empty()) raise(kBadRecordNumber, "XSCTN.RAF record " + std::to_string(static_cast<long>(record)) + ": " + why);
+  match.fixText = decodeXsctnRecord(bytes);
   return match;
 }
 

@@ -22,7 +22,9 @@ struct XsctnMatch {
 // Scans XSCTN.V forward from the start record for the name (the first five
 // characters of name + 4 blanks) and decodes its XSCTN.RAF record. The scan
 // never goes back, so a name stored before its start record is not found.
-// A missing file is error 53, a data record outside XSCTN.RAF error 63.
+// The index is the run's copy (runXsctnIndex). A missing file is error 53; a
+// data record outside XSCTN.RAF, or one that cannot be true
+// (xsctnRecordDamage), error 63.
 XsctnMatch scanXsctn(std::string_view name);
 
 // A position text as route entry reads it: DDMMSS, one separator, DDDMMSS

@@ -9,10 +9,17 @@
 #include "common/numbers.h"
 #include "common/station_path.h"
 #include "planner/navdb/navdb_test_fixture.h"
+#include "planner/navdb/run_indexes.h"
 #include "planner/navdb/xsctn_record.h"
 
 namespace wd {
 namespace {
+
+// A new index: the run's copy of the old one is dropped.
+void writeIndex(const std::string& bytes) {
+  writeWholeFile("\\WINGDESK.DIR\\XSCTN\\XSCTN.V", bytes);
+  forgetRunIndexes();
+}
 
 // Index and data records exactly in the order given (no layout for the
 // scan), with base -12: index record k holds data record k - 2.
@@ -22,8 +29,8 @@ void writeIndexInOrder(const std::vector<std::string>& names, const std::string&
     index += padRight(n, 5);
     data += encodeXsctnRecord(fixText);
   }
-  writeWholeFile("\\WINGDESK.DIR\\XSCTN\\XSCTN.V", index);
   writeWholeFile("\\WINGDESK.DIR\\XSCTN\\XSCTN.RAF", data);
+  writeIndex(index);
 }
 
 // n filler names "A0001" .. (all before "F    "), so any record can be given
@@ -86,30 +93,67 @@ TEST_F(XsctnLookupTest, ScanStartsAfterItsStartRecordAndNeverGoesBack) {
   EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 3);
 }
 
+// The index is read once per run and station directory, then searched in
+// memory: a change to the file shows only once the run's copy is dropped.
+TEST_F(XsctnLookupTest, IndexIsReadOncePerRun) {
+  writeIndexInOrder({"BEBOP", "A0001"});
+  EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 3);
+  station.write("XSCTN/XSCTN.V", padRight("XSCTN", 5) + padRight("-12", 5) + "A0001BEBOP");
+  EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 3);
+  forgetRunIndexes();
+  EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 4);
+
+  TestStation other;
+  setStationDir(other.dir());
+  other.write("XSCTN/.keep", "");
+  writeIndexInOrder({"BEBOP", "A0001"});
+  EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 3);
+  setStationDir(station.dir());
+  EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 4);
+}
+
+// A name is a whole record: the same letters across two records are not it.
+TEST_F(XsctnLookupTest, OnlyWholeRecordsMatch) {
+  writeIndexInOrder({"AAABC", "DEAAA", "A0001"});
+  EXPECT_EQ(scanXsctn("BCDEA").indexRecord, 0);
+  writeIndexInOrder({"AAABC", "DEAAA", "BCDEA"});
+  EXPECT_EQ(scanXsctn("BCDEA").indexRecord, 5);
+}
+
 TEST_F(XsctnLookupTest, DataRecordFollowsTheBaseAndBrokenFilesFail) {
   std::string index = padRight("XSCTN", 5) + padRight("  -11", 5) + "PLANO";
   std::string data = std::string(13, '\0') + encodeXsctnRecord("       270ORD25 ");
-  writeWholeFile("\\WINGDESK.DIR\\XSCTN\\XSCTN.V", index);
   writeWholeFile("\\WINGDESK.DIR\\XSCTN\\XSCTN.RAF", data);
+  writeIndex(index);
   EXPECT_EQ(scanXsctn("PLANO").fixText, "       270ORD25 ");  // record 3 - 11 + 10
 
-  writeWholeFile("\\WINGDESK.DIR\\XSCTN\\XSCTN.V", padRight("XSCTN", 5) + padRight("20", 5) + "PLANO");
+  writeIndex(padRight("XSCTN", 5) + padRight("20", 5) + "PLANO");
   try {
     scanXsctn("PLANO");
     ADD_FAILURE() << "a data record past the file";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.number(), kBadRecordNumber);
   }
-  writeWholeFile("\\WINGDESK.DIR\\XSCTN\\XSCTN.V", padRight("XSCTN", 5) + padRight("-99", 5) + "PLANO");
+  writeIndex(padRight("XSCTN", 5) + padRight("-99", 5) + "PLANO");
   EXPECT_THROW(scanXsctn("PLANO"), RuntimeError);
 
   deleteFile("\\WINGDESK.DIR\\XSCTN\\XSCTN.V");
+  forgetRunIndexes();
   try {
     scanXsctn("PLANO");
     ADD_FAILURE() << "no index";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.number(), kFileNotFound);
   }
+}
+
+TEST_F(XsctnLookupTest, DamagedDataRecordIsABadRecordNumber) {
+  std::string data = encodeXsctnRecord("415907 875417   ");
+  data[6] = static_cast<char>(180);  // the byte of two digits
+  writeWholeFile("\\WINGDESK.DIR\\XSCTN\\XSCTN.RAF", data + encodeXsctnRecord("       270ORD25 "));
+  writeIndex(padRight("XSCTN", 5) + padRight("-12", 5) + "BADAA" + "DMEAA");
+  EXPECT_EQ(errorOf([] { scanXsctn("BADAA"); }), kBadRecordNumber);
+  EXPECT_EQ(scanXsctn("DMEAA").fixText, "       270ORD25 ");
 }
 
 TEST(XsctnLookupNoDirectory, IsAMissingFile) {

@@ -22,6 +22,14 @@ inline constexpr int kFixTextLength = 16;
 // bytes decode; a shorter record reads as if zero-filled.
 std::string decodeXsctnRecord(std::string_view record);
 
+// Why a data record cannot be true, empty when it can: the byte of
+// characters 8-9 above 99, an integer whose number no longer fits its three
+// characters (the first one's value below -99 would leave digits); for a position fix (characters 14-16 blank) a degrees,
+// minutes or seconds field that is not a number (leading blanks allowed), a
+// latitude beyond 90 degrees, a longitude beyond 180, minutes or seconds
+// above 59.
+std::string xsctnRecordDamage(std::string_view record);
+
 // The data record that decodes to exactly this fix text, or an empty string
 // when no record does. Characters 1-3 must be blank or a number 1..999
 // right-aligned without leading zeros, 8-9 two digits, and 14-16 blank or a

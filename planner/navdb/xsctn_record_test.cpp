@@ -26,6 +26,48 @@ TEST(XsctnRecord, DecodesEveryFieldInFixTextOrder) {
   EXPECT_EQ(decodeXsctnRecord(record(5, "    ", 27, "ORD", '0', 360)), "       270ORD25 ");
 }
 
+TEST(XsctnRecord, DamageOfRecordsThatCannotBeTrue) {
+  struct Case {
+    const char* what;
+    std::string record;
+    bool damaged;
+  } cases[] = {
+      {"41 58 43 N, 87 54 30 W", record(420, "843 ", 87, "430", '5', 110), false},
+      {"blank-padded degrees", record(55, "000 ", 0, "000", '5', 110), false},  // " 50000  005000"
+      {"DME fix, radial 270", record(5, "    ", 27, "ORD", '0', 360), false},
+      {"DME fix, radial 999 (not available, not damaged)", record(5, "    ", 99, "ORD", '9', 360), false},
+      {"latitude 98", record(985, "843 ", 87, "430", '5', 110), true},
+      {"latitude minutes 75", record(422, "543 ", 87, "430", '5', 110), true},
+      {"latitude seconds 61", record(420, "861 ", 87, "430", '5', 110), true},
+      {"longitude 187", record(420, "8431", 87, "430", '5', 110), true},
+      {"longitude minutes 64", record(420, "843 ", 87, "430", '6', 110), true},
+      {"longitude seconds 70", record(420, "843 ", 87, "470", '5', 110), true},
+      {"letters for digits", record(420, "8A3 ", 87, "430", '5', 110), true},
+      {"a blank inside a number", record(420, " 43 ", 87, "430", '5', 110), true},
+      {"byte above 99", record(420, "843 ", 150, "430", '5', 110), true},
+      {"latitude integer past three digits", record(1420, "843 ", 87, "430", '5', 110), true},
+      {"latitude integer past three characters below 0", record(-32000, "843 ", 87, "430", '5', 110), true},
+      {"distance integer past three digits", record(5, "    ", 27, "ORD", '0', 32000), true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(!xsctnRecordDamage(c.record).empty(), c.damaged) << c.what << ": " << decodeXsctnRecord(c.record);
+}
+
+// Characters 1-3 and 14-16 for every integer a record can hold, against the
+// number text of the integer's value.
+TEST(XsctnRecord, EveryIntegerDecodesByItsNumberText) {
+  for (int i = -32768; i <= 32767; ++i) {
+    const auto n = static_cast<int16_t>(i);
+    std::string head = right("  " + numberText(static_cast<float>(n - 5)), 3);
+    if (val(head) <= 0) head = "   ";
+    std::string dme = mid(numberText(static_cast<float>(n) / 10.0f - 11.0f) + "  ", 2, 3);
+    if (val(dme) <= 0) dme = "   ";
+    std::string text = decodeXsctnRecord(record(n, "    ", 0, "   ", ' ', n));
+    ASSERT_EQ(text.substr(0, 3), head) << i;
+    ASSERT_EQ(text.substr(13, 3), dme) << i;
+  }
+}
+
 TEST(XsctnRecord, NumberFieldsFollowTheNumberText) {
   struct Case {
     int16_t v, w;

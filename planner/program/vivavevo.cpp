@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "planner/error_handler.h"
 #include "planner/function_keys.h"
+#include "planner/navdb/run_indexes.h"
 #include "planner/plan.h"
 #include "planner/program/command_line.h"
 #include "planner/program/menu.h"
@@ -60,6 +61,7 @@ int runPlanner(const std::string& commandTail, const MenuTable& menu) {
   resetFunctionKeys();
   resetRouteEntry();
   g_plan = Plan{};
+  forgetRunIndexes();
   guarded([&] { startUp(commandTail); });
   for (;;) guarded([&] { menuLoop(menu); });
 }

@@ -1,64 +1,106 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
 #include "tools/navimport/xplane.h"
 #include "tools/navimport/xplane_lines.h"
 
 namespace wd::navimport {
+namespace {
 
 // An airport is its header row and the rows up to the next header; only the
-// runway ends and helipads matter here, every other row is passed over.
-ParsedFile<AirportRow> parseAptDat(std::string_view bytes) {
+// runway ends and helipads matter here. A row's code is read first, so the
+// thousands of taxiway, sign and frequency rows are never split.
+struct AptReader {
   ParsedFile<AirportRow> file;
-  file.report.name = "apt.dat";
+  LineState state;
   bool open = false;
-  auto problem = [&](long number, const char* reason) { file.report.problems.push_back({number, reason}); };
-  readDataLines(bytes, file.report, file.head, [&](std::string_view line, long number) {
+
+  AptReader() { file.report.name = "apt.dat"; }
+
+  void problem(long number, const char* reason) { file.report.problems.push_back({number, reason}); }
+
+  void row(std::string_view line, long number) {
     std::string_view c[20], rest;
-    size_t n = splitColumns(line, c, 20, &rest);
     int code = 0;
-    if (!toInt(c[0], code)) {
-      problem(number, "unknown row code");
-      return;
-    }
-    if (code == 1 || code == 16 || code == 17) {
-      open = false;
-      n = splitColumns(line, c, 5, &rest);
-      AirportRow a;
-      a.code = code;
-      if (n < 5 || !toInt(c[1], a.elevation)) {
-        problem(number, n < 5 ? "too few columns" : "bad elevation");
-        return;
-      }
-      a.ident = std::string(c[4]);
-      a.name = std::string(rest);
-      a.line = number;
-      a.lines.push_back(line);
-      file.rows.push_back(std::move(a));
-      ++file.report.rows;
-      open = true;
-      return;
-    }
+    if (splitColumns(line, c, 1, nullptr) < 1 || !toInt(c[0], code)) return problem(number, "unknown row code");
+    if (code == 1 || code == 16 || code == 17) return header(line, number, code);
     if (code != 100 && code != 101 && code != 102) return;
-    if (!open) {
-      problem(number, "runway or helipad outside an airport");
-      return;
-    }
+    if (!open) return problem(number, "runway or helipad outside an airport");
     AirportRow& a = file.rows.back();
     Point p1, p2;
     if (code == 100) {
-      if (n < 20) return problem(number, "too few columns");
+      if (splitColumns(line, c, 20, &rest) < 20) return problem(number, "too few columns");
       if (!toPoint(c[9], c[10], p1) || !toPoint(c[18], c[19], p2)) return problem(number, "bad position");
       a.runwayMidpoints.push_back({(p1.lat + p2.lat) / 2, (p1.lon + p2.lon) / 2});
     } else if (code == 101) {
-      if (n < 9) return problem(number, "too few columns");
+      if (splitColumns(line, c, 9, &rest) < 9) return problem(number, "too few columns");
       if (!toPoint(c[4], c[5], p1) || !toPoint(c[7], c[8], p2)) return problem(number, "bad position");
       a.runwayMidpoints.push_back({(p1.lat + p2.lat) / 2, (p1.lon + p2.lon) / 2});
     } else {
-      if (n < 4) return problem(number, "too few columns");
+      if (splitColumns(line, c, 4, &rest) < 4) return problem(number, "too few columns");
       if (!toPoint(c[2], c[3], p1)) return problem(number, "bad position");
       a.helipads.push_back(p1);
     }
-    a.lines.push_back(line);
-  });
-  return file;
+    a.lines.emplace_back(line);
+  }
+
+  void header(std::string_view line, long number, int code) {
+    open = false;
+    std::string_view c[5], rest;
+    size_t n = splitColumns(line, c, 5, &rest);
+    AirportRow a;
+    a.code = code;
+    if (n < 5 || !toInt(c[1], a.elevation)) return problem(number, n < 5 ? "too few columns" : "bad elevation");
+    a.ident = std::string(c[4]);
+    a.name = std::string(rest);
+    a.line = number;
+    a.lines.emplace_back(line);
+    file.rows.push_back(std::move(a));
+    ++file.report.rows;
+    open = true;
+  }
+
+  void line(std::string_view raw, bool hadEnd) {
+    dataLine(raw, hadEnd, state, file.report, file.head, [&](std::string_view l, long n) { row(l, n); });
+  }
+};
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+ParsedFile<AirportRow> parseAptDat(std::string_view bytes) {
+  AptReader r;
+  readDataLines(bytes, r.file.report, r.file.head, [&](std::string_view l, long n) { r.row(l, n); });
+  return std::move(r.file);
+}
+
+ParsedFile<AirportRow> readAptDat(const std::string& path, size_t chunk) {
+  std::unique_ptr<std::FILE, FileCloser> in(std::fopen(path.c_str(), "rb"));
+  if (!in) throw std::runtime_error(path + " is missing or unreadable");
+  AptReader r;
+  std::string buffer;  // the unfinished line of the last piece, then the next piece
+  std::unique_ptr<char[]> piece(new char[chunk]);
+  for (;;) {
+    size_t got = std::fread(piece.get(), 1, chunk, in.get());
+    if (got == 0) {
+      if (std::ferror(in.get())) throw std::runtime_error(path + ": " + std::strerror(errno));
+      break;
+    }
+    buffer.append(piece.get(), got);
+    size_t pos = 0;
+    for (size_t end; (end = buffer.find('\n', pos)) != std::string::npos; pos = end + 1)
+      r.line(std::string_view(buffer).substr(pos, end - pos), true);
+    buffer.erase(0, pos);
+    if (r.state.ended) break;
+  }
+  if (!buffer.empty() && !r.state.ended) r.line(buffer, false);
+  return std::move(r.file);
 }
 
 }  // namespace wd::navimport

@@ -7,7 +7,7 @@
 #include "tools/navimport/airports.h"
 #include "tools/navimport/intersections.h"
 #include "tools/navimport/navaids.h"
-#include "tools/navimport/xsctn_writer.h"
+#include "planner/navdb/xsctn_writer.h"
 
 namespace wd::navimport {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -18,10 +19,11 @@
 #include "planner/navdb/navdb_paths.h"
 #include "planner/navdb/xsctn_record.h"
 #include "tools/navimport/airports.h"
+#include "planner/navdb/xsctn_scan_testing.h"
 #include "tools/navimport/data_cycle.h"
+#include "tools/navimport/intersections.h"
 #include "tools/navimport/navaids.h"
 #include "tools/navimport/station_files.h"
-#include "tools/navimport/xsctn_scan_testing.h"
 
 namespace wd::navimport {
 namespace {
@@ -286,6 +288,18 @@ TEST_F(ImportTest, FullDataRoundTripsToTheArcSecond) {
   const char* dir = std::getenv("WINGDESK_NAVDATA");
   if (!dir) GTEST_SKIP() << "WINGDESK_NAVDATA names no fetched data";
   expectRoundTrip(dir, Region{24, 50, 66, 125}, 2000, 15000, 60000);
+}
+
+TEST(PositionFixText, LatLonTextOfWholeSeconds) {
+  EXPECT_EQ(positionFixText(41 * 3600 + 5 * 60 + 7, 87 * 3600 + 45 * 60 + 30), "410507 874530   ");
+  EXPECT_EQ(positionFixText(5 * 3600, 105 * 3600 + 59), " 500001050059   ");
+  for (long lat = 0; lat <= 324000; lat += 997)
+    for (long lon = lat % 3; lon <= 648000; lon += 7919) {
+      char want[96];
+      std::snprintf(want, sizeof want, "%2ld%02ld%02ld%3ld%02ld%02ld   ", lat / 3600, lat / 60 % 60, lat % 60,
+                    lon / 3600, lon / 60 % 60, lon % 60);
+      ASSERT_EQ(positionFixText(lat, lon), want) << lat << " " << lon;
+    }
 }
 
 }  // namespace

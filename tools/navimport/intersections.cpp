@@ -1,7 +1,6 @@
 #include "tools/navimport/intersections.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "planner/navdb/xsctn_record.h"
 
@@ -20,10 +19,19 @@ bool nameFits(const std::string& n) {
 }  // namespace
 
 std::string positionFixText(long lat, long lon) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "%2ld%02ld%02ld%3ld%02ld%02ld   ", lat / 3600, lat / 60 % 60, lat % 60, lon / 3600,
-                lon / 60 % 60, lon % 60);
-  return buf;
+  // Written digit by digit: the importer makes one for every fix it reads.
+  std::string t(16, ' ');
+  auto digits = [&](size_t last, long v, size_t width, bool blankPadded) {
+    for (size_t i = 0; i < width; ++i, v /= 10)
+      t[last - i] = blankPadded && i > 0 && v == 0 ? ' ' : static_cast<char>('0' + v % 10);
+  };
+  digits(1, lat / 3600, 2, true);
+  digits(3, lat / 60 % 60, 2, false);
+  digits(5, lat % 60, 2, false);
+  digits(8, lon / 3600, 3, true);
+  digits(10, lon / 60 % 60, 2, false);
+  digits(12, lon % 60, 2, false);
+  return t;
 }
 
 std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, const Region& region,

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "tools/navimport/data_cycle.h"
@@ -10,17 +9,24 @@
 namespace wd::navimport {
 namespace {
 
-std::string readFile(const std::string& dir, const char* name) {
+std::filesystem::path inputPath(const std::string& dir, const char* name) {
   std::filesystem::path p = std::filesystem::path(dir) / name;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) {
-    if (std::filesystem::exists(p.string() + ".gz"))
-      throw std::runtime_error(p.string() + " is missing; decompress " + p.string() + ".gz first (gunzip)");
-    throw std::runtime_error(p.string() + " is missing or unreadable");
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  return std::move(s).str();
+  if (!std::filesystem::exists(p) && std::filesystem::exists(p.string() + ".gz"))
+    throw std::runtime_error(p.string() + " is missing; decompress " + p.string() + ".gz first (gunzip)");
+  return p;
+}
+
+// The whole file in one read of its size.
+std::string readFile(const std::string& dir, const char* name) {
+  std::filesystem::path p = inputPath(dir, name);
+  std::ifstream in(p, std::ios::binary | std::ios::ate);
+  std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size < 0) throw std::runtime_error(p.string() + " is missing or unreadable");
+  std::string bytes(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    throw std::runtime_error(p.string() + " could not be read whole");
+  return bytes;
 }
 
 }  // namespace
@@ -30,17 +36,23 @@ NavData parseNavData(std::string nav, std::string fix, std::string awy, std::str
   d.navBytes = std::move(nav);
   d.fixBytes = std::move(fix);
   d.awyBytes = std::move(awy);
-  d.aptBytes = std::move(apt);
   d.nav = parseNavDat(d.navBytes);
   d.fix = parseFixDat(d.fixBytes);
   d.awy = parseAwyDat(d.awyBytes);
-  d.apt = parseAptDat(d.aptBytes);
+  d.apt = parseAptDat(apt);
   return d;
 }
 
 NavData readNavData(const std::string& dir) {
-  return parseNavData(readFile(dir, kNavFile), readFile(dir, kFixFile), readFile(dir, kAwyFile),
-                      readFile(dir, kAptFile));
+  NavData d;
+  d.navBytes = readFile(dir, kNavFile);
+  d.fixBytes = readFile(dir, kFixFile);
+  d.awyBytes = readFile(dir, kAwyFile);
+  d.nav = parseNavDat(d.navBytes);
+  d.fix = parseFixDat(d.fixBytes);
+  d.awy = parseAwyDat(d.awyBytes);
+  d.apt = readAptDat(inputPath(dir, kAptFile).string());
+  return d;
 }
 
 CycleInfo navDataCycle(const NavData& d) {

@@ -13,8 +13,8 @@ inline constexpr const char* kAwyFile = "awy.dat";
 inline constexpr const char* kAptFile = "apt.dat";
 
 struct NavData {
-  // The bytes the rows' line views point into.
-  std::string navBytes, fixBytes, awyBytes, aptBytes;
+  // The bytes the rows' line views point into; apt.dat is not held.
+  std::string navBytes, fixBytes, awyBytes;
   ParsedFile<NavRow> nav;
   ParsedFile<FixRow> fix;
   ParsedFile<AirwayRow> awy;

@@ -5,9 +5,10 @@
 // files hold them.
 //
 // A line that does not parse is recorded with its line number and skipped;
-// nothing in an input file stops the reading. Rows keep a view of their line
-// in the file's bytes, which the caller keeps alive (the extract copies
-// them out).
+// nothing in an input file stops the reading. Rows of nav.dat, fix.dat and
+// awy.dat keep a view of their line in the file's bytes, which the caller
+// keeps alive (the extract copies them out); apt.dat is read a piece at a
+// time, and its airports keep copies of the few rows the station uses.
 #pragma once
 
 #include <string>
@@ -79,13 +80,13 @@ struct AirportRow {
   std::vector<Point> runwayMidpoints;
   std::vector<Point> helipads;
   long line = 0;
-  std::vector<std::string_view> lines;  // the header and its runway and helipad rows
+  std::vector<std::string> lines;  // the header and its runway and helipad rows
 };
 
 template <class Row>
 struct ParsedFile {
   FileReport report;
-  std::string_view head;  // the first two lines, kept by the extract
+  std::string head;  // the first two lines as they stand, kept by the extract
   std::vector<Row> rows;
 };
 
@@ -93,5 +94,9 @@ ParsedFile<NavRow> parseNavDat(std::string_view bytes);
 ParsedFile<FixRow> parseFixDat(std::string_view bytes);
 ParsedFile<AirwayRow> parseAwyDat(std::string_view bytes);
 ParsedFile<AirportRow> parseAptDat(std::string_view bytes);
+
+// apt.dat read from a file a piece of `chunk` bytes at a time, so that the
+// whole file is never held. Throws std::runtime_error when it cannot be read.
+ParsedFile<AirportRow> readAptDat(const std::string& path, size_t chunk = size_t{1} << 20);
 
 }  // namespace wd::navimport

@@ -50,42 +50,59 @@ inline bool toPoint(std::string_view lat, std::string_view lon, Point& p) {
   return toDouble(lat, p.lat) && toDouble(lon, p.lon) && p.lat >= -90 && p.lat <= 90 && p.lon >= -180 && p.lon <= 180;
 }
 
-// Runs onRow(line, lineNumber) for every data line of a file: the first two
-// lines are its head (the byte order mark "I" or "A" and the version line),
-// blank lines are passed over, and "99" ends the data.
-template <class OnRow>
-void readDataLines(std::string_view bytes, FileReport& report, std::string_view& head, OnRow&& onRow) {
-  size_t pos = 0;
+// Where the reading of one file's lines stands.
+struct LineState {
   long number = 0;
-  while (pos < bytes.size()) {
+  bool ended = false;    // "99" was read: nothing after it is data
+  std::string firstLine;  // the head once the version line follows it
+};
+
+// Takes one line of a file (raw: without its "\n", hadEnd: it had one) and
+// runs onRow(line, lineNumber) when it is a data line: the first two lines
+// are the file's head (the byte order mark "I" or "A" and the version line),
+// kept in head as they stand once both are read; blank lines are passed over; "99" ends the
+// data.
+template <class OnRow>
+void dataLine(std::string_view raw, bool hadEnd, LineState& state, FileReport& report, std::string& head,
+              OnRow&& onRow) {
+  if (state.ended) return;
+  report.lines = ++state.number;
+  if (state.number == 1) state.firstLine.append(raw).append(hadEnd ? "\n" : "");
+  if (state.number == 2) head = state.firstLine + std::string(raw) + (hadEnd ? "\n" : "");
+  if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+  std::string_view line = trim(raw);
+  if (state.number == 1) {
+    // Some copies leave the byte-order line empty, which loses nothing.
+    if (line != "I" && line != "A" && !line.empty())
+      report.problems.push_back({state.number, "first line is not \"I\" or \"A\""});
+    return;
+  }
+  if (state.number == 2) {
+    report.version = std::string(line);
+    report.cycle = dataCycle(line);
+    if (line.empty() || line[0] < '0' || line[0] > '9')
+      report.problems.push_back({state.number, "second line is not a version line"});
+    return;
+  }
+  if (line.empty()) return;
+  if (line == "99") {
+    report.ended = state.ended = true;
+    return;
+  }
+  onRow(line, state.number);
+}
+
+// dataLine for every line of a file held in memory.
+template <class OnRow>
+void readDataLines(std::string_view bytes, FileReport& report, std::string& head, OnRow&& onRow) {
+  LineState state;
+  size_t pos = 0;
+  while (pos < bytes.size() && !state.ended) {
     size_t end = bytes.find('\n', pos);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view raw = bytes.substr(pos, end - pos);
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    bool hadEnd = end != std::string_view::npos;
+    if (!hadEnd) end = bytes.size();
+    dataLine(bytes.substr(pos, end - pos), hadEnd, state, report, head, onRow);
     pos = end + 1;
-    ++number;
-    report.lines = number;
-    std::string_view line = trim(raw);
-    if (number == 1) {
-      // Some copies leave the byte-order line empty, which loses nothing.
-      if (line != "I" && line != "A" && !line.empty())
-        report.problems.push_back({number, "first line is not \"I\" or \"A\""});
-      continue;
-    }
-    if (number == 2) {
-      head = bytes.substr(0, std::min(pos, bytes.size()));
-      report.version = std::string(line);
-      report.cycle = dataCycle(line);
-      if (line.empty() || line[0] < '0' || line[0] > '9')
-        report.problems.push_back({number, "second line is not a version line"});
-      continue;
-    }
-    if (line.empty()) continue;
-    if (line == "99") {
-      report.ended = true;
-      return;
-    }
-    onRow(line, number);
   }
 }
 

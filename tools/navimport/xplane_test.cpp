@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "common/console_harness.h"
 #include "tools/navimport/data_cycle.h"
 
 namespace wd::navimport {
@@ -134,6 +137,48 @@ TEST(XplaneAirport, RunwaysAndHelipadsBelongToTheAirportAbove) {
   EXPECT_EQ(ord.lines.size(), 3u);                                      // header, land and water runway
   EXPECT_EQ(apt.rows[1].code, 17);
   EXPECT_EQ(apt.rows[1].helipads.size(), 2u);
+}
+
+// Read from a file a piece at a time, apt.dat gives what it gives whole,
+// wherever the pieces end: inside a CR LF, a row or the head.
+TEST(XplaneAirport, ReadInPiecesAsWhole) {
+  const std::string bytes =
+      "I\r\n1000 Version - data cycle 2013.10\r\n\r\n"
+      "1      668 1 0 KORD CHICAGO OHARE INTL\r\n"
+      "100   45.72   1   0 0.00 1 3 0 10   41.96899478 -087.93153178    0.00   60.96 3  2 1 0 28   41.96906900 "
+      "-087.88372800    0.00   67.06 3  2 1 0\r\n"
+      "110 2 0.25 150.29 A2 Taxiway\r\n"
+      "17 600 0 0 3IL4 [H] Mercy Hospital\r\n"
+      "102 H1 41.80 -087.60 0 10 10 1 0 0 0.25 0\r\n"
+      "Q 1 2 3\r\n"
+      "99\r\n"
+      "1 700 0 0 LATE after the end\r\n";
+  TestStation dir;
+  const std::string path = dir.path("apt.dat");
+  dir.write("apt.dat", bytes);
+  dir.write("short.dat", bytes.substr(0, bytes.find("\r\n99\r\n") + 2) + "1 700 0 0 LAST no end line");
+  ParsedFile<AirportRow> whole = parseAptDat(bytes), noEnd = parseAptDat(dir.read("short.dat"));
+  ASSERT_EQ(whole.rows.size(), 2u);
+  EXPECT_EQ(noEnd.rows.size(), 3u);
+  for (size_t chunk : {size_t{1}, size_t{2}, size_t{7}, size_t{64}, size_t{1} << 20}) {
+    SCOPED_TRACE(chunk);
+    for (const auto& [file, expected] : {std::pair{path, &whole}, std::pair{dir.path("short.dat"), &noEnd}}) {
+      ParsedFile<AirportRow> piecewise = readAptDat(file, chunk);
+      EXPECT_EQ(piecewise.head, expected->head);
+      EXPECT_EQ(piecewise.report.lines, expected->report.lines);
+      EXPECT_EQ(piecewise.report.ended, expected->report.ended);
+      EXPECT_EQ(problemLines(piecewise.report), problemLines(expected->report));
+      ASSERT_EQ(piecewise.rows.size(), expected->rows.size());
+      for (size_t i = 0; i < piecewise.rows.size(); ++i) {
+        EXPECT_EQ(piecewise.rows[i].ident, expected->rows[i].ident);
+        EXPECT_EQ(piecewise.rows[i].lines, expected->rows[i].lines);
+        EXPECT_EQ(piecewise.rows[i].runwayMidpoints.size(), expected->rows[i].runwayMidpoints.size());
+        EXPECT_EQ(piecewise.rows[i].helipads.size(), expected->rows[i].helipads.size());
+      }
+    }
+  }
+  EXPECT_EQ(whole.head, "I\r\n1000 Version - data cycle 2013.10\r\n");
+  EXPECT_THROW(readAptDat(dir.path("none.dat")), std::runtime_error);
 }
 
 TEST(DataCycle, EffectiveDates) {

@@ -1,19 +1,28 @@
-#include "tools/navimport/xsctn_writer.h"
+#include "planner/navdb/xsctn_writer.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "common/console_harness.h"
 #include "common/station_path.h"
 #include "planner/navdb/xsctn_record.h"
-#include "tools/navimport/intersections.h"
-#include "tools/navimport/xsctn_scan_testing.h"
+#include "planner/navdb/xsctn_scan_testing.h"
 
-namespace wd::navimport {
+namespace wd {
 namespace {
 
 using testing::findFixText;
 using testing::scanXsctnIndex;
 using testing::StartRounding;
+
+// DDMMSS DDDMMSS of whole arc-seconds, degrees blank-padded, no DME part.
+std::string positionFixText(long lat, long lon) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%2ld%02ld%02ld%3ld%02ld%02ld   ", lat / 3600, lat / 60 % 60, lat % 60, lon / 3600,
+                lon / 60 % 60, lon % 60);
+  return buf;
+}
 
 // n names of five letters starting with the given letter.
 std::vector<XsctnEntry> names(char first, int n) {
@@ -98,10 +107,5 @@ TEST(XsctnLayout, FilesHoldHeaderBaseAndRecords) {
   EXPECT_EQ(findFixText(index, data, "PAPP"), "");
 }
 
-TEST(PositionFixText, LatLonTextOfWholeSeconds) {
-  EXPECT_EQ(positionFixText(41 * 3600 + 5 * 60 + 7, 87 * 3600 + 45 * 60 + 30), "410507 874530   ");
-  EXPECT_EQ(positionFixText(5 * 3600, 105 * 3600 + 59), " 500001050059   ");
-}
-
 }  // namespace
-}  // namespace wd::navimport
+}  // namespace wd

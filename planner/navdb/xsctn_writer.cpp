@@ -1,4 +1,4 @@
-#include "tools/navimport/xsctn_writer.h"
+#include "planner/navdb/xsctn_writer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,31 @@
 
 #include "common/numbers.h"
 #include "common/station_path.h"
+#include "planner/navdb/run_indexes.h"
 #include "planner/navdb/xsctn_record.h"
 
-namespace wd::navimport {
+namespace wd {
 namespace {
 
 std::string key(std::string_view name) { return padRight(name, 5); }
+
+// key(a) < key(b) without making either: the sort compares often.
+bool keyLess(std::string_view a, std::string_view b) {
+  if (a.size() > 5 || b.size() > 5) return key(a) < key(b);
+  for (size_t i = 0; i < 5; ++i) {
+    auto ca = static_cast<unsigned char>(i < a.size() ? a[i] : ' ');
+    auto cb = static_cast<unsigned char>(i < b.size() ? b[i] : ' ');
+    if (ca != cb) return ca < cb;
+  }
+  return false;
+}
+
+// The look-up's starting fractions, in double precision: the filler count
+// below divides by 1 - f.
+double startFraction(std::string_view name) {
+  std::string k = key(name);
+  return k > "R    " ? 0.6 : k > "M    " ? 0.4 : k > "F    " ? 0.3 : 0.0;
+}
 
 // The last record a scan with fraction f can start from in an index of r
 // records, whether the reader rounds f x r or truncates it, in single or
@@ -32,14 +51,9 @@ std::string fillerName(long i) {
 
 }  // namespace
 
-double xsctnStartFraction(std::string_view name) {
-  std::string k = key(name);
-  return k > "R    " ? 0.6 : k > "M    " ? 0.4 : k > "F    " ? 0.3 : 0.0;
-}
-
 XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
   std::sort(entries.begin(), entries.end(),
-            [](const XsctnEntry& a, const XsctnEntry& b) { return key(a.name) < key(b.name); });
+            [](const XsctnEntry& a, const XsctnEntry& b) { return keyLess(a.name, b.name); });
   const long n = static_cast<long>(entries.size());
 
   // For each fraction, how many names come before its first name.
@@ -49,7 +63,7 @@ XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
   };
   std::vector<Group> groups;
   for (long i = 0; i < n; ++i) {
-    double f = xsctnStartFraction(entries[static_cast<size_t>(i)].name);
+    double f = startFraction(entries[static_cast<size_t>(i)].name);
     if (f > 0 && (groups.empty() || groups.back().f != f)) groups.push_back({f, i});
   }
 
@@ -95,8 +109,9 @@ void writeXsctnFiles(const XsctnLayout& layout, std::string_view headerText) {
   std::string data;
   data.reserve(layout.data.size() * kXsctnDataLength);
   for (const std::string& r : layout.data) data += r;
+  forgetRunIndexes();
   writeWholeFile(kXsctnData, data);
   writeWholeFile(kXsctnIndex, index);
 }
 
-}  // namespace wd::navimport
+}  // namespace wd

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wd::navimport {
+namespace wd {
 
 struct XsctnEntry {
   std::string name;     // 1 to 5 characters
@@ -17,9 +17,6 @@ struct XsctnEntry {
 
 // The index base written in record 2: data record = index record - 2.
 inline constexpr int kXsctnBase = -12;
-
-// The starting fraction of a name's scan.
-double xsctnStartFraction(std::string_view name);
 
 struct XsctnLayout {
   std::vector<std::string> index;  // records 3 .. as 5-byte texts
@@ -40,4 +37,4 @@ XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries);
 // record 2 the base.
 void writeXsctnFiles(const XsctnLayout& layout, std::string_view headerText);
 
-}  // namespace wd::navimport
+}  // namespace wd

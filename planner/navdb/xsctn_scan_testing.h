@@ -9,7 +9,7 @@
 #include "common/numbers.h"
 #include "planner/navdb/xsctn_record.h"
 
-namespace wd::navimport::testing {
+namespace wd::testing {
 
 enum class StartRounding { kRounded, kTruncated };
 
@@ -41,4 +41,4 @@ inline std::string findFixText(std::string_view indexBytes, std::string_view dat
   return decodeXsctnRecord(dataBytes.substr(at, kXsctnDataLength));
 }
 
-}  // namespace wd::navimport::testing
+}  // namespace wd::testing

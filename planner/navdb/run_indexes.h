@@ -1,0 +1,22 @@
+// The index files of the navigation database, AIRPORT.ID and XSCTN.V, read
+// once per run and searched in memory. A run is one start of a program in
+// one station directory: another station directory reads them again, and so
+// does the first use after forgetRunIndexes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace wd {
+
+// The lines of AIRPORT.ID (ids[k - 1] = line k). A missing file is error 53.
+const std::vector<std::string>& runAirportIds();
+
+// The bytes of XSCTN.V. A missing file, or a missing XSCTN directory, is
+// error 53.
+const std::string& runXsctnIndex();
+
+// Program start, and every writer of these files: the next use reads them.
+void forgetRunIndexes();
+
+}  // namespace wd

@@ -132,6 +132,9 @@ TEST_F(RouteMenuTest, TypedNumbersAreChecked) {
   const std::pair<const char*, const char*> cases[] = {
       {"{Tab}41x9070875417", "41X907 0875417 ???"},
       {"{Tab}-10000-875417", "-10000 -875417 ???"},
+      {"{Tab}4175000875417", "417500 0875417 ???"},  // 75 minutes
+      {"{Tab}4159600875417", "415960 0875417 ???"},  // 60 seconds
+      {"{Tab}4159000876017", "415900 0876017 ???"},
       {"{Tab}{Tab}{Tab}025ABCORD", "025ABCORD ???"},
       {"{Tab}{Tab}{Tab}02-270ORD", "02-270ORD ???"},
   };

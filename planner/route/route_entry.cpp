@@ -37,9 +37,17 @@ bool allDigits(std::string_view text) {
   return true;
 }
 
+// Minutes and seconds of a DDMMSS or DDDMMSS field below 60: 41 75 00 would
+// otherwise pass for a point 15 miles from the one meant.
+bool sexagesimal(std::string_view field) {
+  size_t mm = field.size() - 4;
+  return field.substr(mm, 2) < "60" && field.substr(mm + 2, 2) < "60";
+}
+
 // DDMMSS, any separator, DDDMMSS, at most 90 and 180 degrees.
 bool acceptablePosition(const std::string& line) {
   if (!allDigits(line.substr(0, 6)) || !allDigits(line.substr(7, 7))) return false;
+  if (!sexagesimal(std::string_view(line).substr(0, 6)) || !sexagesimal(std::string_view(line).substr(7, 7))) return false;
   Position p = positionFromText(line);
   return p.latitude <= 324000 && p.longitude <= 648000;
 }

@@ -6,6 +6,7 @@
 #include "planner/plan.h"
 #include "planner/program/performance_entry.h"
 #include "planner/program/recall_image.h"
+#include "planner/route/preferred_menu.h"
 #include "planner/route/process_route.h"
 
 namespace wd {
@@ -25,7 +26,7 @@ const MenuTable kFlightPlanMenu = {{
     {'G', "◄G►     KTAS/ALT/MAA/FUEL", performanceEntry},
     {'H', "◄H►         LOCATION", [] { startStationProgram("IXSCTN"); }},
     {'I', "◄I►  ADDITIONAL Auto Routes", [] { startStationProgram("S"); }},
-    {'J', "◄J►  ATC / Saved ◄K► plans*", actionNotBuilt},
+    {'J', "◄J►  ATC / Saved ◄K► plans*", [] { preferredRoutesMenu(g_plan); }},
     {'K', "◄K►  Way-points...MIXED* plan", [] { typedRouteMenu(g_plan); }},
     {'L', "◄L►  AUTOMATIC Routing {RNAV}", [] { automaticRoutingMenu(g_plan); }},
     {'M', "◄M►  Pure RNAV (Loran 30+ ways)", [] { pureRnavMenu(g_plan); }},

@@ -423,7 +423,8 @@ TEST_F(VivavevoTest, CommandLineAndPasteCannotLeaveTheStation) {
   RunResult paste = run("{wait 1}{Esc}", "/bin/sh");
   EXPECT_EQ(paste.replacedBy, "ZAROR");
   EXPECT_TRUE(paste.ran.empty());
-  EXPECT_EQ(g_run.departureText, "../../x");
+  // Menu J took it as its first route word, a waypoint of five characters.
+  EXPECT_EQ(g_run.departureText, "../..");
 
   // Every ACCOUNT.ING line keeps its 12 fields whatever the command line holds.
   std::string account = st.read("ACCOUNT.ING");

@@ -14,6 +14,7 @@
 #include "planner/plan.h"
 #include "planner/route/find_xsctn.h"
 #include "planner/route/fliproute.h"
+#include "planner/route/preferred_menu.h"
 #include "planner/route/read_route.h"
 #include "planner/route/route_entry.h"
 #include "planner/route/route_image.h"
@@ -144,6 +145,7 @@ void editTypedRoute(Plan& plan, std::vector<std::string> rows, bool recalled) {
       if (abandoned.toForm && editor.interactive) continue;
       return;
     }
+    if (outcome == RouteOutcome::kComputed) keepInPool(editor);
     if (outcome == RouteOutcome::kRejected || !editor.interactive) return;
     // The pilot sees the plan before the route comes back for changes.
     if (outcome == RouteOutcome::kComputed) LISTPLAN();

@@ -1,0 +1,74 @@
+#include "planner/route/preferred_routes.h"
+
+#include <algorithm>
+
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/record_file.h"
+#include "common/station_files.h"
+#include "planner/route/route_word.h"
+
+namespace wd {
+namespace {
+
+constexpr long kFirstRoute = 2;  // record 1 is the header
+constexpr size_t kRouteField = kPoolRouteLength - 1;
+
+bool isFree(const std::string& indexRecord) { return !indexRecord.empty() && indexRecord[0] == kPoolFreeSlot; }
+
+// The free-slot record: the byte 0x0E left-justified in a blank field.
+std::string freeRecord() { return padRight(std::string(1, kPoolFreeSlot), kPoolIndexLength); }
+
+}  // namespace
+
+std::string poolKey(const std::string& firstWord, const std::string& lastWord) {
+  return padRight(firstWord, kPoolKeyWidth) + '\r' + padRight(lastWord, kPoolKeyWidth);
+}
+
+std::optional<PoolRoute> RECALLPOOL(const std::string& key) {
+  RecordFile index(kPreferredIndex, kPoolIndexLength);
+  RecordFile routes(kPreferredRoutes, kPoolRouteLength);
+  long count = index.recordCount();
+  for (long k = kFirstRoute; k <= count; ++k) {
+    if (index.read(k) != key) continue;
+    std::string record = routes.read(k);  // error 63 when the route file lacks it
+    int n = getByte(record, 0);
+    if (n < 1 || n > kMaxRouteWords) raise(kBadRecordNumber, std::string(kPreferredRoutes) + " record " + std::to_string(k));
+    PoolRoute route;
+    route.record = k;
+    for (int w = 0; w < n; ++w)
+      route.words.push_back(record.substr(1 + static_cast<size_t>(w) * kRouteWordLength, kRouteWordLength));
+    return route;
+  }
+  return std::nullopt;
+}
+
+bool SAVEPOOL(const std::string& key, const std::vector<std::string>& rows) {
+  if (rows.empty() || rows.size() > static_cast<size_t>(kMaxRouteWords)) raise(kIllegalFunctionCall, "SAVEPOOL");
+  RecordFile index(kPreferredIndex, kPoolIndexLength);
+  RecordFile routes(kPreferredRoutes, kPoolRouteLength);
+  long count = index.recordCount();
+  long firstFree = 0, stored = 0;
+  for (long k = kFirstRoute; k <= count && stored == 0; ++k) {
+    std::string record = index.read(k);
+    if (isFree(record)) {
+      if (firstFree == 0) firstFree = k;
+    } else if (record == key) {
+      stored = k;
+    }
+  }
+  long k = firstFree != 0 ? firstFree : stored != 0 ? stored : std::max(count + 1, kFirstRoute);
+  if (k >= kPoolRecordLimit) return false;
+
+  std::string words;
+  for (const std::string& row : rows) words += padRight(row, kRouteWordLength);
+  // Behind the words the record keeps what it held before; only n x 33
+  // bytes are ever read.
+  std::string field = left(words + '\r' + routes.readPadded(k), static_cast<long>(kRouteField));
+  routes.write(k, std::string(1, static_cast<char>(rows.size())) + field);
+  index.write(k, key);
+  if (stored != 0 && stored != k) index.write(stored, freeRecord());
+  return true;
+}
+
+}  // namespace wd

@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/screen.h"
 #include "common/station_path.h"
+#include "planner/navdb/alert_grid.h"
 #include "planner/run_state.h"
 #include "planner/stop.h"
 
@@ -48,14 +49,6 @@ std::function<void()> handlerOf(int key) {
   return {};
 }
 
-bool nonEmptyFile(const char* name) {
-  try {
-    return fileExists(name) && fileLength(name) > 0;
-  } catch (const RuntimeError&) {
-    return false;  // no ALERT directory
-  }
-}
-
 }  // namespace
 
 void toggleWinds() {
@@ -92,7 +85,7 @@ void initialToggles() {
   toggleWinds();
 }
 
-bool alertFilesPresent() { return nonEmptyFile("ALERT\\TOPO.DB") || nonEmptyFile("ALERT\\TCA.DB"); }
+bool alertFilesPresent() { return alertGridsUsable(); }
 
 std::string modeLabel(int key) {
   switch (key) {

@@ -17,8 +17,8 @@ void toggleRouteMode();  // F9; great circle / rhumb
 // optimisation on and stored winds not used.
 void initialToggles();
 
-// True when an alert grid (ALERT\TOPO.DB or ALERT\TCA.DB) exists and is not
-// empty.
+// True when an alert grid (ALERT\TOPO.DB or ALERT\TCA.DB) is usable: its
+// header is a grid and its cells are all there.
 bool alertFilesPresent();
 
 // The label of a key for the current modes (CP437 bytes); "" for keys the

@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
+#include "planner/log/alerts.h"
 #include "planner/log/distance_table.h"
 #include "planner/log/fix_entry.h"
 #include "planner/log/fix_line.h"
@@ -249,6 +250,11 @@ void writeNavigationLog(Plan& plan, const FixList& fixes) {
   g_log.distanceRemaining = static_cast<float>(table.total);
   g_log.totalDistanceText = numberText(static_cast<float>(table.total));
 
+  // Before the header, whose comments say which grids the legs were checked
+  // against.
+  std::vector<std::string> alerts;
+  if (g_run.alertMode < 0) alerts = checkLegAlerts(fixes, g_run.routeMode);
+
   HeaderText header;
   header.routeLine = routeLineOf(plan);
   header.headingRemark = headingRemark(plan);
@@ -257,7 +263,13 @@ void writeNavigationLog(Plan& plan, const FixList& fixes) {
   StationRecords stations = readStationRecords(fixes);
   std::vector<std::string> planText = logHeaderLines(plan, header);
   FixLines lines = writeFixLines(fixes, table);
-  planText.insert(planText.end(), lines.plan.begin(), lines.plan.end());
+  // A leg's alert goes under the line of the fix that ends it, the line that
+  // shows the leg.
+  auto alertAfter = [&alerts](size_t line) { return line < alerts.size() ? alerts[line] : std::string(); };
+  for (size_t j = 0; j < lines.plan.size(); ++j) {
+    planText.push_back(lines.plan[j]);
+    if (!alertAfter(j).empty()) planText.push_back(alertAfter(j));
+  }
 
   TripSummary trip = tripSummary(plan);
   planText.push_back("");
@@ -275,7 +287,10 @@ void writeNavigationLog(Plan& plan, const FixList& fixes) {
   planText.push_back(std::string(79, '='));
 
   std::vector<std::string> listText{header.routeLine, "_\xed" + headingReference(plan) + " Course   " + fuelRemark()};
-  listText.insert(listText.end(), lines.list.begin(), lines.list.end());
+  for (size_t j = 0; j < lines.list.size(); ++j) {
+    listText.push_back(lines.list[j]);
+    if (!alertAfter(j).empty()) listText.push_back(" " + alertAfter(j));
+  }
   listText.push_back("_");
   listText.push_back("*" + header.headingRemark + " " + plan.segmentLimitMessage);
   listText.push_back("_" + trip.line);

@@ -1,0 +1,163 @@
+#include "planner/log/alerts.h"
+
+#include <optional>
+
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/station_files.h"
+#include "common/station_path.h"
+#include "planner/log/distance_table.h"
+#include "planner/log/fix_entry.h"
+#include "planner/log/geometry.h"
+#include "planner/log/log_state.h"
+#include "planner/navdb/alert_grid.h"
+#include "planner/navdb/xsctn_lookup.h"
+#include "planner/plan.h"
+
+namespace wd {
+namespace {
+
+constexpr float kSampleStep = 14186;  // metres
+constexpr char kAlertMark = '\x7f';
+
+struct Grid {
+  bool loaded = false;
+  GridHeader header;
+  std::string bytes;
+
+  // The cell byte at a position; no data outside the rectangle.
+  uint8_t at(float latitude, float longitude) const {
+    long record = gridRecord(header, latitude, longitude);
+    if (record < 1 || record > static_cast<long>(bytes.size())) return kGridNoData;
+    return static_cast<uint8_t>(bytes[static_cast<size_t>(record - 1)]);
+  }
+};
+
+Grid g_terrain, g_airspace;
+
+// Each grid is read with its own header: they share one when built
+// together, and a pair built apart must not be read through the other's.
+Grid load(const char* name) {
+  Grid g;
+  try {
+    if (!fileExists(name)) return g;
+    g.bytes = readWholeFile(name);
+  } catch (const RuntimeError&) {
+    return g;  // no ALERT directory
+  }
+  g.loaded = readGridHeader(g.bytes, g.header);
+  if (!g.loaded) g.bytes.clear();
+  return g;
+}
+
+// A 13-character position text DDMMSS DDDMMSS; nothing when it is blank.
+std::optional<Position> positionOfText(const std::string& text) {
+  if (trimLeft(text).empty()) return std::nullopt;
+  Position p = positionFromText(text.substr(0, 6) + " " + text.substr(6, 7));
+  if (p.longitude == 0) return std::nullopt;
+  return p;
+}
+
+// An airway fix carries only its name; its position is the intersection's.
+std::optional<Position> airwayFixPosition(const std::string& entry) {
+  std::string name = fixNameOf(entry, "");
+  try {
+    XsctnMatch m = scanXsctn(name);
+    if (m.indexRecord == 0) return std::nullopt;
+    FixValues v = decodeFixText(name, m.fixText);
+    if (v.isDme() || v.position.longitude == 0) return std::nullopt;
+    return v.position;
+  } catch (const RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<Position> fixPosition(const std::string& entry) {
+  switch (fixKind(entry)) {
+    case FixKind::kNavaid: return positionOfText(navaidTextOf(entry).substr(13, 13));
+    case FixKind::kAirport:
+    case FixKind::kWaypoint:
+    case FixKind::kIntersection:
+    case FixKind::kDme: return positionOfText(positionTextOf(entry));
+    case FixKind::kAirwayFix: return airwayFixPosition(entry);
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool OPENALERTS() {
+  g_terrain = load(kTerrainGrid);
+  g_airspace = load(kAirspaceGrid);
+  return g_terrain.loaded || g_airspace.loaded;
+}
+
+void CLOSEALERTS() {
+  g_terrain = Grid{};
+  g_airspace = Grid{};
+}
+
+std::string LEGALERT(float latitude, float longitude, float course, float length) {
+  int highest = 0;
+  bool terrainKnown = false;
+  std::string airspace;
+  for (float d = length; d >= 0; d -= kSampleStep) {
+    float lat = latitude, lon = longitude;
+    DESTPOINT(lon, lat, d, course);
+    if (g_terrain.loaded) {
+      uint8_t b = g_terrain.at(lat, lon);
+      if (b != kGridNoData) {
+        int height = decodeTerrain(b);
+        if (!terrainKnown || height > highest) highest = height;
+        terrainKnown = true;
+      }
+    }
+    if (g_airspace.loaded) {
+      uint8_t b = g_airspace.at(lat, lon);
+      if (b != kGridNoData) airspace = "{" + std::string(1, static_cast<char>(b));
+    }
+  }
+  return kAlertMark + (terrainKnown ? padLeft(std::to_string(highest), 3) : std::string("---")) + airspace;
+}
+
+std::vector<std::string> checkLegAlerts(const FixList& fixes, int routeMode) {
+  struct Closer {
+    ~Closer() { CLOSEALERTS(); }
+  } closer;
+  std::vector<std::string> alerts;
+  if (!OPENALERTS()) return alerts;
+
+  bool complete = true;
+  std::optional<Position> from;
+  int segment = -1;  // nm of the list's leg entry before the next fix; -1 none
+  for (const std::string& e : fixes.entries) {
+    if (e == kFixListEnd) break;
+    if (!e.empty() && e[0] == '>') {
+      segment = legEntryDistance(e);
+      continue;
+    }
+    if (fixKind(e) == FixKind::kNone) continue;
+    std::optional<Position> to = fixPosition(e);
+    std::string alert;
+    if (!alerts.empty()) {
+      if (!from || !to) {
+        complete = false;
+      } else {
+        Leg leg = routeMode == kRhumb ? rhumbLeg(from->latitude, from->longitude, to->latitude, to->longitude)
+                                      : greatCircleLeg(from->latitude, from->longitude, to->latitude, to->longitude);
+        if (segment == 0 && leg.distance > kMetresPerNm)
+          complete = false;
+        else if (leg.distance > 0)
+          alert = LEGALERT(from->latitude, from->longitude, leg.course, leg.distance);
+      }
+    }
+    alerts.push_back(alert);
+    from = to;
+    segment = -1;
+  }
+  g_log.terrainChecked = g_terrain.loaded && complete;
+  g_log.airspaceChecked = g_airspace.loaded && complete;
+  return alerts;
+}
+
+}  // namespace wd

@@ -2,7 +2,10 @@
 // files of open navigation data, cuts regional extracts of those files, and
 // writes the settings files of a new station.
 #include <cstdio>
+#include <algorithm>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -10,9 +13,13 @@
 
 #include "common/errors.h"
 #include "common/station_path.h"
+#include "common/station_files.h"
+#include "tools/navimport/airspace_grid.h"
+#include "tools/navimport/alert_grids.h"
 #include "tools/navimport/data_cycle.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/station_files.h"
+#include "tools/navimport/terrain_grid.h"
 
 namespace {
 
@@ -23,13 +30,19 @@ const char kUsage[] =
     "       navimport extract [--box S,N,E,W] DATA-DIR OUT-DIR\n"
     "       navimport cycle   DATA-DIR\n"
     "       navimport settings [--name NAME] [--zulu HOURS] DATA-DIR STATION-DIR\n"
+    "       navimport airspace [--box S,N,E,W] FACTS-FILE STATION-DIR\n"
+    "       navimport terrain  [--box S,N,E,W] STATION-DIR TILE...\n"
     "DATA-DIR holds nav.dat, fix.dat, awy.dat and apt.dat (X-Plane formats).\n"
+    "FACTS-FILE lists the Class B primary airports (tools/navimport/class_b.facts).\n"
+    "A TILE is an SRTM .hgt tile or a GTOPO30/GLOBE raster with its .hdr; the\n"
+    "terrain grid takes the airspace grid's rectangle unless --box is given.\n"
     "The box is in degrees, west longitude positive; the default is the\n"
     "contiguous United States, 24,50,66,125.\n";
 
 struct Args {
   std::string command;
   Region region;
+  bool boxGiven = false;
   bool verbose = false;
   std::string name;
   bool zuluGiven = false;
@@ -56,6 +69,7 @@ Args parseArgs(int argc, char** argv) {
     if (s == "--box") {
       try {
         a.region = parseRegion(value());
+        a.boxGiven = true;
       } catch (const std::invalid_argument& e) {
         usage(e.what());
       }
@@ -114,6 +128,11 @@ std::string cycleOrWarn(const NavData& d) {
   return c.cycle;
 }
 
+void useStation(const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  wd::setStationDir(std::filesystem::canonical(dir).string());
+}
+
 int run(const Args& a) {
   if (a.command == "import") {
     if (a.paths.size() != 2) usage("import takes DATA-DIR and STATION-DIR");
@@ -158,6 +177,41 @@ int run(const Args& a) {
     wd::setStationDir(std::filesystem::canonical(a.paths[1]).string());
     writeStationFiles(s);
     std::printf("navigation data of %s, zulu offset %d hours\n", s.navDate.c_str(), s.zulu);
+    return 0;
+  }
+  if (a.command == "airspace") {
+    if (a.paths.size() != 2) usage("airspace takes FACTS-FILE and STATION-DIR");
+    std::ifstream in(a.paths[0], std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + a.paths[0]);
+    std::string facts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<ClassBAirport> airports = parseClassBFacts(facts);
+    useStation(a.paths[1]);
+    std::string grid = compileAirspaceGrid(airports, gridOfRegion(a.region));
+    writeGridFile(wd::kAirspaceGrid, grid);
+    long marked = std::count(grid.begin() + wd::kGridHeaderRecords, grid.end(), kClassBCode);
+    std::printf("airspace grid: %zu Class B airports, %ld of %zu cells in their veils\n", airports.size(), marked,
+                grid.size() - wd::kGridHeaderRecords);
+    return 0;
+  }
+  if (a.command == "terrain") {
+    if (a.paths.size() < 2) usage("terrain takes STATION-DIR and one TILE or more");
+    useStation(a.paths[0]);
+    wd::GridHeader header = gridOfRegion(a.region);
+    if (!a.boxGiven && wd::fileExists(wd::kAirspaceGrid) &&
+        !wd::readGridHeader(wd::readWholeFile(wd::kAirspaceGrid), header))
+      throw std::runtime_error("the airspace grid is damaged; give the terrain grid a --box");
+    TerrainCells cells = emptyTerrain(header);
+    for (size_t i = 1; i < a.paths.size(); ++i) {
+      const std::string& tile = a.paths[i];
+      std::string ext = std::filesystem::path(tile).extension().string();
+      bool hgt = ext == ".hgt" || ext == ".HGT";
+      addRaster(cells, hgt ? readHgtTile(tile) : readHdrRaster(tile));
+    }
+    std::string grid = terrainGridFile(cells);
+    writeGridFile(wd::kTerrainGrid, grid);
+    long empty = std::count(grid.begin() + wd::kGridHeaderRecords, grid.end(), static_cast<char>(wd::kGridNoData));
+    std::printf("terrain grid: %ld samples, %ld of %zu cells without data\n", cells.samples, empty,
+                grid.size() - wd::kGridHeaderRecords);
     return 0;
   }
   usage("unknown command " + a.command);

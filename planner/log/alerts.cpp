@@ -25,10 +25,15 @@ struct Grid {
   GridHeader header;
   std::string bytes;
 
+  bool covered = true;  // every sample so far lay on the grid (and had data)
+
   // The cell byte at a position; no data outside the rectangle.
-  uint8_t at(float latitude, float longitude) const {
+  uint8_t at(float latitude, float longitude) {
     long record = gridRecord(header, latitude, longitude);
-    if (record < 1 || record > static_cast<long>(bytes.size())) return kGridNoData;
+    if (record < 1 || record > static_cast<long>(bytes.size())) {
+      covered = false;
+      return kGridNoData;
+    }
     return static_cast<uint8_t>(bytes[static_cast<size_t>(record - 1)]);
   }
 };
@@ -106,6 +111,8 @@ std::string LEGALERT(float latitude, float longitude, float course, float length
     DESTPOINT(lon, lat, d, course);
     if (g_terrain.loaded) {
       uint8_t b = g_terrain.at(lat, lon);
+      // Terrain without data is unknown terrain, not low terrain.
+      if (b == kGridNoData) g_terrain.covered = false;
       if (b != kGridNoData) {
         int height = decodeTerrain(b);
         if (!terrainKnown || height > highest) highest = height;
@@ -155,8 +162,8 @@ std::vector<std::string> checkLegAlerts(const FixList& fixes, int routeMode) {
     from = to;
     segment = -1;
   }
-  g_log.terrainChecked = g_terrain.loaded && complete;
-  g_log.airspaceChecked = g_airspace.loaded && complete;
+  g_log.terrainChecked = g_terrain.loaded && g_terrain.covered && complete;
+  g_log.airspaceChecked = g_airspace.loaded && g_airspace.covered && complete;
   return alerts;
 }
 

@@ -26,9 +26,10 @@ std::string LEGALERT(float latitude, float longitude, float course, float length
 // whatever their kind: airport, airway and typed legs alike. A leg is
 // measured between its fixes' positions in the route mode. Sets the log's
 // terrain and airspace checked flags when every flown leg could be checked
-// against that grid: a leg to or from a fix without a position, or one the
-// list gives no distance although its fixes lie apart (an airway not
-// expanded), leaves them clear. Opens and closes the grids itself.
+// against that grid: a leg to or from a fix without a position, one the list
+// gives no distance although its fixes lie apart (an airway not expanded),
+// a sample off the grid, or for the terrain a cell without data, leaves
+// them clear. Opens and closes the grids itself.
 std::vector<std::string> checkLegAlerts(const FixList& fixes, int routeMode);
 
 }  // namespace wd

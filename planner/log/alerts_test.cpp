@@ -142,6 +142,22 @@ TEST_F(AlertsTest, LegsThatCannotBeCheckedLeaveTheGridsUnchecked) {
   EXPECT_TRUE(g_log.terrainChecked);
 }
 
+TEST_F(AlertsTest, GapsInTheGridsLeaveTheirCommentOff) {
+  TestGrid holed = terrain();
+  holed.set(40, 4, 89, 5, '\x01');
+  st.write("ALERT/TOPO.DB", holed.bytes);
+  st.write("ALERT/TCA.DB", airspace().bytes);
+  // Along 89 55 W the sample at 40 44.7 finds no terrain data.
+  EXPECT_EQ(check({way(1, "400000 895500"), "> 60360---", way(2, "410000 895500")}),
+            (std::vector<std::string>{"", "\x7f 20"}));
+  EXPECT_FALSE(g_log.terrainChecked);
+  EXPECT_TRUE(g_log.airspaceChecked);
+  // North of 42 N the leg leaves both grids.
+  check({way(1, "413000 895500"), "> 60360---", way(2, "423000 895500")});
+  EXPECT_FALSE(g_log.terrainChecked);
+  EXPECT_FALSE(g_log.airspaceChecked);
+}
+
 // The log: each alert under the line of the fix that ends its leg, in PLAN
 // and PLANLIST; the comments claim only the grids the legs were checked on.
 class AlertLogTest : public ::testing::Test {

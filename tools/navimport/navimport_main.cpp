@@ -128,6 +128,10 @@ std::string cycleOrWarn(const NavData& d) {
   return c.cycle;
 }
 
+long cellCount(const wd::GridHeader& h) {
+  return static_cast<long>(h.latitudeDegrees()) * h.longitudeDegrees() * h.side * h.side;
+}
+
 void useStation(const std::string& dir) {
   std::filesystem::create_directories(dir);
   wd::setStationDir(std::filesystem::canonical(dir).string());
@@ -186,11 +190,12 @@ int run(const Args& a) {
     std::string facts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<ClassBAirport> airports = parseClassBFacts(facts);
     useStation(a.paths[1]);
-    std::string grid = compileAirspaceGrid(airports, gridOfRegion(a.region));
+    wd::GridHeader header = gridOfRegion(a.region);
+    std::string grid = compileAirspaceGrid(airports, header);
     writeGridFile(wd::kAirspaceGrid, grid);
     long marked = std::count(grid.begin() + wd::kGridHeaderRecords, grid.end(), kClassBCode);
-    std::printf("airspace grid: %zu Class B airports, %ld of %zu cells in their veils\n", airports.size(), marked,
-                grid.size() - wd::kGridHeaderRecords);
+    std::printf("airspace grid: %zu Class B airports, %ld of %ld cells in their veils\n", airports.size(), marked,
+                cellCount(header));
     return 0;
   }
   if (a.command == "terrain") {
@@ -209,9 +214,10 @@ int run(const Args& a) {
     }
     std::string grid = terrainGridFile(cells);
     writeGridFile(wd::kTerrainGrid, grid);
-    long empty = std::count(grid.begin() + wd::kGridHeaderRecords, grid.end(), static_cast<char>(wd::kGridNoData));
-    std::printf("terrain grid: %ld samples, %ld of %zu cells without data\n", cells.samples, empty,
-                grid.size() - wd::kGridHeaderRecords);
+    // The block before the first degree square holds no cells.
+    long empty = std::count(grid.begin() + wd::kGridHeaderRecords, grid.end(), static_cast<char>(wd::kGridNoData)) -
+                 header.side * header.side + 1;
+    std::printf("terrain grid: %ld samples, %ld of %ld cells without data\n", cells.samples, empty, cellCount(header));
     return 0;
   }
   usage("unknown command " + a.command);

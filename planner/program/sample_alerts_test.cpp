@@ -73,9 +73,9 @@ class SampleAlertsTest : public ::testing::Test {
   }
 
   // The lines after "PLAN:" and the column header, up to the blank line.
-  std::vector<std::string> planBody(const std::string& keys) {
+  std::vector<std::string> planBody(const std::string& keys, const std::string& atMenu = {}) {
     ConsoleRun run;
-    run.keys = keys + "{End}{wait 1} {wait 1}{Esc}{wait 1}{Esc}";
+    run.keys = keys + "{End}{wait 1} {wait 1}{Esc}{wait 1}" + atMenu + "{Esc}";
     run.timeLimit = 300;
     last = runConsole(vivavevoMain, st, run);
     EXPECT_EQ(last.end, RunEnd::kReplaced) << last.error << last.dump();
@@ -96,7 +96,7 @@ TEST_F(SampleAlertsTest, DenverWestOverTheMountains) {
   convertTerrain();
   // %KDEN to Jeffco (105 08 W, inside the Denver veil), then to 39 45 N
   // 105 55 W in the high terrain, 58 nm from Denver.
-  std::vector<std::string> body = planBody("K{wait 1}%KDEN{Enter}BJC{Enter}{Tab}3945001055500");
+  std::vector<std::string> body = planBody("K{wait 1}%KDEN{Enter}BJC{Enter}{Tab}3945001055500", "D{wait 1}");
   ASSERT_EQ(body.size(), 5u) << last.dump();
   EXPECT_EQ(body[0].substr(0, 1), "\x0f");
   EXPECT_EQ(body[1].substr(11, 3), "BJC");
@@ -105,6 +105,10 @@ TEST_F(SampleAlertsTest, DenverWestOverTheMountains) {
   std::string plan = st.read("PLAN");
   EXPECT_FALSE(has(plan, "-Topographical Alert = Off."));
   EXPECT_FALSE(has(plan, "-TCA-MOA-RESTRICTED AIRSPACE Alert = Off."));
+  // Menu D prints them as they stand.
+  std::string printed = st.read("PRINTER.OUT");
+  EXPECT_TRUE(has(printed, "\x7f 89{B"));
+  EXPECT_TRUE(has(printed, "\x7f" "142{B"));
 }
 
 TEST_F(SampleAlertsTest, ThroughTheChicagoVeilAndBesideIt) {

@@ -170,6 +170,7 @@ TEST(AlertGrids, TerrainFromAGtopoRasterInEitherByteOrder) {
     EXPECT_EQ(static_cast<uint8_t>(cellByte(file, h, at(40, 40), at(89, 50))), 17 + 20) << order;  // 1641 ft
     EXPECT_EQ(static_cast<uint8_t>(cellByte(file, h, at(39, 50), at(89, 50))), 1) << order;
     EXPECT_THROW(hdrRaster(header, bytes.substr(1)), std::runtime_error);
+    EXPECT_THROW(hdrRaster("NROWS 1e12\nNCOLS 1e12\nXDIM 1\nYDIM 1\nULXMAP 0\nULYMAP 0\n", bytes), std::runtime_error);
   }
 }
 

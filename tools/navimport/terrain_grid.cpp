@@ -89,6 +89,9 @@ ElevationRaster hdrRaster(const std::string& header, const std::string& bytes) {
   if (keys.count("NBITS") && number("NBITS") != 16) throw std::runtime_error("only 16-bit rasters are read");
   if (keys.count("NBANDS") && number("NBANDS") != 1) throw std::runtime_error("only single-band rasters are read");
   ElevationRaster r;
+  // Larger than any tile: a header that says more is not a tile's.
+  constexpr double kMaxSide = 100000;
+  if (number("NROWS") > kMaxSide || number("NCOLS") > kMaxSide) throw std::runtime_error("the .hdr grid is too large");
   r.rows = static_cast<long>(number("NROWS"));
   r.cols = static_cast<long>(number("NCOLS"));
   long xStep = std::lround(number("XDIM") * 3600), yStep = std::lround(number("YDIM") * 3600);

@@ -1,11 +1,13 @@
 #include "planner/route/preferred_routes.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/station_files.h"
+#include "common/station_path.h"
 #include "planner/route/route_word.h"
 
 namespace wd {
@@ -14,10 +16,27 @@ namespace {
 constexpr long kFirstRoute = 2;  // record 1 is the header
 constexpr size_t kRouteField = kPoolRouteLength - 1;
 
-bool isFree(const std::string& indexRecord) { return !indexRecord.empty() && indexRecord[0] == kPoolFreeSlot; }
+bool isFree(std::string_view indexRecord) { return !indexRecord.empty() && indexRecord[0] == kPoolFreeSlot; }
 
 // The free-slot record: the byte 0x0E left-justified in a blank field.
 std::string freeRecord() { return padRight(std::string(1, kPoolFreeSlot), kPoolIndexLength); }
+
+// The index is read whole for its scan: a few thousand records of 29 bytes.
+struct IndexRecords {
+  std::string bytes;
+  long count = 0;
+  std::string_view record(long k) const {
+    return std::string_view(bytes).substr(static_cast<size_t>(k - 1) * kPoolIndexLength, kPoolIndexLength);
+  }
+};
+
+IndexRecords readIndex(const RecordFile& index) {
+  IndexRecords r;
+  r.count = index.recordCount();
+  if (r.count > 0) r.bytes = readWholeFile(kPreferredIndex);
+  r.count = std::min(r.count, static_cast<long>(r.bytes.size() / kPoolIndexLength));
+  return r;
+}
 
 }  // namespace
 
@@ -28,9 +47,9 @@ std::string poolKey(const std::string& firstWord, const std::string& lastWord) {
 std::optional<PoolRoute> RECALLPOOL(const std::string& key) {
   RecordFile index(kPreferredIndex, kPoolIndexLength);
   RecordFile routes(kPreferredRoutes, kPoolRouteLength);
-  long count = index.recordCount();
-  for (long k = kFirstRoute; k <= count; ++k) {
-    if (index.read(k) != key) continue;
+  IndexRecords records = readIndex(index);
+  for (long k = kFirstRoute; k <= records.count; ++k) {
+    if (records.record(k) != key) continue;
     std::string record = routes.read(k);  // error 63 when the route file lacks it
     int n = getByte(record, 0);
     if (n < 1 || n > kMaxRouteWords) raise(kBadRecordNumber, std::string(kPreferredRoutes) + " record " + std::to_string(k));
@@ -47,10 +66,11 @@ bool SAVEPOOL(const std::string& key, const std::vector<std::string>& rows) {
   if (rows.empty() || rows.size() > static_cast<size_t>(kMaxRouteWords)) raise(kIllegalFunctionCall, "SAVEPOOL");
   RecordFile index(kPreferredIndex, kPoolIndexLength);
   RecordFile routes(kPreferredRoutes, kPoolRouteLength);
-  long count = index.recordCount();
+  IndexRecords records = readIndex(index);
+  const long count = records.count;
   long firstFree = 0, stored = 0;
   for (long k = kFirstRoute; k <= count && stored == 0; ++k) {
-    std::string record = index.read(k);
+    std::string_view record = records.record(k);
     if (isFree(record)) {
       if (firstFree == 0) firstFree = k;
     } else if (record == key) {

@@ -13,6 +13,7 @@
 #include "tools/navimport/data_cycle.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/station_files.h"
+#include "tools/navimport/winds_index.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ const char kUsage[] =
     "       navimport extract [--box S,N,E,W] DATA-DIR OUT-DIR\n"
     "       navimport cycle   DATA-DIR\n"
     "       navimport settings [--name NAME] [--zulu HOURS] DATA-DIR STATION-DIR\n"
+    "       navimport winds   [--sites FILE] [--bulletin FILE] STATION-DIR\n"
+    "winds compiles the station's winds index from a site list and/or the\n"
+    "station lines of a captured bulletin.\n"
     "DATA-DIR holds nav.dat, fix.dat, awy.dat and apt.dat (X-Plane formats).\n"
     "The box is in degrees, west longitude positive; the default is the\n"
     "contiguous United States, 24,50,66,125.\n";
@@ -32,6 +36,7 @@ struct Args {
   Region region;
   bool verbose = false;
   std::string name;
+  std::string sites, bulletin;
   bool zuluGiven = false;
   int zulu = 0;
   std::vector<std::string> paths;
@@ -61,6 +66,10 @@ Args parseArgs(int argc, char** argv) {
       }
     } else if (s == "--verbose") {
       a.verbose = true;
+    } else if (s == "--sites") {
+      a.sites = value();
+    } else if (s == "--bulletin") {
+      a.bulletin = value();
     } else if (s == "--name") {
       a.name = value();
     } else if (s == "--zulu") {
@@ -114,6 +123,23 @@ std::string cycleOrWarn(const NavData& d) {
   return c.cycle;
 }
 
+int runWinds(const Args& a) {
+  if (a.paths.size() != 1) usage("winds takes STATION-DIR");
+  if (a.sites.empty() && a.bulletin.empty()) usage("winds needs --sites or --bulletin");
+  std::vector<WindsSite> list;
+  if (!a.sites.empty()) list = readWindsSiteList(a.sites);
+  std::vector<WindsSite> sites = a.bulletin.empty() ? list : sitesOfBulletin(bulletinSiteIdents(a.bulletin), list);
+  wd::setStationDir(std::filesystem::canonical(a.paths[0]).string());
+  WindsIndex index = buildWindsIndex(sites, readStationNavaids());
+  writeWindsIndex(index);
+  for (const std::string& note : index.notes) std::fprintf(stderr, "winds: %s\n", note.c_str());
+  std::printf("winds    %8zu sites, %zu reporting (%d under a nearby VOR), %d dropped (no VOR near)\n", sites.size(),
+              index.stations.size(), index.substituted, index.dropped);
+  std::printf("winds    %8d dependent navaids, %d farther than %.0f nm from every site\n", index.dependents,
+              index.uncovered, kDependentNm);
+  return 0;
+}
+
 int run(const Args& a) {
   if (a.command == "import") {
     if (a.paths.size() != 2) usage("import takes DATA-DIR and STATION-DIR");
@@ -160,6 +186,7 @@ int run(const Args& a) {
     std::printf("navigation data of %s, zulu offset %d hours\n", s.navDate.c_str(), s.zulu);
     return 0;
   }
+  if (a.command == "winds") return runWinds(a);
   usage("unknown command " + a.command);
 }
 

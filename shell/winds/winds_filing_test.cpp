@@ -6,9 +6,11 @@
 
 #include "common/console_harness.h"
 #include "common/numbers.h"
+#include "common/screen.h"
 #include "common/station_path.h"
 #include "planner/navdb/navdb_test_fixture.h"
 #include "planner/navdb/navdb_writer.h"
+#include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
 #include "shell/winds/reporting_index.h"
 
@@ -73,7 +75,18 @@ class WindsFiling : public ::testing::Test {
 
   // A filing after a winds call; source 'V' vendor, 'D' DUAT entry 8, 'M'
   // the manual-entry program.
-  RunResult file(const std::string& capture, char source, bool scrub) {
+  // A filing, then one status tick as the shell's screen loop would run it.
+  static int fileAndTick(const std::string&) {
+    fileWinds();
+    shell().statusShown = shell().statusMessage;
+    statusTick();
+    return 0;
+  }
+
+  RunResult file(const std::string& capture, char source, bool scrub, ProgramEntry entry = [](const std::string&) {
+    fileWinds();
+    return 0;
+  }) {
     if (capture.empty())
       station.remove("FBOW1.DAT");
     else
@@ -91,7 +104,7 @@ class WindsFiling : public ::testing::Test {
     s.alarmVendor = "3";
     ConsoleRun run;
     run.start = {2026, 12, 20, 10 * 3600.0 + 15 * 60};
-    return runConsole([](const std::string&) { fileWinds(); return 0; }, station, run);
+    return runConsole(entry, station, run);
   }
 
   std::string slot(int record, int n) const {
@@ -232,6 +245,15 @@ TEST_F(WindsFiling, NothingReceived) {
     EXPECT_EQ(shell().alarmVendor, "");
     EXPECT_EQ(record(1).substr(0, 9), c.scrubbed ? "20 10 S  " : "19 22 V  ") << "never a received header";
   }
+}
+
+TEST_F(WindsFiling, StatusRowAfterAFiling) {
+  RunResult filed = file(crlf({kStandardHeader, kAbqLine}), 'V', true, fileAndTick);
+  EXPECT_EQ(filed.row(1).substr(0, 58), padRight("VENDOR winds rcvd 20 @ 10 lcl", 58));
+  EXPECT_EQ(filed.attr(1, 1), attribute(7, 1));
+  RunResult none = file(crlf({"LOGON REFUSED"}), 'V', true, fileAndTick);
+  EXPECT_EQ(none.row(1).substr(0, 48), "Winds not rcvd!.WINDS scrubbed on 20 @ 10 lcl   ");
+  EXPECT_EQ(none.attr(1, 1), attribute(15, 2));
 }
 
 TEST_F(WindsFiling, NoCallNoFiling) {

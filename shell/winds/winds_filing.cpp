@@ -1,5 +1,6 @@
 #include "shell/winds/winds_filing.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,19 +149,25 @@ void propagate(const Filing& f) {
   std::vector<ReportingStation> index = loadReportingIndex();
   WindsStore store;
   store.open();
+  // One read of the table and one write per copy: a national index copies
+  // thousands of records.
+  std::vector<WindsRecord> table = store.readAll();
+  table.resize(std::max(table.size(), static_cast<size_t>(list.lastLine())), WindsRecord(kWindsLevels));
   show(19, 1, "\xf3\xea\xf2", kCols);
   for (const ReportingStation& station : index) {
     checkRecord(list, station.record);
     auto at = static_cast<size_t>(station.record);
     if (s.windsFromEntry && !(at < f.received.size() && f.received[at])) continue;
-    WindsRecord winds = store.readRecord(station.record);
+    const WindsRecord winds = table[at - 1];
     std::string row = list.ids[at] + "\xf0";
     show(20, 1, row, kCols);
     if (winds[4].direction == "   " && winds[11].direction == "   ") continue;
     for (int d : station.dependents) {
       checkRecord(list, d);
-      if (store.readRecord(d)[4].direction == "   " || s.windsFromEntry) {
-        store.copyRecord(station.record, d);
+      WindsRecord& dependent = table[static_cast<size_t>(d - 1)];
+      if (s.windsFromEntry || dependent[4].direction == "   ") {
+        store.writeRecord(d, winds);  // the record as read: all 108 bytes
+        dependent = winds;
         row += list.ids[static_cast<size_t>(d)] + "/";
         show(20, 1, row, kCols);
       }

@@ -4,6 +4,7 @@
 
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "common/station_path.h"
 
 namespace wd {
 namespace {
@@ -32,14 +33,32 @@ std::string WindsStore::recordBytes(long n) const {
   return bytes;
 }
 
-WindsRecord WindsStore::readRecord(long n) const {
-  std::string bytes = recordBytes(n);
-  WindsRecord record(static_cast<size_t>(levels_));
+namespace {
+
+WindsRecord decode(std::string_view bytes, int levels) {
+  WindsRecord record(static_cast<size_t>(levels));
   for (size_t i = 0; i < record.size(); ++i) {
     size_t at = i * kWindsSlotBytes;
-    record[i] = {bytes.substr(at, 3), bytes.substr(at + 3, 3), bytes.substr(at + 6, 3)};
+    record[i] = {std::string(bytes.substr(at, 3)), std::string(bytes.substr(at + 3, 3)),
+                 std::string(bytes.substr(at + 6, 3))};
   }
   return record;
+}
+
+}  // namespace
+
+WindsRecord WindsStore::readRecord(long n) const { return decode(recordBytes(n), levels_); }
+
+std::vector<WindsRecord> WindsStore::readAll() const {
+  if (!file_.isOpen()) raise(kBadFileMode, "winds table not open");
+  std::string bytes = readWholeFile(path_);
+  auto length = static_cast<size_t>(file_.recordLength());
+  bytes.resize((bytes.size() + length - 1) / length * length, ' ');  // a short last record
+  std::vector<WindsRecord> all;
+  all.reserve(bytes.size() / length);
+  for (size_t at = 0; at < bytes.size(); at += length)
+    all.push_back(decode(std::string_view(bytes).substr(at, length), levels_));
+  return all;
 }
 
 void WindsStore::writeRecord(long n, const WindsRecord& record) {

@@ -39,6 +39,8 @@ class WindsStore {
   // A record the file does not hold (wholly or in part) reads as blanks
   // where it is missing: a navaid with no winds.
   WindsRecord readRecord(long n) const;
+  // Every record the file holds, in one read: for a pass over the table.
+  std::vector<WindsRecord> readAll() const;
   // Each field right-aligned and blank-padded to 3; missing slots blank.
   void writeRecord(long n, const WindsRecord& record);
   // Record 1's slot 1: day, hour and the source letter, left-aligned; the

@@ -1,6 +1,6 @@
 // Filing a full low and high bulletin of the contiguous United States: 180
 // stations in the standard layout and 180 in the high layout, on a list of
-// 3000 navaids of which the other 2820 are dependents.
+// 2500 navaids (the contiguous US has about 2470) with 2160 dependents.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,7 +15,8 @@
 namespace wd {
 namespace {
 
-constexpr int kNavaids = 3000;
+constexpr int kNavaids = 2500;
+constexpr int kSpacing = 13;  // a station, then its 12 dependents
 constexpr int kStations = 180;
 
 struct Station {
@@ -38,14 +39,14 @@ struct Station {
     writeNavaidDatabase(db);
     dir.write("SUBST.EXE", " 0 \r\n");
 
-    // Every 16th navaid reports; the 15 after it are its dependents.
+    // Every 13th navaid from line 8 reports; the 12 after it depend on it.
     std::vector<ReportingStation> index;
     std::string low = "FT  3000    6000    9000   12000   18000   24000  30000  34000  39000\r\n";
     std::string high = "FT   45000  53000\r\n";
     for (int s = 0; s < kStations; ++s) {
-      int line = 16 * s + 8;
+      int line = kSpacing * s + 8;
       ReportingStation r{line, {}};
-      for (int d = line + 1; d < line + 16 && d <= kNavaids; ++d) r.dependents.push_back(d);
+      for (int d = line + 1; d < line + kSpacing; ++d) r.dependents.push_back(d);
       index.push_back(r);
       char text[128];
       std::snprintf(text, sizeof text, "%s %02d15 %02d22+05 3126+00 3231-05 3342-17 3450-29 735845 515552 990062\r\n",
@@ -75,8 +76,9 @@ void BM_FileFullBulletin(benchmark::State& state) {
     if (r.end != RunEnd::kReturned) state.SkipWithError(r.error.c_str());
   }
   // The last dependent of the last station took its 12000 ft wind.
+  const size_t last = kSpacing * (kStations - 1) + 8 + kSpacing - 1;
   std::string table = station.dir.read("WINDSALO");
-  if (table.size() < size_t{kNavaids} * 108 || table.substr(size_t{kNavaids - 1} * 108 + 36, 9) != "320 31-05")
+  if (table.size() < last * 108 || table.substr((last - 1) * 108 + 36, 9) != "320 31-05")
     state.SkipWithError("the bulletin was not filed");
 }
 BENCHMARK(BM_FileFullBulletin)->Unit(benchmark::kMillisecond);

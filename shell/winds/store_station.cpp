@@ -49,13 +49,12 @@ bool convertGroup(std::string_view g, WindsSlot& slot) {
   return true;
 }
 
-bool storeStation(WindsStore& store, long record, int highSlot, int lowSlot, const SlotGroups& groups,
-                  bool firstLineWins) {
-  WindsRecord r = store.readRecord(record);
-  if (firstLineWins && r[static_cast<size_t>(highSlot - 1)].direction != "   ") return false;
+bool storeStation(WindsStore& store, long record, WindsRecord& held, int highSlot, int lowSlot,
+                  const SlotGroups& groups, bool firstLineWins) {
+  if (firstLineWins && held[static_cast<size_t>(highSlot - 1)].direction != "   ") return false;
   for (int slot = highSlot; slot >= lowSlot; --slot)
-    convertGroup(groups[static_cast<size_t>(slot - 1)], r[static_cast<size_t>(slot - 1)]);
-  store.writeRecord(record, r);
+    convertGroup(groups[static_cast<size_t>(slot - 1)], held[static_cast<size_t>(slot - 1)]);
+  store.writeRecord(record, held);
   return true;
 }
 

@@ -15,11 +15,12 @@ namespace wd {
 // a temperature that is not a sign and two digits).
 bool convertGroup(std::string_view group, WindsSlot& slot);
 
-// Stores slots highSlot down to lowSlot of a station line in its record.
+// Stores slots highSlot down to lowSlot of a station line in its record,
+// which `held` holds as the table has it (updated with what is written).
 // With firstLineWins (a vendor capture) a record whose highest slot already
 // holds a direction is left alone: the station's first line in the capture
 // stands. Returns false when the line was dropped so.
-bool storeStation(WindsStore& store, long record, int highSlot, int lowSlot, const SlotGroups& groups,
-                  bool firstLineWins);
+bool storeStation(WindsStore& store, long record, WindsRecord& held, int highSlot, int lowSlot,
+                  const SlotGroups& groups, bool firstLineWins);
 
 }  // namespace wd

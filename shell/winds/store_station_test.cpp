@@ -61,7 +61,8 @@ TEST(StoreStation, LinesOfEveryLayoutIntoTheirSlots) {
     WindsStore store;
     store.open();
     LayoutInfo info = layoutInfo(c.layout);
-    EXPECT_TRUE(storeStation(store, 2, info.highSlot, info.lowSlot, cutGroups(c.layout, line), false));
+    WindsRecord held = store.readRecord(2);
+    EXPECT_TRUE(storeStation(store, 2, held, info.highSlot, info.lowSlot, cutGroups(c.layout, line), false));
     store.close();
     std::string after = station.read("WINDSALO").substr(108);
     for (size_t slot = 0; slot < 12; ++slot)
@@ -76,11 +77,13 @@ TEST(StoreStation, FirstLineWinsOnlyWhenAsked) {
   store.open();
   auto first = cutGroups(BulletinLayout::kLowOnly, "BRO 1420 1625+18 1930+12 2035+07 2245-06");
   auto later = cutGroups(BulletinLayout::kLowOnly, "BRO 0510 0615+17 0720+11 0825+06 0930-07");
-  EXPECT_TRUE(storeStation(store, 3, 6, 2, first, true));
-  EXPECT_FALSE(storeStation(store, 3, 6, 2, later, true));
+  WindsRecord held = store.readRecord(3);
+  EXPECT_TRUE(storeStation(store, 3, held, 6, 2, first, true));
+  EXPECT_FALSE(storeStation(store, 3, held, 6, 2, later, true));
   EXPECT_EQ(store.readRecord(3)[5].direction, "220");
-  EXPECT_TRUE(storeStation(store, 3, 6, 2, later, false));
+  EXPECT_TRUE(storeStation(store, 3, held, 6, 2, later, false));
   EXPECT_EQ(store.readRecord(3)[5].direction, "090");
+  EXPECT_EQ(held[5].direction, "090");
 }
 
 TEST(BulletinLayout, HeadersInTheirOrderAndTheLengthSwitch) {

@@ -26,6 +26,9 @@ namespace {
 
 struct Filing {
   WindsStore store;
+  // The table as the file holds it, read once: a national bulletin and its
+  // index touch thousands of records, each then one write.
+  std::vector<WindsRecord> table;
   std::vector<std::string> substitutes;
   std::vector<bool> received;  // by navaid position
   BulletinLayout layout = BulletinLayout::kNone;
@@ -132,7 +135,8 @@ Step fileLine(TextInput& in, std::string line, Filing& f) {
   int record = lookUpStation(f, trimRight(idText));
   if (record == 0) return Step::kNext;
   LayoutInfo info = layoutInfo(layout);
-  f.stored += storeStation(f.store, record, info.highSlot, info.lowSlot, cutGroups(layout, line), !s.windsFromEntry);
+  f.stored += storeStation(f.store, record, f.table[static_cast<size_t>(record - 1)], info.highSlot, info.lowSlot,
+                           cutGroups(layout, line), !s.windsFromEntry);
   return Step::kNext;
 }
 
@@ -143,16 +147,13 @@ void checkRecord(const NavaidList& list, int record) {
 // The winds of each reporting station go on to its dependents: after a
 // vendor filing only to those without a 12000 ft wind, after a DUAT or
 // manual filing to all dependents of the stations it filed.
-void propagate(const Filing& f) {
+void propagate(Filing& f) {
   const ShellState& s = shell();
   const NavaidList& list = s.navaids;
   std::vector<ReportingStation> index = loadReportingIndex();
-  WindsStore store;
+  WindsStore& store = f.store;
   store.open();
-  // One read of the table and one write per copy: a national index copies
-  // thousands of records.
-  std::vector<WindsRecord> table = store.readAll();
-  table.resize(std::max(table.size(), static_cast<size_t>(list.lastLine())), WindsRecord(kWindsLevels));
+  std::vector<WindsRecord>& table = f.table;
   show(19, 1, "\xf3\xea\xf2", kCols);
   for (const ReportingStation& station : index) {
     checkRecord(list, station.record);
@@ -204,6 +205,8 @@ void fileCapture() {
   if (s.needsScrub) scrubWindsTable();
   Filing f;
   f.store.open();
+  f.table = f.store.readAll();
+  f.table.resize(std::max(f.table.size(), s.navaids.ids.size()), WindsRecord(kWindsLevels));
   f.substitutes = loadSubstitutions(std::string("\\WINGDESK.DIR\\") + kWindsSubstitutes);
   f.received.assign(s.navaids.ids.size() + 1, false);
 

@@ -61,7 +61,13 @@ std::vector<WindsRecord> WindsStore::readAll() const {
   return all;
 }
 
+void WindsStore::extendTo(long n) {
+  long held = (file_.length() + file_.recordLength() - 1) / file_.recordLength();
+  for (long k = held + 1; k < n; ++k) file_.write(k, std::string(static_cast<size_t>(file_.recordLength()), ' '));
+}
+
 void WindsStore::writeRecord(long n, const WindsRecord& record) {
+  extendTo(n);
   std::string bytes;
   for (int i = 0; i < levels_; ++i)
     bytes += static_cast<size_t>(i) < record.size() ? slotBytes(record[static_cast<size_t>(i)], false)
@@ -74,7 +80,10 @@ void WindsStore::writeHeader(std::string_view day, std::string_view hour, char s
   file_.write(1, slotBytes(header, true));
 }
 
-void WindsStore::copyRecord(long from, long to) { file_.write(to, recordBytes(from)); }
+void WindsStore::copyRecord(long from, long to) {
+  extendTo(to);
+  file_.write(to, recordBytes(from));
+}
 
 long scrubBlocks(int navaidCount) {
   return static_cast<long>(roundHalfEven(static_cast<float>(navaidCount) / 10.0f + 10.0f));

@@ -54,6 +54,9 @@ class WindsStore {
 
  private:
   std::string recordBytes(long n) const;  // blanks where the file ends
+  // Blank records up to n - 1, so that a record written past the end of the
+  // file leaves no gap of zero bytes before it.
+  void extendTo(long n);
   RecordFile file_;
   std::string path_;
   int levels_ = kWindsLevels;

@@ -21,6 +21,7 @@ void WindsStore::open(int levelCount, std::string_view path) {
   levels_ = levelCount;
   path_ = path;
   file_ = RecordFile(path, levels_ * kWindsSlotBytes);
+  held_ = (file_.length() + file_.recordLength() - 1) / file_.recordLength();
 }
 
 void WindsStore::close() { file_.close(); }
@@ -62,8 +63,8 @@ std::vector<WindsRecord> WindsStore::readAll() const {
 }
 
 void WindsStore::extendTo(long n) {
-  long held = (file_.length() + file_.recordLength() - 1) / file_.recordLength();
-  for (long k = held + 1; k < n; ++k) file_.write(k, std::string(static_cast<size_t>(file_.recordLength()), ' '));
+  for (long k = held_ + 1; k < n; ++k) file_.write(k, std::string(static_cast<size_t>(file_.recordLength()), ' '));
+  held_ = std::max(held_, n);
 }
 
 void WindsStore::writeRecord(long n, const WindsRecord& record) {
@@ -76,6 +77,7 @@ void WindsStore::writeRecord(long n, const WindsRecord& record) {
 }
 
 void WindsStore::writeHeader(std::string_view day, std::string_view hour, char source) {
+  held_ = std::max(held_, 1L);
   WindsSlot header{std::string(day), std::string(hour), std::string(1, source)};
   file_.write(1, slotBytes(header, true));
 }
@@ -95,6 +97,7 @@ void WindsStore::blankAll(int navaidCount, std::string_view day, std::string_vie
   long last = scrubBlocks(navaidCount);
   for (long b = 2; b <= last; ++b) blocks.write(b, blank);
   blocks.write(1, std::string(day) + " " + std::string(hour) + " S");
+  held_ = std::max(held_, 10 * std::max(last, 1L));
 }
 
 }  // namespace wd

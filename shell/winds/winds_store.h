@@ -58,6 +58,7 @@ class WindsStore {
   // file leaves no gap of zero bytes before it.
   void extendTo(long n);
   RecordFile file_;
+  long held_ = 0;  // records the file holds, wholly or in part
   std::string path_;
   int levels_ = kWindsLevels;
 };

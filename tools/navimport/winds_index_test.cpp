@@ -10,10 +10,12 @@
 #include <set>
 
 #include "common/console_harness.h"
+#include "common/numbers.h"
 #include "common/station_path.h"
 #include "planner/navdb/navaid_list.h"
 #include "shell/state/shell_state.h"
 #include "shell/winds/winds_filing.h"
+#include "shell/winds/winds_viewer.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
 
@@ -183,6 +185,21 @@ TEST_F(SampleWindsIndex, StandardBulletinForTheSitesFillsEveryCoveredNavaid) {
   }
   EXPECT_EQ(filled, index_->dependents);
   EXPECT_EQ(shell().windsStatusText, "VENDOR winds rcvd 20 @ 10 lcl");
+
+  // The viewer's first row is list line 8 with its site's 12000 ft wind in
+  // the fourth low-level column.
+  std::string expect8;
+  for (const ReportingStation& st : loadReportingIndex())
+    for (int d : st.dependents)
+      if (d == 8 || st.record == 8) expect8 = wind12.at(siteOf.at(st.record));
+  ASSERT_FALSE(expect8.empty());
+  ConsoleRun keys;
+  keys.keys = "{wait 1}L{wait 1}{Esc}";
+  RunResult v = runConsole([](const std::string&) { viewWinds(); return 0; }, *station_, keys);
+  std::string row = v.rowBytes(8);
+  EXPECT_EQ(row.substr(2, 4), padRight(list.ids[8], 3) + "\xf0") << v.dump();
+  EXPECT_EQ(row.substr(6 + 3 * 12, 11), expect8.substr(0, 3) + " " + expect8.substr(3, 3) + " " + expect8.substr(6))
+      << v.dump();
 }
 
 }  // namespace

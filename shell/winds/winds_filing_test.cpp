@@ -247,6 +247,18 @@ TEST_F(WindsFiling, NothingReceived) {
   }
 }
 
+TEST_F(WindsFiling, AnAlarmServedByEntry9KeepsItsTime) {
+  RunResult r = file("", 'D', false, [](const std::string&) {
+    shell().servedAlarmVendor = "9";
+    fileWinds();
+    return 0;
+  });
+  ASSERT_EQ(r.end, RunEnd::kReturned) << r.error;
+  EXPECT_EQ(shell().statusMessage, "Winds not rcvd!");
+  EXPECT_EQ(shell().alarmTime, "06:30");
+  EXPECT_EQ(shell().alarmVendor, "");
+}
+
 TEST_F(WindsFiling, StatusRowAfterAFiling) {
   RunResult filed = file(crlf({kStandardHeader, kAbqLine}), 'V', true, fileAndTick);
   EXPECT_EQ(filed.row(1).substr(0, 58), padRight("VENDOR winds rcvd 20 @ 10 lcl", 58));

@@ -247,6 +247,20 @@ TEST_F(WindsFiling, NothingReceived) {
   }
 }
 
+TEST_F(WindsFiling, ValidityLinesHeadersAndLinesPassedOver) {
+  std::string character = "CHARACTER " + kAbqLine.substr(10);  // as long as a station line
+  RunResult r = file(crlf({"FCST BASED ON 201200 DATA", kStandardHeader, character, "DATA 2915", kAbqLine,
+                           "LAT. / LON.  34000  39000  45000  53000"}),
+                     'V', true);
+  ASSERT_EQ(r.end, RunEnd::kReturned) << r.error;
+  EXPECT_EQ(r.row(17).substr(0, 40), "CANADIAN WINDS FCST BASED ON 201200 DATA");
+  EXPECT_EQ(r.row(17).substr(70, 9), "15:15:00z");
+  EXPECT_EQ(count(r, 300), 0) << "the CHARACTER line is no station line";
+  EXPECT_EQ(count(r, 800), 0);
+  EXPECT_EQ(slot(kABQ, 5), "320 31-05");
+  EXPECT_EQ(r.attr(20, 1), attribute(0, 7));
+}
+
 TEST_F(WindsFiling, AnAlarmServedByEntry9KeepsItsTime) {
   RunResult r = file("", 'D', false, [](const std::string&) {
     shell().servedAlarmVendor = "9";

@@ -61,6 +61,38 @@ TEST(WindsIndex, SitesAndDependents) {
   EXPECT_NE(index.notes[0].find("BBB lies 120 nm"), std::string::npos) << index.notes[0];
 }
 
+TEST(WindsSites, ListAndBulletinIdentifiers) {
+  TestStation dir;
+  dir.write("sites.txt", "# comment\nABQ 35.04 106.82\r\nH51 - -\n\n");
+  auto list = readWindsSiteList(dir.path("sites.txt"));
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_TRUE(list[0].hasPosition);
+  EXPECT_DOUBLE_EQ(list[0].lon, 106.82);
+  EXPECT_FALSE(list[1].hasPosition);
+  for (const char* bad : {"ABQ 35.04\n", "ABQ 35 106 x\n", "abq 35 106\n", "ABQ 95 106\n", "ABQ 1 1\nABQ 2 2\n"}) {
+    dir.write("bad.txt", bad);
+    EXPECT_THROW(readWindsSiteList(dir.path("bad.txt")), std::runtime_error) << bad;
+  }
+  EXPECT_THROW(readWindsSiteList(dir.path("missing.txt")), std::runtime_error);
+
+  dir.write("FBOW1.DAT",
+            "VALID 201800Z\r\n"
+            "ZZZ 2915 3022+05 3126+00 3231-05 3342-17 3450-29 345845 346052 346258\r\n"  // no layout yet
+            "FT  3000    6000    9000   12000   18000   24000  30000  34000  39000\r\n"
+            "ABQ 2915 3022+05 3126+00 3231-05 3342-17 3450-29 345845 346052 346258\r\n"
+            "BRO 1420 1625+18 1930+12 2035+07 2245-06\r\n"
+            "DEN 2915 3022\r\n"
+            "FT   45000  53000\r\n"
+            "ABQ 750945 760952\r\n"
+            "YQT 750945 760952\r\n");
+  EXPECT_EQ(bulletinSiteIdents(dir.path("FBOW1.DAT")), (std::vector<std::string>{"ABQ", "BRO", "YQT"}));
+  auto sites = sitesOfBulletin({"ABQ", "YQT"}, list);
+  ASSERT_EQ(sites.size(), 2u);
+  EXPECT_TRUE(sites[0].hasPosition);
+  EXPECT_EQ(sites[1].ident, "YQT");
+  EXPECT_FALSE(sites[1].hasPosition);
+}
+
 class SampleWindsIndex : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {

@@ -9,9 +9,23 @@
 namespace wd {
 namespace {
 
-std::string slotBytes(const WindsSlot& s, bool leftAligned) {
-  auto field = [&](const std::string& f) { return leftAligned ? padRight(f, 3) : padLeft(f, 3); };
-  return field(s.direction) + field(s.speed) + field(s.temperature);
+// A field in its 3 bytes: left-aligned and cut at the right, or
+// right-aligned and cut at the left. A filing writes thousands of records,
+// so this appends in place.
+void appendField(std::string& out, std::string_view f, bool leftAligned) {
+  if (f.size() >= 3) {
+    out.append(leftAligned ? f.substr(0, 3) : f.substr(f.size() - 3));
+    return;
+  }
+  if (leftAligned) out.append(f);
+  out.append(3 - f.size(), ' ');
+  if (!leftAligned) out.append(f);
+}
+
+void appendSlot(std::string& out, const WindsSlot& s, bool leftAligned) {
+  appendField(out, s.direction, leftAligned);
+  appendField(out, s.speed, leftAligned);
+  appendField(out, s.temperature, leftAligned);
 }
 
 }  // namespace
@@ -70,16 +84,21 @@ void WindsStore::extendTo(long n) {
 void WindsStore::writeRecord(long n, const WindsRecord& record) {
   extendTo(n);
   std::string bytes;
-  for (int i = 0; i < levels_; ++i)
-    bytes += static_cast<size_t>(i) < record.size() ? slotBytes(record[static_cast<size_t>(i)], false)
-                                                    : std::string(kWindsSlotBytes, ' ');
+  bytes.reserve(static_cast<size_t>(levels_ * kWindsSlotBytes));
+  for (int i = 0; i < levels_; ++i) {
+    if (static_cast<size_t>(i) < record.size())
+      appendSlot(bytes, record[static_cast<size_t>(i)], false);
+    else
+      bytes.append(kWindsSlotBytes, ' ');
+  }
   file_.write(n, bytes);
 }
 
 void WindsStore::writeHeader(std::string_view day, std::string_view hour, char source) {
   held_ = std::max(held_, 1L);
-  WindsSlot header{std::string(day), std::string(hour), std::string(1, source)};
-  file_.write(1, slotBytes(header, true));
+  std::string bytes;
+  appendSlot(bytes, {std::string(day), std::string(hour), std::string(1, source)}, true);
+  file_.write(1, bytes);
 }
 
 void WindsStore::copyRecord(long from, long to) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/station_state.h"
+#include "planner/navdb/navaid_list.h"
 
 namespace wd {
 
@@ -39,6 +40,17 @@ struct ShellState {
   int refreshDueDay = 0;        // may run past the month's last day
   int refreshDueHour = 0;
   bool needsScrub = false;
+
+  // The last winds call of the directory, which the filing reads.
+  bool windsFetched = false;
+  bool windsFromEntry = false;      // a DUAT entry or the manual-entry program
+  int lastEntry = 0;
+  std::string servedAlarmVendor = "\xfe";  // CP437 254: no alarm served
+  std::string calledEntryName;      // 16 characters, for the capture's end block
+
+  // The navaid identifier list, loaded once and released by the directory.
+  NavaidList navaids;
+  bool navaidsLoaded = false;
 
   // Sign-in and the last flight of the LAST box.
   std::string pilotName;

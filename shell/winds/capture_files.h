@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "common/text_file.h"
+
 namespace wd {
 
 inline constexpr const char* kWindsCapture = "\\WINGDESK.DIR\\FBOW1.DAT";
@@ -13,5 +15,13 @@ inline constexpr const char* kWeatherCapture = "\\WINGDESK.DIR\\FBOW2.DAT";
 // "Scrubbed: " date " / " time " lcl / " zulu, and another rule.
 void rewriteCaptureScrubbed(std::string_view path, std::string_view date, std::string_view time,
                             std::string_view zuluTime);
+
+// The end block of a capture: a rule of "-", "Disconnect: " date " / " time
+// " lcl / " zulu " <<<" the called entry's name (16 characters) ">>>", a
+// notice and a rule of "=".
+void appendDisconnectBlock(TextOutput& out, std::string_view date, std::string_view time,
+                           std::string_view zuluTime, std::string_view entryName);
+
+inline constexpr const char* kEndMarker = "<<END>>";
 
 }  // namespace wd

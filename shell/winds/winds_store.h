@@ -39,6 +39,8 @@ class WindsStore {
   // A record the file does not hold (wholly or in part) reads as blanks
   // where it is missing: a navaid with no winds.
   WindsRecord readRecord(long n) const;
+  // Every record the file holds, in one read: for a pass over the table.
+  std::vector<WindsRecord> readAll() const;
   // Each field right-aligned and blank-padded to 3; missing slots blank.
   void writeRecord(long n, const WindsRecord& record);
   // Record 1's slot 1: day, hour and the source letter, left-aligned; the
@@ -52,7 +54,11 @@ class WindsStore {
 
  private:
   std::string recordBytes(long n) const;  // blanks where the file ends
+  // Blank records up to n - 1, so that a record written past the end of the
+  // file leaves no gap of zero bytes before it.
+  void extendTo(long n);
   RecordFile file_;
+  long held_ = 0;  // records the file holds, wholly or in part
   std::string path_;
   int levels_ = kWindsLevels;
 };

@@ -38,6 +38,20 @@ TEST_F(WindsStoreTest, WritesFieldsRightAlignedAndReadsThemBack) {
   EXPECT_EQ(back[11].temperature, "   ");
 }
 
+TEST_F(WindsStoreTest, WritingPastTheEndLeavesBlankRecordsBefore) {
+  WindsStore store;
+  store.open();
+  store.writeHeader("20", "10", 'D');
+  store.writeRecord(4, WindsRecord(12, {"290", "15", "+05"}));
+  store.copyRecord(4, 7);
+  store.close();
+  std::string all = station.read("WINDSALO");
+  ASSERT_EQ(all.size(), 7u * 108);
+  EXPECT_EQ(all.substr(108, 2 * 108), std::string(2 * 108, ' '));
+  EXPECT_EQ(all.substr(4 * 108, 2 * 108), std::string(2 * 108, ' '));
+  EXPECT_EQ(all.substr(6 * 108, 9), "290 15+05");
+}
+
 TEST_F(WindsStoreTest, RecordsTheFileDoesNotHoldReadAsBlanks) {
   station.write("WINDSALO", std::string(108, 'x') + "290");  // record 2 cut short
   WindsStore store;

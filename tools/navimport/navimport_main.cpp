@@ -20,6 +20,7 @@
 #include "tools/navimport/import.h"
 #include "tools/navimport/station_files.h"
 #include "tools/navimport/terrain_grid.h"
+#include "tools/navimport/winds_index.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ const char kUsage[] =
     "       navimport settings [--name NAME] [--zulu HOURS] DATA-DIR STATION-DIR\n"
     "       navimport airspace [--box S,N,E,W] FACTS-FILE STATION-DIR\n"
     "       navimport terrain  [--box S,N,E,W] STATION-DIR TILE...\n"
+    "       navimport winds   [--sites FILE] [--bulletin FILE] STATION-DIR\n"
+    "winds compiles the station's winds index from a site list and/or the\n"
+    "station lines of a captured bulletin.\n"
     "DATA-DIR holds nav.dat, fix.dat, awy.dat and apt.dat (X-Plane formats).\n"
     "FACTS-FILE lists the Class B primary airports (tools/navimport/class_b.facts).\n"
     "A TILE is an SRTM .hgt tile or a GTOPO30/GLOBE raster with its .hdr; the\n"
@@ -45,6 +49,7 @@ struct Args {
   bool boxGiven = false;
   bool verbose = false;
   std::string name;
+  std::string sites, bulletin;
   bool zuluGiven = false;
   int zulu = 0;
   std::vector<std::string> paths;
@@ -75,6 +80,10 @@ Args parseArgs(int argc, char** argv) {
       }
     } else if (s == "--verbose") {
       a.verbose = true;
+    } else if (s == "--sites") {
+      a.sites = value();
+    } else if (s == "--bulletin") {
+      a.bulletin = value();
     } else if (s == "--name") {
       a.name = value();
     } else if (s == "--zulu") {
@@ -135,6 +144,23 @@ long cellCount(const wd::GridHeader& h) {
 void useStation(const std::string& dir) {
   std::filesystem::create_directories(dir);
   wd::setStationDir(std::filesystem::canonical(dir).string());
+}
+
+int runWinds(const Args& a) {
+  if (a.paths.size() != 1) usage("winds takes STATION-DIR");
+  if (a.sites.empty() && a.bulletin.empty()) usage("winds needs --sites or --bulletin");
+  std::vector<WindsSite> list;
+  if (!a.sites.empty()) list = readWindsSiteList(a.sites);
+  std::vector<WindsSite> sites = a.bulletin.empty() ? list : sitesOfBulletin(bulletinSiteIdents(a.bulletin), list);
+  wd::setStationDir(std::filesystem::canonical(a.paths[0]).string());
+  WindsIndex index = buildWindsIndex(sites, readStationNavaids());
+  writeWindsIndex(index);
+  for (const std::string& note : index.notes) std::fprintf(stderr, "winds: %s\n", note.c_str());
+  std::printf("winds    %8zu sites, %zu reporting (%d under a nearby VOR), %d dropped (no VOR near)\n", sites.size(),
+              index.stations.size(), index.substituted, index.dropped);
+  std::printf("winds    %8d dependent navaids, %d farther than %.0f nm from every site\n", index.dependents,
+              index.uncovered, kDependentNm);
+  return 0;
 }
 
 int run(const Args& a) {
@@ -220,6 +246,7 @@ int run(const Args& a) {
     std::printf("terrain grid: %ld samples, %ld of %ld cells without data\n", cells.samples, empty, cellCount(header));
     return 0;
   }
+  if (a.command == "winds") return runWinds(a);
   usage("unknown command " + a.command);
 }
 

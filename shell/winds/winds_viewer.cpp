@@ -1,0 +1,146 @@
+#include "shell/winds/winds_viewer.h"
+
+#include "common/console.h"
+#include "common/keys.h"
+#include "common/numbers.h"
+#include "common/screen.h"
+#include "shell/state/screen_routines.h"
+#include "shell/state/shell_state.h"
+#include "shell/winds/text_window.h"
+
+namespace wd {
+namespace {
+
+constexpr int kFirstRecord = 8;  // list lines below 8 are reserved
+constexpr TextWindow kFrame{5, 2, 13, 78};
+constexpr TextWindow kInside{6, 3, 12, 77};
+constexpr TextWindow kTable{8, 3, 11, 77};
+
+const std::string kHighHeader =
+    "   Ft\xc4\x10 24000       30000       34000       39000       45000       53000";
+const std::string kLowHeader =
+    "   Ft\xc4\x10  3000        6000        9000       12000       18000";
+
+std::string columnHeader() {
+  std::string h = " \xda\xc4 Dir Kts  \xf8" "C";
+  for (int i = 0; i < 5; ++i) h += "\xb3" "Dir Kts  \xf8" "C";
+  return h;
+}
+
+void openWindow() {
+  clearWindow(kFrame, attribute(14, 0));
+  uint8_t frame = attribute(14, 0);
+  printScrolling(kFrame, "\xc9" + std::string(75, '\xcd') + "\xbb", frame, true);
+  for (int i = 0; i < 7; ++i) {
+    sound(6000, 0.2);
+    printScrolling(kFrame, "\xba" + std::string(75, ' ') + "\xba", frame, true);
+  }
+  printScrolling(kFrame, "\xc8" + std::string(75, '\xcd') + "\xbc", frame, true);
+  clearWindow(kInside, attribute(10, 0));
+  clearWindow(kTable, attribute(10, 0));
+}
+
+void promptRow(const std::string& text, int fg, int bg) {
+  putText(screen(), 12, 3, padRight(text, 75), attribute(fg, bg));
+}
+
+std::string upperKey(std::string key) { return key.size() == 1 ? upper(key) : key; }
+
+struct View {
+  WindsStore store;
+  bool high = false;
+  bool forward = true;
+  int counter = 10;
+  int r = kFirstRecord, t = kFirstRecord;
+};
+
+void drawArrow(const View& v) {
+  putText(screen(), 6, 4, v.forward ? "\x19" : "\x18", attribute(9, 2));
+}
+
+void printRecord(View& v, int record) {
+  const NavaidList& list = shell().navaids;
+  std::string ident = record >= 0 && record <= list.lastLine() ? list.ids[static_cast<size_t>(record)] : "";
+  v.counter ^= 1;
+  printScrolling(kTable, windsRow(ident, v.store.readRecord(record), v.high), attribute(v.counter, 0), v.forward);
+}
+
+// One level set until a key leaves it: Esc, H or L, returned.
+std::string showTable(View& v) {
+  const int last = shell().navaidCount - 1;
+  promptRow(" \x0fSelect \xc4\xc4\x10  <H>igh  <L>ow  <any>=scroll  <Pg-Up/Pg-Dn>=scroll  <esc>", 13, 5);
+  putText(screen(), 6, 3, padRight(v.high ? kHighHeader : kLowHeader, 75), attribute(0, 2));
+  drawArrow(v);
+  putText(screen(), 7, 3, padRight(columnHeader(), 75), attribute(15, 4));
+  bool dir = v.forward;
+  v.forward = true;
+  for (int k = v.t; k <= v.t + 3; ++k) printRecord(v, k);
+  v.forward = dir;
+  v.r = v.forward ? v.t + 3 : v.t;
+  for (;;) {
+    std::string key = upperKey(waitKey());
+    if (key == "\x1b" || key == "H" || key == "L") {
+      warble(1);
+      return key;
+    }
+    if (key == extendedKey(kScanPageDown) && !v.forward) {
+      v.r += 3;
+      v.forward = true;
+      drawArrow(v);
+    } else if (key == extendedKey(kScanPageUp) && v.forward) {
+      v.r -= 3;
+      v.forward = false;
+      drawArrow(v);
+    }
+    v.r += v.forward ? 1 : -1;
+    if (v.r < kFirstRecord) {
+      v.r = kFirstRecord;
+      warble(1);
+    } else if (v.r > last) {
+      v.r = last;
+      warble(1);
+    } else {
+      v.t += v.forward ? 1 : -1;
+      printRecord(v, v.r);
+    }
+  }
+}
+
+}  // namespace
+
+std::string windsRow(const std::string& ident, const WindsRecord& winds, bool high) {
+  std::string row = padRight(ident, 3) + "\xf0";
+  int from = high ? 7 : 2, to = high ? 12 : 6;
+  for (int slot = from; slot <= to && slot <= static_cast<int>(winds.size()); ++slot) {
+    const WindsSlot& s = winds[static_cast<size_t>(slot - 1)];
+    row += s.direction + " " + s.speed + " " + s.temperature + "\xb3";
+  }
+  return left(row + std::string(11, ' '), 75);
+}
+
+void viewWinds() {
+  ShellState& s = shell();
+  if (!s.navaidsLoaded) {
+    s.navaids = loadNavaidList();
+    s.navaidsLoaded = true;
+  }
+  View v;
+  v.store.open();
+  openWindow();
+  std::string key;
+  for (;;) {
+    if (key.empty()) {
+      promptRow(" \x0fSelect Winds Aloft\xc4\xc4\x10  <H>igh  <L>ow  <esc>", 29, 5);
+      flushKeyboard();
+      do key = upperKey(waitKey());
+      while (key != "\x1b" && key != "H" && key != "L");
+    }
+    if (key == "\x1b") break;
+    v.high = key == "H";
+    v.counter = v.high ? 11 : 12;
+    key = showTable(v);
+  }
+  v.store.close();
+}
+
+}  // namespace wd

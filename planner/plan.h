@@ -52,6 +52,8 @@ struct Plan {
   FixArray<float> longitude{};       // arc-seconds, west positive; 0 = unresolved
   FixArray<std::string> variation;   // two digits and E/W of a resolved navaid
   FixArray<std::string> fixKind;     // "+" airway or "*" city: not a position
+  // On an airway entry: the fix where the next airway of its group joins it.
+  FixArray<std::string> airwayLink;
 
   FixArray<float> legDistance{};     // metres, leg i from fix i to fix i + 1
   FixArray<float> legCourse{};       // true course, 0 < c <= 360

@@ -28,4 +28,18 @@ struct FixList {
 };
 FixList buildFixList(Plan& plan);
 
+// The list without the second of two entries for one fix that no leg
+// separates: an airway group holds the from-fix, each link and the to-fix
+// twice (the fix's own entry and its copy from the airway data), and the
+// log shows every fix once.
+FixList withoutRepeatedFixes(const FixList& list);
+
+// The entries of the plan that are fixes in flight order (city lines left
+// out; airway lines too unless withAirways).
+std::vector<int> routeFixes(const Plan& plan, bool withAirways);
+
+// The leg entry after route fix k of `fixes`, its course made magnetic as
+// buildFixList does when the plan has magnetic headings.
+std::string legEntryAfter(Plan& plan, const std::vector<int>& fixes, size_t k);
+
 }  // namespace wd

@@ -115,6 +115,13 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
       g_log.segmentKind = e[0];
       continue;
     }
+    if (e[0] == ']') {
+      // The segment's MEA, hundreds of feet, for the fix line that ends it.
+      int mea = static_cast<int>(val(mid(e, 2, 3)));
+      g_log.restriction = mea > 0 ? number(mea, 3) : std::string();
+      g_log.highestMea = static_cast<int16_t>(std::max<int>(g_log.highestMea, mea));
+      continue;
+    }
     FixKind kind = fixKind(e);
     if (kind == FixKind::kNone) continue;
     size_t lineNo = static_cast<size_t>(g_log.lineCount);
@@ -143,6 +150,11 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
         break;
       }
       case FixKind::kUnresolved: break;
+      case FixKind::kAirwayFix:
+        line.name = kMarkCondensedOff + fixNameOf(e, fixes.typed(i)) + kMarkCondensedOn + std::string(6, ' ');
+        // An intersection of the airway data: its radial and VOR.
+        if (mid(e, 10, 1) != " " && e.size() >= 12) line.second = mid(e, 7, 6) + " ";
+        break;
       default:
         line.name = kMarkCondensedOff + fixNameOf(e, fixes.typed(i)) + kMarkCondensedOn + std::string(6, ' ');
     }
@@ -187,6 +199,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
       if (kind == FixKind::kNavaid) sinceNavaid = 0;
     }
     line.restriction = g_log.restriction;
+    g_log.restriction.clear();
 
     out.plan.push_back(planLine(line));
     out.list.push_back(listLine(line));
@@ -230,13 +243,15 @@ std::string routeLineOf(const Plan& plan) {
     if (plan.entry[i].empty() || plan.entry[i][0] == '*') continue;
     if (!line.empty()) line += "-";
     line += routeName(plan, i);
+    if (!plan.airwayLink[i].empty()) line += "-" + plan.airwayLink[i];
   }
   return line;
 }
 
 void buildNavigationLog(Plan& plan) { writeNavigationLog(plan, buildFixList(plan)); }
 
-void writeNavigationLog(Plan& plan, const FixList& fixes) {
+void writeNavigationLog(Plan& plan, const FixList& expanded) {
+  const FixList fixes = withoutRepeatedFixes(expanded);
   resetLogState();
   const AircraftPerformance& perf = g_run.performance;
   if (perf.trueAirspeed > 1) {

@@ -249,8 +249,9 @@ void writeAirportDatabase(const std::vector<AirportEntry>& airports) {
 void writeAirwayKeyList(const AirwayKeyFile& file) {
   checkRange(file.keyOffset, 51, 144, "airway key offset");
   std::vector<std::string> keys;
-  std::vector<std::string> bare;  // keys without the continuation mark
   auto add = [&](const std::vector<AirwayKeyEntry>& entries, bool jet) {
+    // Keys without the continuation mark; V4 and J4 share a key in their own ranges.
+    std::vector<std::string> bare;
     for (size_t i = 0; i < entries.size(); ++i) {
       const AirwayKeyEntry& e = entries[i];
       std::string key = airwayKey(e.name, file.keyOffset);

@@ -12,6 +12,7 @@
 #include "planner/log/plan_list.h"
 #include "planner/messages.h"
 #include "planner/plan.h"
+#include "planner/route/airway_expansion.h"
 #include "planner/route/find_xsctn.h"
 #include "planner/route/fliproute.h"
 #include "planner/route/preferred_menu.h"
@@ -108,8 +109,8 @@ RouteOutcome processTypedRoute(Plan& plan) {
   RouteOutcome outcome = readAndResolve(plan);
   if (outcome != RouteOutcome::kComputed) return outcome;
   planLegs(plan, g_run.routeMode, kSegmentLimit);
-  // The log makes the courses magnetic itself when the plan asks for it.
-  buildNavigationLog(plan);
+  // The fix list makes the courses magnetic itself when the plan asks for it.
+  writeNavigationLog(plan, BUILDFIXLIST(plan));
   return RouteOutcome::kComputed;
 }
 
@@ -169,6 +170,7 @@ void pureRnavMenu(Plan& plan) { routingMenu(plan, kMaxWaypointsRnav); }
 void resetRouteEntry() {
   g_twoFixRows.clear();
   forgetRunNavaidList();
+  forgetAirwayKeyList();
 }
 
 }  // namespace wd

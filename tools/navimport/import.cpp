@@ -4,7 +4,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "planner/navdb/airway_writer.h"
 #include "tools/navimport/airports.h"
+#include "tools/navimport/airway_compiler.h"
 #include "tools/navimport/intersections.h"
 #include "tools/navimport/navaids.h"
 #include "planner/navdb/xsctn_writer.h"
@@ -45,14 +47,16 @@ ImportReport importNavData(const NavData& d, const Region& region) {
   std::vector<AirportEntry> airports = buildAirports(d.apt.rows, region, report);
   XsctnLayout xsctn = layoutXsctn(buildIntersections(d.fix.rows, region, report));
   report.kept["intersection fillers"] = xsctn.fillers;
-  for (const AirwayRow& a : d.awy.rows)
-    if (segmentTouches(a, region)) ++report.kept["airway segments (not written yet)"];
+  AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report);
 
   CycleInfo cycle = navDataCycle(d);
   std::string yynn = cycle.cycle.empty() ? "" : cycle.cycle.substr(2, 2) + cycle.cycle.substr(5, 2);
   writeNavaidDatabase(navaids);
   writeAirportDatabase(airports);
   writeXsctnFiles(xsctn, yynn);
+  AirwayRecordCounts records = writeAirwayDatabase(airways);
+  report.kept["VICTORX.RAF records"] = records.entryRecords;
+  report.kept["COMBO.RAF records"] = records.comboRecords;
   return report;
 }
 

@@ -8,10 +8,10 @@
 
 namespace wd::navimport {
 
-// Writes OMNI.V, OMNI.RAF, OMNI.MAG, the four AIRPORT files and XSCTN.V,
-// XSCTN.RAF into stationDir(). The airway, router, alert and winds-index
-// files are not written here; the airway segments of the region are only
-// counted. Record 1 of XSCTN.V holds the cycle as YYNN ("1310").
+// Writes OMNI.V, OMNI.RAF, OMNI.MAG, the four AIRPORT files, XSCTN.V,
+// XSCTN.RAF and the airway files (VICTORX.###, VICTORX.V, VICTORX.RAF,
+// COMBO.V, COMBO.RAF) into stationDir(). The router, alert and winds-index
+// files are not written here. Record 1 of XSCTN.V holds the cycle as YYNN ("1310").
 ImportReport importNavData(const NavData& data, const Region& region);
 
 // The text files of the region in the same four formats, into an ordinary

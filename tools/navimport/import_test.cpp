@@ -13,6 +13,7 @@
 #include "common/station_path.h"
 #include "common/station_state.h"
 #include "common/text_file.h"
+#include "planner/navdb/airway_keys.h"
 #include "planner/navdb/airport.h"
 #include "planner/navdb/navaid_list.h"
 #include "planner/navdb/navaid_records.h"
@@ -152,7 +153,10 @@ TEST_F(ImportTest, ThePlannersReadersFindWhatWasImported) {
   EXPECT_NE(findFixText(index, raf, "ZZ"), "");
   EXPECT_EQ(findFixText(index, raf, "PAPPX"), "");
 
-  EXPECT_EQ(report.kept["airway segments (not written yet)"], 1);
+  // J60 inside the region becomes an airway; the segment in Asia lies outside.
+  EXPECT_EQ(report.kept["airways (Jet)"], 1);
+  EXPECT_EQ(report.passed["awy.dat"]["airway segments with an end outside the region"], 1);
+  EXPECT_EQ(findAirwayEntry(readAirwayKeyList(), "J60"), 1);
 }
 
 TEST_F(ImportTest, ExtractKeepsTheRegionInTheSameFormats) {

@@ -1,0 +1,211 @@
+// Typed airways on the sample station: the log lists the fixes that awy.dat
+// holds between the ends, each once, with the distances of the same fixes
+// typed one by one and the MEAs of the data's base column.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "common/console_harness.h"
+#include "common/numbers.h"
+#include "common/station_path.h"
+#include "planner/log/geometry.h"
+#include "planner/plan.h"
+#include "planner/program/vivavevo.h"
+#include "tools/navimport/import.h"
+#include "tools/navimport/navdata.h"
+
+namespace wd {
+namespace {
+
+#ifdef WINGDESK_SAMPLE_DIR
+
+// One fix line of PLAN, cut at its controls.
+struct LogLine {
+  std::string name, course, segment, restriction;
+};
+
+std::vector<LogLine> fixLines(const std::string& plan) {
+  std::vector<LogLine> out;
+  std::istringstream in(plan);
+  std::string l;
+  while (std::getline(in, l)) {
+    if (l.empty() || l[0] != '\x0f' || l.find('{') == std::string::npos) continue;
+    size_t a = l.find('\x92'), b = l.find('\x8f', a);
+    LogLine f;
+    f.name = trimRight(l.substr(a + 1, b - a - 1));
+    size_t open = l.find('{');
+    f.course = l.substr(open + 1, 7);
+    size_t seg = l.find('\x94', l.find('}') + 2);
+    f.segment = l.substr(seg + 1, 3);
+    f.restriction = trimRight(l.substr(l.rfind('|') + 1));
+    if (!f.restriction.empty() && f.restriction.back() == '\r') f.restriction.pop_back();
+    out.push_back(f);
+  }
+  return out;
+}
+
+// The data's own account of an airway: its segments between named fixes
+// and their base column.
+struct AwyData {
+  std::map<std::string, std::map<std::string, int>> next;  // fix -> neighbour -> base
+};
+
+AwyData airway(const std::string& name) {
+  std::ifstream in(std::string(WINGDESK_SAMPLE_DIR) + "/awy.dat");
+  AwyData d;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream f(line);
+    std::string from, to, names;
+    double lat, lon;
+    int level, base, top;
+    if (!(f >> from >> lat >> lon >> to >> lat >> lon >> level >> base >> top >> names)) continue;
+    names = "-" + names + "-";
+    if (names.find("-" + name + "-") == std::string::npos) continue;
+    d.next[from][to] = base;
+    d.next[to][from] = base;
+  }
+  return d;
+}
+
+// The fixes from a to b along the airway (a breadth-first walk).
+std::vector<std::string> between(const AwyData& d, const std::string& a, const std::string& b) {
+  std::map<std::string, std::string> from{{a, ""}};
+  std::vector<std::string> queue{a};
+  for (size_t i = 0; i < queue.size(); ++i)
+    for (const auto& [n, base] : d.next.at(queue[i]))
+      if (from.emplace(n, queue[i]).second) queue.push_back(n);
+  std::vector<std::string> path{b};
+  while (path.front() != a) path.insert(path.begin(), from.at(path.front()));
+  return path;
+}
+
+class AirwaySample : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    station = new TestStation;
+    setStationDir(station->dir());
+    navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
+    for (const char* p : {"ZAROR", "VIVAVEVO"}) station->installProgram(p);
+  }
+  static void TearDownTestSuite() {
+    delete station;
+    station = nullptr;
+  }
+  void SetUp() override {
+    setStationDir(station->dir());
+    station->write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
+    station->write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
+    station->write("FAAFORM", "ORD-MDW,Ann Lee,CFI123,N123AB,ORD,MDW,,, 8000 ,1.5,120,,5000,f14,12000,\x9f\r\n");
+  }
+  void TearDown() override { g_plan = Plan{}; }
+
+  // The fix lines of the plan of these route lines.
+  std::vector<LogLine> plan(const std::vector<std::string>& lines) {
+    std::string keys = "K{wait 1}";
+    for (const std::string& l : lines) keys += l + "{Enter}";
+    keys += "{End}{wait 1} ";
+    ConsoleRun run;
+    run.keys = keys;
+    RunResult r = runConsole(vivavevoMain, *station, run);
+    screen = r.error + r.dump();
+    return fixLines(station->read("PLAN"));
+  }
+
+  static TestStation* station;
+  std::string screen;
+};
+
+TestStation* AirwaySample::station = nullptr;
+
+std::vector<std::string> names(const std::vector<LogLine>& lines) {
+  std::vector<std::string> out;
+  for (const LogLine& l : lines) out.push_back(l.name);
+  return out;
+}
+
+TEST_F(AirwaySample, ForwardAndBackwardGiveTheDataFixesAndTheTypedDistances) {
+  AwyData v10 = airway("V10");
+  for (auto [from, to] : {std::pair{"IRK", "BDF"}, std::pair{"BDF", "IRK"}}) {
+    std::vector<std::string> want = between(v10, from, to);
+    std::vector<LogLine> got = plan({from, "V10", to});
+    EXPECT_EQ(names(got), want) << screen;
+    std::vector<LogLine> typed = plan(want);
+    ASSERT_EQ(typed.size(), got.size());
+    for (size_t i = 1; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].segment, typed[i].segment) << want[i];
+      int base = v10.next.at(want[i - 1]).at(want[i]);
+      EXPECT_EQ(val(got[i].restriction), base) << want[i];
+    }
+    // The typed route of plain fixes has true courses; the airway's are
+    // magnetic, with the variation the typed route of an airway plan would
+    // borrow: the leg's start navaid's, else the next navaid's.
+    std::vector<std::string> variation;
+    for (size_t i = 1; i <= want.size(); ++i) variation.push_back(g_plan.variation[i]);
+    std::vector<int> magnetic;
+    for (size_t i = 1; i < got.size(); ++i) {
+      size_t j = i - 1;
+      while (trimRight(variation[j]).empty()) ++j;
+      magnetic.push_back(magneticCourse(static_cast<int>(val(typed[i].course)), 1e6f, variation[j]));
+    }
+    if (std::string(from) == "IRK") {
+      for (size_t i = 1; i < got.size(); ++i) EXPECT_EQ(val(got[i].course), magnetic[i - 1]) << want[i];
+    } else {
+      // Against the stored direction: the reciprocals of the stored legs.
+      std::vector<LogLine> forward = plan({to, "V10", from});
+      for (size_t i = 1; i < got.size(); ++i) {
+        int stored = static_cast<int>(val(forward[got.size() - i].course));
+        EXPECT_EQ(val(got[i].course), stored > 180 ? stored - 180 : stored + 180) << want[i];
+      }
+    }
+  }
+}
+
+TEST_F(AirwaySample, TwoAirwaysLinkWhereTheSecondJoins) {
+  AwyData v8 = airway("V8"), v6 = airway("V6");
+  std::vector<std::string> want = between(v8, "JOT", "IOW");
+  std::vector<std::string> rest = between(v6, "IOW", "SNY");
+  want.insert(want.end(), rest.begin() + 1, rest.end());
+  std::vector<LogLine> got = plan({"JOT", "V8", "V6", "SNY"});
+  EXPECT_EQ(names(got), want) << screen;
+  ASSERT_EQ(got.size(), want.size());
+  int highest = 0;
+  for (size_t i = 1; i < got.size(); ++i) {
+    const AwyData& d = i < 10 ? v8 : v6;
+    int base = d.next.at(want[i - 1]).at(want[i]);
+    highest = std::max(highest, base);
+    EXPECT_EQ(val(got[i].restriction), base) << want[i];
+  }
+  EXPECT_EQ(highest, 60);  // V6 west of LBF
+  std::string log = station->read("PLAN");
+  EXPECT_NE(log.find("JOT-V8-IOW-V6-SNY"), std::string::npos);
+  EXPECT_NE(log.find("HI MEA...= 6000 'msl"), std::string::npos);
+}
+
+TEST_F(AirwaySample, AirportsAroundTheAirwaysKeepTheirDirectLegs) {
+  std::vector<std::string> want = between(airway("V8"), "JOT", "IOW");
+  std::vector<std::string> rest = between(airway("V6"), "IOW", "SNY");
+  want.insert(want.end(), rest.begin() + 1, rest.end());
+  want.insert(want.begin(), "%KORD");
+  want.push_back("%KDEN");
+  std::vector<LogLine> got = plan({"%KORD", "JOT", "V8", "V6", "SNY", "%KDEN"});
+  EXPECT_EQ(names(got), want) << screen;
+  ASSERT_EQ(got.size(), want.size());
+  // The legs from the airport and to the other are direct: course and four dashes.
+  EXPECT_EQ(got[1].course.substr(3), "----");
+  EXPECT_EQ(got.back().course.substr(3), "----");
+  EXPECT_EQ(got.back().restriction, "");
+}
+
+TEST_F(AirwaySample, AnAirwayTheStationDoesNotHoldIsNotFound) {
+  std::vector<LogLine> got = plan({"IRK", "V999", "BDF"});
+  EXPECT_NE(screen.find("V999 NOT FOUND"), std::string::npos) << screen;
+}
+
+#endif
+
+}  // namespace
+}  // namespace wd

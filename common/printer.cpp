@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "common/fd_io.h"
 #include "common/numbers.h"
 #include "common/programs.h"
 #include "common/station_files.h"
@@ -22,34 +22,13 @@ namespace {
 
 std::optional<std::string> g_printerCommand;
 
-bool writeAll(int fd, std::string_view bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
+// The printer file failing is the printer failing.
+void appendToPrinterFile(const std::string& designPath, const std::string& bytes) {
+  try {
+    appendWholeFile(designPath, bytes);
+  } catch (const RuntimeError& e) {
+    raise(kDeviceFault, "printer file: " + e.detail());
   }
-  return true;
-}
-
-// A job that cannot be appended whole is taken back, so that the file never
-// ends in half a print-out.
-void appendToFile(const std::string& designPath, const std::string& bytes) {
-  std::string path = realPath(designPath);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) raise(kDeviceFault, "printer file");
-  struct stat before{};
-  if (::fstat(fd, &before) != 0) {
-    ::close(fd);
-    raise(kDeviceFault, "printer file");
-  }
-  if (!writeAll(fd, bytes)) {
-    [[maybe_unused]] int rc = ::ftruncate(fd, before.st_size);
-    ::close(fd);
-    raise(kDeviceFault, "printer file");
-  }
-  if (::close(fd) != 0) raise(kDeviceFault, "printer file");
 }
 
 // Where the printer command's own output goes: the printer log, never the
@@ -104,7 +83,8 @@ void pipeToCommand(const std::string& commandLine, const std::string& bytes) {
     }
     ::execvp(argv[0], argv.data());
     const char* reason = std::strerror(errno);
-    [[maybe_unused]] bool told = writeAll(2, cannotRun) && writeAll(2, reason) && writeAll(2, "\r\n");
+    [[maybe_unused]] bool told =
+        writeAll(2, cannotRun) == 0 && writeAll(2, reason) == 0 && writeAll(2, "\r\n") == 0;
     ::_exit(127);
   }
   ::close(fds[0]);
@@ -112,7 +92,7 @@ void pipeToCommand(const std::string& commandLine, const std::string& bytes) {
   struct sigaction ignore{}, old{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &old);
-  bool jobTaken = writeAll(fds[1], bytes);
+  bool jobTaken = writeAll(fds[1], bytes) == 0;
   ::close(fds[1]);
   ::sigaction(SIGPIPE, &old, nullptr);
   int status = 0;
@@ -160,7 +140,7 @@ void Printer::close() {
   } else if (g_printerCommand) {
     pipeToCommand(*g_printerCommand, job_);
   } else {
-    appendToFile(kPrinterOutFile, job_);
+    appendToPrinterFile(kPrinterOutFile, job_);
   }
 }
 

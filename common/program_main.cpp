@@ -11,6 +11,7 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/printer.h"
+#include "common/program_run.h"
 #include "common/programs.h"
 #include "common/station_path.h"
 #include "common/terminal.h"
@@ -27,7 +28,7 @@ void printLastScreen() {
 
 }  // namespace
 
-int runProgramMain(ProgramEntry entry, int argc, char** argv, ProgramOptions options) {
+int runProgramMain(const ProgramEntry& entry, int argc, char** argv, ProgramOptions options) {
   std::string dir = stationDirFromEnvironment();
   char resolved[4096];
   if (::chdir(dir.c_str()) != 0 || !::getcwd(resolved, sizeof resolved)) {
@@ -44,27 +45,22 @@ int runProgramMain(ProgramEntry entry, int argc, char** argv, ProgramOptions opt
     tail += argv[i];
   }
 
-  int code = 0;
-  std::string error;
+  std::unique_ptr<ConsoleBackend> terminal;
   try {
-    installConsole(makeTerminalBackend(), std::make_unique<RealClock>());
-    code = entry(tail);
-  } catch (const ProgramExit& e) {
-    code = e.code;
-    error = e.reason;
-  } catch (const ProgramReplaced& r) {
-    endConsole();
-    execReplacement(r.path, r.tail);
-    std::fprintf(stderr, "%s: cannot start %s: %s\n", argv[0], r.path.c_str(), std::strerror(errno));
-    return 1;
+    terminal = makeTerminalBackend();
   } catch (const RuntimeError& e) {
-    error = e.what();
-    code = 1;
+    std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+    return 1;
   }
-  endConsole();
+  ProgramOutcome out = runProgram(entry, tail, std::move(terminal), std::make_unique<RealClock>());
+  if (out.end == ProgramEnd::kReplaced) {
+    execReplacement(out.replacementPath, out.replacementTail);
+    std::fprintf(stderr, "%s: cannot start %s: %s\n", argv[0], out.replacementPath.c_str(), std::strerror(errno));
+    return 1;
+  }
   if (options.leaveScreen) printLastScreen();
-  if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
-  return code;
+  if (!out.error.empty()) std::fprintf(stderr, "%s\n", out.error.c_str());
+  return out.exitCode;
 }
 
 }  // namespace wd

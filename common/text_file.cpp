@@ -9,19 +9,19 @@ namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-std::string cutAtCtrlZ(std::string s) {
+void cutAtCtrlZ(std::string& s) {
   size_t z = s.find('\x1a');
   if (z != std::string::npos) s.resize(z);
-  return s;
 }
 
 }  // namespace
 
-TextInput::TextInput(std::string_view designPath) : text_(cutAtCtrlZ(readWholeFile(designPath))) {}
+TextInput::TextInput(std::string_view designPath) : text_(readWholeFile(designPath)) { cutAtCtrlZ(text_); }
 
 TextInput TextInput::fromBytes(std::string bytes) {
   TextInput in;
-  in.text_ = cutAtCtrlZ(std::move(bytes));
+  in.text_.swap(bytes);
+  cutAtCtrlZ(in.text_);
   return in;
 }
 

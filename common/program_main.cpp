@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include "common/clock.h"
 #include "common/console.h"
@@ -45,6 +47,12 @@ int runProgramMain(const ProgramEntry& entry, int argc, char** argv, ProgramOpti
     tail += argv[i];
   }
 
+  // An exception that cannot unwind (out of a destructor while unwinding, or
+  // a noexcept function) ends in std::terminate: give the terminal back first.
+  std::set_terminate([] {
+    endConsole();
+    std::abort();
+  });
   std::unique_ptr<ConsoleBackend> terminal;
   try {
     terminal = makeTerminalBackend();

@@ -22,6 +22,10 @@
 namespace wd {
 namespace {
 
+// An exception leaving a noexcept function cannot unwind to the entry.
+void failStep() { throw std::runtime_error("in a noexcept step"); }
+void runNoexcept(void (*step)()) noexcept { step(); }
+
 struct Finished {
   int status = -1;
   std::string stderrText;
@@ -86,6 +90,7 @@ TEST(ProgramMain, EveryEndRestoresTheTerminalAndShowsAFailure) {
     ProgramEntry entry;
     int exitCode;
     const char* stderrHas;  // "" when nothing is to be said
+    bool aborts = false;    // ends in std::terminate
   } cases[] = {
       {"returns", [](const std::string&) { return 3; }, 3, ""},
       {"exits", [](const std::string&) -> int { throw ProgramExit{4}; }, 4, ""},
@@ -94,12 +99,17 @@ TEST(ProgramMain, EveryEndRestoresTheTerminalAndShowsAFailure) {
       {"unexpected exception", [](const std::string&) -> int { throw std::logic_error("table index past its end"); },
        1, "table index past its end"},
       {"not an exception", [](const std::string&) -> int { throw 42; }, 1, "Unexpected failure"},
+      {"cannot unwind", [](const std::string&) -> int { runNoexcept(failStep); return 0; }, 0, "", true},
   };
   for (const Case& c : cases) {
     TestStation st;
     Finished f = runOnPty(c.entry, st);
-    ASSERT_TRUE(WIFEXITED(f.status)) << c.name << " ended by signal " << WTERMSIG(f.status);
-    EXPECT_EQ(WEXITSTATUS(f.status), c.exitCode) << c.name;
+    if (c.aborts) {
+      EXPECT_TRUE(WIFSIGNALED(f.status) && WTERMSIG(f.status) == SIGABRT) << c.name;
+    } else {
+      ASSERT_TRUE(WIFEXITED(f.status)) << c.name << " ended by signal " << WTERMSIG(f.status);
+      EXPECT_EQ(WEXITSTATUS(f.status), c.exitCode) << c.name;
+    }
     EXPECT_TRUE(f.localModes & ICANON) << c.name;
     EXPECT_TRUE(f.localModes & ECHO) << c.name;
     if (*c.stderrHas)

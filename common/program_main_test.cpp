@@ -94,6 +94,8 @@ TEST(ProgramMain, EveryEndRestoresTheTerminalAndShowsAFailure) {
   } cases[] = {
       {"returns", [](const std::string&) { return 3; }, 3, ""},
       {"exits", [](const std::string&) -> int { throw ProgramExit{4}; }, 4, ""},
+      {"exits with a reason", [](const std::string&) -> int { throw ProgramExit(2, "ORD: no such fix"); }, 2,
+       "ORD: no such fix"},
       {"run-time error", [](const std::string&) -> int { raise(kFileNotFound, "OMNI.V"); }, 1,
        "File not found: OMNI.V"},
       {"unexpected exception", [](const std::string&) -> int { throw std::logic_error("table index past its end"); },

@@ -42,10 +42,12 @@ int openPrinterLog() {
   return fd >= 0 ? fd : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
 }
 
-std::string failureText(const std::string& commandLine, bool jobTaken, int status) {
+std::string failureText(const std::string& commandLine, bool jobTaken, bool waited, int status) {
   std::string why;
   if (!jobTaken)
     why = "did not take the whole job";
+  else if (!waited)
+    why = "could not be waited for";
   else if (WIFEXITED(status))
     why = "ended with exit status " + std::to_string(WEXITSTATUS(status));
   else
@@ -95,11 +97,11 @@ void pipeToCommand(const std::string& commandLine, const std::string& bytes) {
   bool jobTaken = writeAll(fds[1], bytes) == 0;
   ::close(fds[1]);
   ::sigaction(SIGPIPE, &old, nullptr);
+  // A child that cannot be waited for has not printed either.
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  bool failed = !jobTaken || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-  if (failed && log >= 0) writeAll(log, failureText(commandLine, jobTaken, status));
+  bool waited = waitForChild(pid, status);
+  bool failed = !jobTaken || !waited || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+  if (failed && log >= 0) writeAll(log, failureText(commandLine, jobTaken, waited, status));
   if (log >= 0) ::close(log);
   if (failed) raise(kDeviceFault, "printer command failed");
 }

@@ -1,5 +1,6 @@
 #include "common/program_main.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -40,6 +41,9 @@ int runProgramMain(const ProgramEntry& entry, int argc, char** argv, ProgramOpti
   }
   setStationDir(resolved);
   setPrinterCommandFromEnvironment();
+  // An ignored SIGCHLD is inherited from whoever started us; it would make
+  // the programs and printer commands we wait for unwaitable.
+  ::signal(SIGCHLD, SIG_DFL);
 
   std::string tail;
   for (int i = 1; i < argc; ++i) {

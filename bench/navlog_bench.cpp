@@ -12,9 +12,6 @@ namespace {
 
 using namespace wd::testing;
 
-benchmark::State* g_state = nullptr;
-Plan g_resolved;
-
 // Departure and destination airports with 14 VORs between them, a zig-zag
 // from Chicago to the south-west, 30 to 70 nm apart.
 Plan sixteenFixPlan() {
@@ -39,23 +36,19 @@ Plan sixteenFixPlan() {
   return makePlan(fixes);
 }
 
-int benchEntry(const std::string&) {
-  Plan plan;
-  for (auto _ : *g_state) {
-    plan = g_resolved;
-    computeLegs(plan, kGreatCircle, kSegmentLimit);
-    buildNavigationLog(plan);
-  }
-  return 0;
-}
-
 void BM_SixteenFixLog(benchmark::State& state) {
   TestStation station;
   setStationDir(station.dir());
-  g_resolved = sixteenFixPlan();
+  const Plan resolved = sixteenFixPlan();
   setLogRun(150, 80);
-  g_state = &state;
-  runConsole(benchEntry, station, {});
+  runBody([&] {
+    Plan plan;
+    for (auto _ : state) {
+      plan = resolved;
+      computeLegs(plan, kGreatCircle, kSegmentLimit);
+      buildNavigationLog(plan);
+    }
+  }, station);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SixteenFixLog)->Unit(benchmark::kMicrosecond);

@@ -89,11 +89,15 @@ void installConsole(std::unique_ptr<ConsoleBackend> b, std::unique_ptr<Clock> cl
 
 void endConsole() {
   ConsoleState& s = state();
-  if (s.backend) {
-    if (s.screen.dirty) s.backend->show(s.screen);
-    s.backend->end();
+  // Taken out first: should the last drawing fail, the backend still ends.
+  std::unique_ptr<ConsoleBackend> b = std::move(s.backend);
+  if (b) {
+    try {
+      if (s.screen.dirty) b->show(s.screen);
+    } catch (...) {
+    }
+    b->end();
   }
-  s.backend.reset();
   s.clock.reset();
 }
 

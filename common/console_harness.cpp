@@ -15,22 +15,30 @@
 #include "common/keys.h"
 #include "common/numbers.h"
 #include "common/printer.h"
+#include "common/program_run.h"
 #include "common/programs.h"
 #include "common/station_path.h"
 
 namespace wd {
 namespace {
 
-struct HarnessStop {
-  RunEnd end;
-};
+struct HarnessStop {};
 
 constexpr char kPause = '\xff';
 
+// What the headless backend leaves for the run's result once the console
+// has ended.
+struct HeadlessRecord {
+  std::vector<Tone> tones;
+  std::optional<RunEnd> stop;  // why the harness stopped the program
+  double elapsed = 0;
+  std::string keysLeft;
+};
+
 class HeadlessBackend : public ConsoleBackend {
  public:
-  HeadlessBackend(VirtualClock& clock, std::vector<std::string> script, double limit, std::vector<Tone>& tones)
-      : clock_(clock), script_(script.begin(), script.end()), limit_(limit), tones_(tones) {
+  HeadlessBackend(VirtualClock& clock, std::vector<std::string> script, double limit, HeadlessRecord& record)
+      : clock_(clock), script_(script.begin(), script.end()), limit_(limit), record_(record) {
     nextAvailable_ = takePauses();
   }
 
@@ -46,28 +54,32 @@ class HeadlessBackend : public ConsoleBackend {
       idlePolls_ = 0;
       return key;
     }
-    if (seconds < 0) throw HarnessStop{RunEnd::kKeysExhausted};
+    if (seconds < 0) stop(RunEnd::kKeysExhausted);
     if (seconds == 0) {
-      if (++idlePolls_ > 1000000) throw HarnessStop{RunEnd::kBusyWait};
+      if (++idlePolls_ > 1000000) stop(RunEnd::kBusyWait);
       return {};
     }
     advanceTo(now + seconds);
     return {};
   }
 
-  void toneOn(int hz, double ticks) override { tones_.push_back({hz, ticks, clock_.monotonic()}); }
+  void toneOn(int hz, double ticks) override { record_.tones.push_back({hz, ticks, clock_.monotonic()}); }
   void toneOff() override {}
   void suspend() override {}
   void resume() override {}
-  void end() override {}
 
-  std::string keysLeft() const {
-    std::string out;
-    for (const auto& k : script_) out += k;
-    return out;
+  void end() override {
+    record_.elapsed = clock_.monotonic();
+    for (const auto& k : script_) record_.keysLeft += k;
   }
 
  private:
+  // Only the first reason counts: the program's unwinding may wait again.
+  [[noreturn]] void stop(RunEnd why) {
+    if (!record_.stop) record_.stop = why;
+    throw HarnessStop{};
+  }
+
   double takePauses() {
     double total = 0;
     while (!script_.empty() && !script_.front().empty() && script_.front()[0] == kPause) {
@@ -80,7 +92,7 @@ class HeadlessBackend : public ConsoleBackend {
   void advanceTo(double t) {
     if (t > limit_) {
       clock_.advance(limit_ - clock_.monotonic());
-      throw HarnessStop{RunEnd::kTimeLimit};
+      stop(RunEnd::kTimeLimit);
     }
     clock_.advance(t - clock_.monotonic());
     idlePolls_ = 0;
@@ -89,7 +101,7 @@ class HeadlessBackend : public ConsoleBackend {
   VirtualClock& clock_;
   std::deque<std::string> script_;
   double limit_;
-  std::vector<Tone>& tones_;
+  HeadlessRecord& record_;
   double nextAvailable_ = 0;
   long idlePolls_ = 0;
 };
@@ -202,43 +214,54 @@ std::string RunResult::dump() const {
   return out;
 }
 
-RunResult runConsole(ProgramEntry entry, const TestStation& station, ConsoleRun run) {
+RunResult runConsole(const ProgramEntry& entry, const TestStation& station, ConsoleRun run) {
   RunResult result;
+  HeadlessRecord record;
   auto clock = std::make_unique<VirtualClock>(run.start);
-  VirtualClock& clockRef = *clock;
-  auto backend = std::make_unique<HeadlessBackend>(clockRef, parseKeyScript(run.keys), run.timeLimit, result.tones);
-  HeadlessBackend& backendRef = *backend;
+  auto backend = std::make_unique<HeadlessBackend>(*clock, parseKeyScript(run.keys), run.timeLimit, record);
   setStationDir(station.dir());
   setPrinterCommand(run.printerCommand);
   setRunHook([&](const std::vector<std::string>& argv) {
     result.ran.push_back(argv);
     return run.onRun ? run.onRun(argv) : 0;
   });
-  installConsole(std::move(backend), std::move(clock));
-  try {
-    result.exitCode = entry(run.tail);
-    result.end = RunEnd::kReturned;
-  } catch (const ProgramExit& e) {
-    result.end = RunEnd::kExited;
-    result.exitCode = e.code;
-    result.error = e.reason;
-  } catch (const ProgramReplaced& r) {
-    result.end = RunEnd::kReplaced;
-    result.replacedBy = r.name;
-    result.replacedTail = r.tail;
-  } catch (const HarnessStop& s) {
-    result.end = s.end;
-  } catch (const RuntimeError& e) {
-    result.end = RunEnd::kError;
-    result.error = e.what();
-  }
-  result.screen = screen();
-  result.elapsed = clockRef.monotonic();
-  result.keysLeft = backendRef.keysLeft();
-  endConsole();
+  ProgramOutcome out = runProgram(entry, run.tail, std::move(backend), std::move(clock));
   setRunHook(nullptr);
   setPrinterCommand(std::nullopt);
+  result.exitCode = out.exitCode;
+  switch (out.end) {
+    case ProgramEnd::kReturned: result.end = RunEnd::kReturned; break;
+    case ProgramEnd::kExited:
+      result.end = RunEnd::kExited;
+      result.error = out.error;
+      break;
+    case ProgramEnd::kReplaced:
+      result.end = RunEnd::kReplaced;
+      result.replacedBy = out.replacedBy;
+      result.replacedTail = out.replacementTail;
+      break;
+    case ProgramEnd::kFailed:
+      result.end = RunEnd::kError;
+      result.error = out.error;
+      break;
+  }
+  if (record.stop) {
+    result.end = *record.stop;
+    result.error.clear();
+    result.exitCode = 0;
+  }
+  result.screen = screen();
+  result.tones = std::move(record.tones);
+  result.elapsed = record.elapsed;
+  result.keysLeft = std::move(record.keysLeft);
   return result;
+}
+
+RunResult runBody(const std::function<void()>& body, const TestStation& station, ConsoleRun run) {
+  return runConsole([&](const std::string&) {
+    body();
+    return 0;
+  }, station, std::move(run));
 }
 
 }  // namespace wd

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/clock.h"
-#include "common/program_main.h"
+#include "common/program_run.h"
 #include "common/screen.h"
 
 namespace wd {
@@ -49,7 +49,7 @@ enum class RunEnd {
   kKeysExhausted,  // it waited for a key after the script ran out
   kTimeLimit,      // the virtual time limit passed
   kBusyWait,       // it polled the keyboard over and over without waiting
-  kError,          // a run-time error escaped the program
+  kError,          // an exception escaped the program's own handler
 };
 
 struct ConsoleRun {
@@ -94,6 +94,10 @@ int errorOf(const std::function<void()>& step);
 // The keys of a script as PC keys; pauses are items "\xff" + seconds text.
 std::vector<std::string> parseKeyScript(std::string_view script);
 
-RunResult runConsole(ProgramEntry entry, const TestStation& station, ConsoleRun run);
+// Runs the entry through the programs' own runProgram on a headless console.
+RunResult runConsole(const ProgramEntry& entry, const TestStation& station, ConsoleRun run);
+
+// Runs steps of a program as an entry that returns 0 after them.
+RunResult runBody(const std::function<void()>& body, const TestStation& station, ConsoleRun run = {});
 
 }  // namespace wd

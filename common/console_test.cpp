@@ -12,14 +12,9 @@
 namespace wd {
 namespace {
 
-// The body of the program under test; entries are plain functions.
-std::function<int()> g_body;
-int entry(const std::string&) { return g_body(); }
-
-RunResult runBody(std::function<int()> body, ConsoleRun run = {}) {
+RunResult runBody(const std::function<int()>& body, ConsoleRun run = {}) {
   TestStation st;
-  g_body = std::move(body);
-  return runConsole(entry, st, std::move(run));
+  return runConsole([&](const std::string&) { return body(); }, st, std::move(run));
 }
 
 TEST(Console, KeysArriveAsThePcDeliveredThem) {

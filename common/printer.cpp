@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "common/fd_io.h"
 #include "common/numbers.h"
 #include "common/programs.h"
 #include "common/station_files.h"
@@ -22,34 +22,13 @@ namespace {
 
 std::optional<std::string> g_printerCommand;
 
-bool writeAll(int fd, std::string_view bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
+// The printer file failing is the printer failing.
+void appendToPrinterFile(const std::string& designPath, const std::string& bytes) {
+  try {
+    appendWholeFile(designPath, bytes);
+  } catch (const RuntimeError& e) {
+    raise(kDeviceFault, "printer file: " + e.detail());
   }
-  return true;
-}
-
-// A job that cannot be appended whole is taken back, so that the file never
-// ends in half a print-out.
-void appendToFile(const std::string& designPath, const std::string& bytes) {
-  std::string path = realPath(designPath);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) raise(kDeviceFault, "printer file");
-  struct stat before{};
-  if (::fstat(fd, &before) != 0) {
-    ::close(fd);
-    raise(kDeviceFault, "printer file");
-  }
-  if (!writeAll(fd, bytes)) {
-    [[maybe_unused]] int rc = ::ftruncate(fd, before.st_size);
-    ::close(fd);
-    raise(kDeviceFault, "printer file");
-  }
-  if (::close(fd) != 0) raise(kDeviceFault, "printer file");
 }
 
 // Where the printer command's own output goes: the printer log, never the
@@ -63,10 +42,12 @@ int openPrinterLog() {
   return fd >= 0 ? fd : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
 }
 
-std::string failureText(const std::string& commandLine, bool jobTaken, int status) {
+std::string failureText(const std::string& commandLine, bool jobTaken, bool waited, int status) {
   std::string why;
   if (!jobTaken)
     why = "did not take the whole job";
+  else if (!waited)
+    why = "could not be waited for";
   else if (WIFEXITED(status))
     why = "ended with exit status " + std::to_string(WEXITSTATUS(status));
   else
@@ -104,7 +85,8 @@ void pipeToCommand(const std::string& commandLine, const std::string& bytes) {
     }
     ::execvp(argv[0], argv.data());
     const char* reason = std::strerror(errno);
-    [[maybe_unused]] bool told = writeAll(2, cannotRun) && writeAll(2, reason) && writeAll(2, "\r\n");
+    [[maybe_unused]] bool told =
+        writeAll(2, cannotRun) == 0 && writeAll(2, reason) == 0 && writeAll(2, "\r\n") == 0;
     ::_exit(127);
   }
   ::close(fds[0]);
@@ -112,14 +94,14 @@ void pipeToCommand(const std::string& commandLine, const std::string& bytes) {
   struct sigaction ignore{}, old{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &old);
-  bool jobTaken = writeAll(fds[1], bytes);
+  bool jobTaken = writeAll(fds[1], bytes) == 0;
   ::close(fds[1]);
   ::sigaction(SIGPIPE, &old, nullptr);
+  // A child that cannot be waited for has not printed either.
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  bool failed = !jobTaken || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-  if (failed && log >= 0) writeAll(log, failureText(commandLine, jobTaken, status));
+  bool waited = waitForChild(pid, status);
+  bool failed = !jobTaken || !waited || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+  if (failed && log >= 0) writeAll(log, failureText(commandLine, jobTaken, waited, status));
   if (log >= 0) ::close(log);
   if (failed) raise(kDeviceFault, "printer command failed");
 }
@@ -160,7 +142,7 @@ void Printer::close() {
   } else if (g_printerCommand) {
     pipeToCommand(*g_printerCommand, job_);
   } else {
-    appendToFile(kPrinterOutFile, job_);
+    appendToPrinterFile(kPrinterOutFile, job_);
   }
 }
 

@@ -1,9 +1,12 @@
 #include "common/program_main.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include "common/clock.h"
 #include "common/console.h"
@@ -11,6 +14,7 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/printer.h"
+#include "common/program_run.h"
 #include "common/programs.h"
 #include "common/station_path.h"
 #include "common/terminal.h"
@@ -27,7 +31,7 @@ void printLastScreen() {
 
 }  // namespace
 
-int runProgramMain(ProgramEntry entry, int argc, char** argv, ProgramOptions options) {
+int runProgramMain(const ProgramEntry& entry, int argc, char** argv, ProgramOptions options) {
   std::string dir = stationDirFromEnvironment();
   char resolved[4096];
   if (::chdir(dir.c_str()) != 0 || !::getcwd(resolved, sizeof resolved)) {
@@ -37,6 +41,9 @@ int runProgramMain(ProgramEntry entry, int argc, char** argv, ProgramOptions opt
   }
   setStationDir(resolved);
   setPrinterCommandFromEnvironment();
+  // An ignored SIGCHLD is inherited from whoever started us; it would make
+  // the programs and printer commands we wait for unwaitable.
+  ::signal(SIGCHLD, SIG_DFL);
 
   std::string tail;
   for (int i = 1; i < argc; ++i) {
@@ -44,27 +51,28 @@ int runProgramMain(ProgramEntry entry, int argc, char** argv, ProgramOptions opt
     tail += argv[i];
   }
 
-  int code = 0;
-  std::string error;
-  try {
-    installConsole(makeTerminalBackend(), std::make_unique<RealClock>());
-    code = entry(tail);
-  } catch (const ProgramExit& e) {
-    code = e.code;
-    error = e.reason;
-  } catch (const ProgramReplaced& r) {
+  // An exception that cannot unwind (out of a destructor while unwinding, or
+  // a noexcept function) ends in std::terminate: give the terminal back first.
+  std::set_terminate([] {
     endConsole();
-    execReplacement(r.path, r.tail);
-    std::fprintf(stderr, "%s: cannot start %s: %s\n", argv[0], r.path.c_str(), std::strerror(errno));
-    return 1;
+    std::abort();
+  });
+  std::unique_ptr<ConsoleBackend> terminal;
+  try {
+    terminal = makeTerminalBackend();
   } catch (const RuntimeError& e) {
-    error = e.what();
-    code = 1;
+    std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+    return 1;
   }
-  endConsole();
+  ProgramOutcome out = runProgram(entry, tail, std::move(terminal), std::make_unique<RealClock>());
+  if (out.end == ProgramEnd::kReplaced) {
+    execReplacement(out.replacementPath, out.replacementTail);
+    std::fprintf(stderr, "%s: cannot start %s: %s\n", argv[0], out.replacementPath.c_str(), std::strerror(errno));
+    return 1;
+  }
   if (options.leaveScreen) printLastScreen();
-  if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
-  return code;
+  if (!out.error.empty()) std::fprintf(stderr, "%s\n", out.error.c_str());
+  return out.exitCode;
 }
 
 }  // namespace wd

@@ -1,14 +1,11 @@
 // The entry of a station program on a real terminal: the station directory,
-// the console, the unwinding of an end or a replacement, and the exec.
+// the terminal console, and what follows the program's end: the exec of a
+// replacement or the error on standard error.
 #pragma once
 
-#include <string>
+#include "common/program_run.h"
 
 namespace wd {
-
-// A station program: its command tail (the words of the command line joined
-// by single blanks) in, its exit code out.
-using ProgramEntry = int (*)(const std::string& commandTail);
 
 struct ProgramOptions {
   // After the terminal is restored, print the last screen to standard output,
@@ -16,6 +13,6 @@ struct ProgramOptions {
   bool leaveScreen = false;
 };
 
-int runProgramMain(ProgramEntry entry, int argc, char** argv, ProgramOptions options = {});
+int runProgramMain(const ProgramEntry& entry, int argc, char** argv, ProgramOptions options = {});
 
 }  // namespace wd

@@ -2,6 +2,8 @@
 // (an argument vector, never a shell), and the DOS commands the station uses.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,10 @@ std::vector<std::string> splitWords(std::string_view commandLine);
 // others are its arguments. The screen is handed to it and redrawn after.
 // Returns the program's exit status, or -1 when the program is missing.
 int runAndWait(std::string_view commandLine);
+
+// Waits for a child to end and gives its wait status; false when it cannot
+// be waited for.
+bool waitForChild(pid_t pid, int& status);
 
 // Executes a replacement for real (called after the console ended). Returns
 // only when exec failed.

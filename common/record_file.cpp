@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/errors.h"
+#include "common/fd_io.h"
 #include "common/station_path.h"
 
 namespace wd {
@@ -67,17 +68,9 @@ std::string RecordFile::readPadded(long n) const {
   if (fd_ < 0) raise(kBadFileMode, "record file not open");
   if (n < 1 || n > kMaxRecord) raise(kBadRecordNumber, name_);
   std::string out(static_cast<size_t>(recordLength_), '\0');
-  off_t at = static_cast<off_t>(n - 1) * recordLength_;
-  size_t done = 0;
-  while (done < out.size()) {
-    ssize_t got = ::pread(fd_, out.data() + done, out.size() - done, at + static_cast<off_t>(done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      raise(errorNumberFromErrno(errno), name_);
-    }
-    if (got == 0) break;
-    done += static_cast<size_t>(got);
-  }
+  size_t got = 0;
+  if (int err = readAllAt(fd_, out, static_cast<off_t>(n - 1) * recordLength_, got))
+    raise(errorNumberFromErrno(err), name_);
   return out;
 }
 
@@ -91,16 +84,8 @@ void RecordFile::write(long n, std::string_view bytes) {
   if (n < 1 || n > kMaxRecord) raise(kBadRecordNumber, name_);
   std::string rec(bytes.substr(0, static_cast<size_t>(recordLength_)));
   rec.resize(static_cast<size_t>(recordLength_), ' ');
-  off_t at = static_cast<off_t>(n - 1) * recordLength_;
-  size_t done = 0;
-  while (done < rec.size()) {
-    ssize_t put = ::pwrite(fd_, rec.data() + done, rec.size() - done, at + static_cast<off_t>(done));
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      raise(errorNumberFromErrno(errno), name_);
-    }
-    done += static_cast<size_t>(put);
-  }
+  if (int err = writeAllAt(fd_, rec, static_cast<off_t>(n - 1) * recordLength_))
+    raise(errorNumberFromErrno(err), name_);
 }
 
 }  // namespace wd

@@ -1,7 +1,6 @@
 #include "common/station_path.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,52 +98,6 @@ long fileLength(std::string_view designPath) {
   if (::stat(realPath(designPath).c_str(), &st) != 0)
     raise(errorNumberFromErrno(errno), std::string(designPath));
   return static_cast<long>(st.st_size);
-}
-
-std::string readWholeFile(std::string_view designPath) {
-  std::string path = realPath(designPath);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) raise(errorNumberFromErrno(errno), std::string(designPath));
-  std::string out;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      raise(errorNumberFromErrno(err), std::string(designPath));
-    }
-    if (n == 0) break;
-    out.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return out;
-}
-
-void writeWholeFile(std::string_view designPath, std::string_view bytes, unsigned mode) {
-  std::string path = realPath(designPath);
-  std::string temp = path + ".~tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-  if (fd < 0) raise(errorNumberFromErrno(errno), std::string(designPath));
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      raise(errorNumberFromErrno(err), std::string(designPath));
-    }
-    done += static_cast<size_t>(n);
-  }
-  ::fchmod(fd, mode);
-  if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    raise(errorNumberFromErrno(err), std::string(designPath));
-  }
 }
 
 }  // namespace wd

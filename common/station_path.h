@@ -37,9 +37,18 @@ long fileLength(std::string_view designPath);
 // Reads a whole file; a missing one is error 53.
 std::string readWholeFile(std::string_view designPath);
 
-// Writes a whole file atomically: a temporary in the same directory, renamed
-// into place, so that a crash never leaves half a file. Files holding logon
-// secrets pass mode 0600.
+// Writes a whole file atomically and durably: an exclusively created
+// temporary in the same directory, synced, renamed into place, and the
+// directory synced, so that a crash or a power loss leaves the old file or
+// the new one. Files holding logon secrets pass mode 0600.
 void writeWholeFile(std::string_view designPath, std::string_view bytes, unsigned mode = 0644);
+
+// Appends bytes to a file, creating it; on a failed write nothing of them
+// stays in a regular file.
+void appendWholeFile(std::string_view designPath, std::string_view bytes);
+
+// Removes the temporaries of writeWholeFile that a killed program left in the
+// station directory and its sub-directories.
+void removeStaleTemporaries();
 
 }  // namespace wd

@@ -1,10 +1,5 @@
 #include "common/text_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/station_path.h"
@@ -14,19 +9,19 @@ namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-std::string cutAtCtrlZ(std::string s) {
+void cutAtCtrlZ(std::string& s) {
   size_t z = s.find('\x1a');
   if (z != std::string::npos) s.resize(z);
-  return s;
 }
 
 }  // namespace
 
-TextInput::TextInput(std::string_view designPath) : text_(cutAtCtrlZ(readWholeFile(designPath))) {}
+TextInput::TextInput(std::string_view designPath) : text_(readWholeFile(designPath)) { cutAtCtrlZ(text_); }
 
 TextInput TextInput::fromBytes(std::string bytes) {
   TextInput in;
-  in.text_ = cutAtCtrlZ(std::move(bytes));
+  in.text_.swap(bytes);
+  cutAtCtrlZ(in.text_);
   return in;
 }
 
@@ -98,21 +93,7 @@ void TextOutput::close() {
     writeWholeFile(name_, pending_);
     return;
   }
-  std::string path = realPath(name_);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) raise(errorNumberFromErrno(errno), name_);
-  size_t done = 0;
-  while (done < pending_.size()) {
-    ssize_t n = ::write(fd, pending_.data() + done, pending_.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      raise(errorNumberFromErrno(err), name_);
-    }
-    done += static_cast<size_t>(n);
-  }
-  ::close(fd);
+  appendWholeFile(name_, pending_);
 }
 
 }  // namespace wd

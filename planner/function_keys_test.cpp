@@ -13,19 +13,14 @@
 namespace wd {
 namespace {
 
-std::function<void()> g_body;
-int entry(const std::string&) {
-  resetPlannerRun();
-  resetFunctionKeys();
-  g_body();
-  return 0;
-}
-
-RunResult runBody(std::function<void()> body, const TestStation& st, std::string keys = {}) {
-  g_body = std::move(body);
+RunResult runPlannerSteps(const std::function<void()>& body, const TestStation& st, std::string keys = {}) {
   ConsoleRun run;
   run.keys = std::move(keys);
-  return runConsole(entry, st, std::move(run));
+  return runBody([&] {
+    resetPlannerRun();
+    resetFunctionKeys();
+    body();
+  }, st, std::move(run));
 }
 
 std::string labels() {
@@ -37,7 +32,7 @@ std::string labels() {
 TEST(FunctionKeys, StartUpTogglesAndTheirCouplings) {
   TestStation st;
   std::vector<std::string> seen;
-  runBody([&] {
+  runPlannerSteps([&] {
     initialToggles();
     seen.push_back(labels());
     toggleWinds();  // stored winds on: optimisation off
@@ -62,12 +57,12 @@ TEST(FunctionKeys, AlertLabelFollowsTheAlertFiles) {
   TestStation st;
   std::string empty, present;
   st.write("ALERT/TOPO.DB", "");
-  runBody([&] {
+  runPlannerSteps([&] {
     initialToggles();
     empty = cp437ToUtf8(modeLabel(8));
   }, st);
   st.write("ALERT/tca.db", std::string(120, '\x01'));
-  runBody([&] {
+  runPlannerSteps([&] {
     initialToggles();
     present = cp437ToUtf8(modeLabel(8));
   }, st);
@@ -89,7 +84,7 @@ TEST(FunctionKeys, KeySetsBindTheirKeysAndShowTheLabelLine) {
     numberAttr.push_back(screenAttr(25, 1));
     labelAttr.push_back(screenAttr(25, 3));
   };
-  RunResult r = runBody([&] {
+  RunResult r = runPlannerSteps([&] {
     initialToggles();
     useKeySet(KeySet::kTypedRoute, [&] { ++flips; });
     waitKey();  // F6 flips, F9 toggles while waiting; then "x"
@@ -133,7 +128,7 @@ TEST(FunctionKeys, KeySetsBindTheirKeysAndShowTheLabelLine) {
 TEST(FunctionKeys, StopUnwindsAndCounts) {
   TestStation st;
   int stops = 0;
-  RunResult r = runBody([&] {
+  RunResult r = runPlannerSteps([&] {
     g_run.externalRequest = true;
     for (int i = 0; i < 3; ++i) {
       try {

@@ -140,14 +140,9 @@ inline Plan meridianPlan(const MeridianDatabase& db) {
 }
 
 // Builds the log of a plan in the test console.
-inline Plan g_logPlan;
-inline int logEntry(const std::string&) {
-  buildNavigationLog(g_logPlan);
-  return 0;
-}
 inline RunResult runLog(const Plan& plan, const TestStation& station) {
-  g_logPlan = plan;
-  return runConsole(logEntry, station, {});
+  Plan logged = plan;
+  return runBody([&] { buildNavigationLog(logged); }, station);
 }
 
 }  // namespace wd::testing

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/errors.h"
 #include "common/keys.h"
 #include "planner/log/fix_line.h"
@@ -61,20 +63,6 @@ TEST(FuelColumn, RepeatedFigureShowsUnderscores) {
   EXPECT_EQ(fuelColumn(-3.7f, last), "    -3");
 }
 
-int g_printError = 0;
-
-int printEntry(const std::string&) {
-  g_printError = 0;
-  try {
-    printStoredLog();
-  } catch (const RuntimeError& e) {
-    g_printError = e.number();
-  } catch (const PlanStop&) {
-    g_printError = -1;
-  }
-  return 0;
-}
-
 class PrintLogTest : public StationTest {
  protected:
   void SetUp() override {
@@ -83,11 +71,23 @@ class PrintLogTest : public StationTest {
     ASSERT_EQ(runLog(meridianPlan(writeMeridianDatabase()), station).end, RunEnd::kReturned);
     setLogRun(120, 60);
   }
-  RunResult print(std::string keys = "") {
+  RunResult print(std::string keys = "", std::optional<std::string> printerCommand = {}) {
     ConsoleRun r;
     r.keys = std::move(keys);
-    return runConsole(printEntry, station, r);
+    r.printerCommand = std::move(printerCommand);
+    return runBody([this] {
+      printError = 0;
+      try {
+        printStoredLog();
+      } catch (const RuntimeError& e) {
+        printError = e.number();
+      } catch (const PlanStop&) {
+        printError = -1;
+      }
+    }, station, std::move(r));
   }
+
+  int printError = 0;  // what printStoredLog raised; -1 for the stop key
 };
 
 const std::string kLegendAndEnd =
@@ -101,7 +101,7 @@ const std::string kLegendAndEnd =
 TEST_F(PrintLogTest, FixLinesGetTheFuelColumnAndTheLogEndsWithTheLegend) {
   station.write("FUEL", "100\r\n100\r\n 85.6 \r\n-3\r\n");
   RunResult r = print();
-  EXPECT_EQ(g_printError, 0);
+  EXPECT_EQ(printError, 0);
   EXPECT_EQ(r.row(1).substr(0, 10), "[PRINTING]");
   std::string plan = station.read("PLAN");
   std::string printed = station.read("PRINTER.OUT");
@@ -130,13 +130,13 @@ TEST_F(PrintLogTest, AnotherDeviceNameIsAFileWithTheSameBytes) {
 TEST_F(PrintLogTest, FuelShorterThanTheLogIsInputPastEnd) {
   station.write("FUEL", " 0 \r\n 0 \r\n");
   print();
-  EXPECT_EQ(g_printError, kInputPastEnd);
+  EXPECT_EQ(printError, kInputPastEnd);
 }
 
 TEST_F(PrintLogTest, MissingFileIsFileNotFound) {
   station.remove("FUEL");
   print();
-  EXPECT_EQ(g_printError, kFileNotFound);
+  EXPECT_EQ(printError, kFileNotFound);
 }
 
 TEST_F(PrintLogTest, FailedPrintOutDeliversNothing) {
@@ -151,7 +151,7 @@ TEST_F(PrintLogTest, FailedPrintOutDeliversNothing) {
     else
       station.remove("FUEL");
     print();
-    EXPECT_EQ(g_printError, c.error);
+    EXPECT_EQ(printError, c.error);
     EXPECT_FALSE(station.exists("PRINTER.OUT")) << station.read("PRINTER.OUT").size() << " bytes printed";
   }
 }
@@ -159,7 +159,7 @@ TEST_F(PrintLogTest, FailedPrintOutDeliversNothing) {
 TEST_F(PrintLogTest, StopDuringPrintingEndsThePageWithAFormFeed) {
   g_run.menuChoice = kMenuD;
   print("{F10}");
-  EXPECT_EQ(g_printError, -1);
+  EXPECT_EQ(printError, -1);
   std::string printed = station.read("PRINTER.OUT");
   ASSERT_FALSE(printed.empty());
   EXPECT_EQ(printed.back(), '\x0c');
@@ -167,10 +167,8 @@ TEST_F(PrintLogTest, StopDuringPrintingEndsThePageWithAFormFeed) {
 }
 
 TEST_F(PrintLogTest, FailingPrinterIsADeviceFault) {
-  ConsoleRun r;
-  r.printerCommand = "false";
-  runConsole(printEntry, station, r);
-  EXPECT_EQ(g_printError, kDeviceFault);
+  print("", "false");
+  EXPECT_EQ(printError, kDeviceFault);
 }
 
 }  // namespace

@@ -190,25 +190,19 @@ TEST_F(NavaidListTest, ReadsListsWrittenElsewhere) {
 }
 
 // The notice is drawn while the list loads and the screen is put back.
-std::string g_duringLoad;
-uint8_t g_attr = 0;
-
-int standbyProgram(const std::string&) {
-  color(7, 0);
-  printAt(5, 30, "under the notice");
-  {
-    StandbyNotice notice;
-    g_duringLoad = rowText(screen(), 5, 37, 43);
-    g_attr = screenAttr(5, 37);
-  }
-  return 0;
-}
-
 TEST(StandbyNotice, BlinksOnRowFiveAndIsTakenAway) {
   TestStation station;
-  RunResult r = runConsole(standbyProgram, station, {});
-  EXPECT_EQ(g_duringLoad, "STANDBY");
-  EXPECT_EQ(g_attr, attribute(30, 4));
+  std::string duringLoad;
+  uint8_t attr = 0;
+  RunResult r = runBody([&] {
+    color(7, 0);
+    printAt(5, 30, "under the notice");
+    StandbyNotice notice;
+    duringLoad = rowText(screen(), 5, 37, 43);
+    attr = screenAttr(5, 37);
+  }, station);
+  EXPECT_EQ(duringLoad, "STANDBY");
+  EXPECT_EQ(attr, attribute(30, 4));
   EXPECT_EQ(r.row(5).substr(29, 16), "under the notice");
   EXPECT_EQ(r.attr(5, 37), attribute(7, 0));
 }

@@ -8,6 +8,7 @@
 #include "common/cp437.h"
 #include "planner/log/log_test_fixture.h"
 #include "planner/plan.h"
+#include "planner/planner_testing.h"
 #include "planner/program/vivavevo.h"
 
 namespace wd {
@@ -18,9 +19,9 @@ using testing::fileLines;
 class PlanMenusTest : public ::testing::Test {
  protected:
   PlanMenusTest() {
-    st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,TEST FIELD,K1,note7\r\n");
-    st.write("ID.ING", "JANE PILOT,CERT123,N12345AB\r\n");
-    st.write("FAAFORM", "X,JANE PILOT,CERT123,N12345AB,,,,, 0 ,0,120,,6000,IFR,12000,\x9f\r\n");
+    testing::writePlannerSettings(st, {.station = "TEST FIELD",
+                                       .pilot = "JANE PILOT,CERT123,N12345AB",
+                                       .form = "X,JANE PILOT,CERT123,N12345AB,,,,, 0 ,0,120,,6000,IFR,12000"});
     for (const char* p : {"ZAROR", "VIVAVEVO"}) st.installProgram(p);
     setStationDir(st.dir());
     testing::writeMeridianDatabase();

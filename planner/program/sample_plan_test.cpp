@@ -10,6 +10,7 @@
 #include "common/station_path.h"
 #include "planner/log/log_test_fixture.h"
 #include "planner/plan.h"
+#include "planner/planner_testing.h"
 #include "planner/program/vivavevo.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
@@ -53,9 +54,7 @@ TEST(SamplePlan, OrdToMciOverVorsAgreesWithTheSphere) {
   TestStation st;
   setStationDir(st.dir());
   navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
-  st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
-  st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
-  st.write("FAAFORM", "X,Ann Lee,CFI123,N123AB,,,,, 0 ,0,120,,5000,f14,12000,\x9f\r\n");
+  testing::writePlannerSettings(st, {.station = "SAMPLE FBO", .form = "X,Ann Lee,CFI123,N123AB,,,,, 0 ,0,120,,5000,f14,12000"});
   st.installProgram("ZAROR");
 
   ConsoleRun run;

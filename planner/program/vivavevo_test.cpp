@@ -15,6 +15,7 @@
 #include "common/station_state.h"
 #include "planner/function_keys.h"
 #include "planner/messages.h"
+#include "planner/planner_testing.h"
 #include "planner/program/menu_table.h"
 #include "planner/run_state.h"
 
@@ -23,32 +24,24 @@ namespace {
 
 const char* const kPrograms[] = {"ZAROR", "VIVAVEVO", "AIRPORT", "CHARTER", "IXSCTN", "S", "NAVTLU", "WB"};
 
-// The menu a test runs the planner with: the station's, with actions
-// swapped in by the test.
-const MenuTable* g_testMenu = &kFlightPlanMenu;
-int plannerWithTestMenu(const std::string& tail) { return runPlanner(tail, *g_testMenu); }
-
 // A station with the settings the planner reads and the programs it starts.
 class VivavevoTest : public ::testing::Test {
  protected:
   VivavevoTest() {
-    st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,LOGAN FBO,K1,note7\r\n");
-    st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
-    st.write("FAAFORM", "BOS-JFK,Ann Lee,CFI123,N123AB,BOS,JFK,,, 8000 ,1.5,120,,5000,f14,12000,\x9f\r\n");
+    testing::writePlannerSettings(st, {.form = "BOS-JFK,Ann Lee,CFI123,N123AB,BOS,JFK,,, 8000 ,1.5,120,,5000,f14,12000"});
     std::string header(17, '\0');
     putInt16(header, 2, 2);
     st.write("OMNI/OMNI.MAG", header + std::string(34, ' '));
     for (const char* p : kPrograms) st.installProgram(p);
-    g_testMenu = &menu_;
   }
-  ~VivavevoTest() override { g_testMenu = &kFlightPlanMenu; }
 
   RunResult run(std::string keys, std::string tail = {}, double timeLimit = 3600) {
     ConsoleRun r;
     r.keys = std::move(keys);
     r.tail = std::move(tail);
     r.timeLimit = timeLimit;
-    return runConsole(plannerWithTestMenu, st, std::move(r));
+    // The station's menu, with the actions the test swapped in.
+    return runConsole([this](const std::string& t) { return runPlanner(t, menu_); }, st, std::move(r));
   }
 
   void setAction(char key, MenuAction action) { menu_[static_cast<size_t>(key - 'A')].action = action; }

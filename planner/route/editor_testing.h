@@ -51,25 +51,12 @@ inline void drawRouteForm(const std::vector<std::string>& words, int rows = kMax
   }
 }
 
-inline std::function<void()>& body() {
-  static std::function<void()> b;
-  return b;
-}
-
-inline int bodyEntry(const std::string&) {
-  body()();
-  return 0;
-}
-
 // Runs fn on the headless console with the key script.
-inline RunResult runWithKeys(std::function<void()> fn, std::string keys = {}) {
+inline RunResult runWithKeys(const std::function<void()>& fn, std::string keys = {}) {
   TestStation station;
-  body() = std::move(fn);
   ConsoleRun run;
   run.keys = std::move(keys);
-  RunResult r = runConsole(bodyEntry, station, std::move(run));
-  body() = nullptr;
-  return r;
+  return runBody(fn, station, std::move(run));
 }
 
 // The route word shown on form row i (1-based) of a finished run.

@@ -17,12 +17,6 @@
 namespace wd {
 namespace {
 
-std::function<void()> g_body;
-int bodyEntry(const std::string&) {
-  g_body();
-  return 0;
-}
-
 // Element values as a body leaves them; the body runs on the Chicago
 // station with the keys given.
 class FindXsctnTest : public ::testing::Test {
@@ -32,16 +26,15 @@ class FindXsctnTest : public ::testing::Test {
     testing::writeChicagoDatabase();
   }
 
-  RunResult run(std::function<void()> body, std::string keys = {}) {
-    g_body = [this, body = std::move(body)] {
+  RunResult run(const std::function<void()>& body, std::string keys = {}) {
+    ConsoleRun r;
+    r.keys = std::move(keys);
+    return runBody([&] {
       resetPlannerRun();
       forgetRunNavaidList();
       plan = Plan{};
       body();
-    };
-    ConsoleRun r;
-    r.keys = std::move(keys);
-    return runConsole(bodyEntry, st, std::move(r));
+    }, st, std::move(r));
   }
 
   // The index record of a name in the fixture's XSCTN.V.

@@ -120,12 +120,6 @@ TEST(TypedLines, AirwayAtEitherEnd) {
   g_run.statusMessage.clear();
 }
 
-std::function<void()> g_body;
-int bodyEntry(const std::string&) {
-  g_body();
-  return 0;
-}
-
 class ResolveTest : public ::testing::Test {
  protected:
   ResolveTest() { testing::writePlannerStation(st); }
@@ -134,7 +128,9 @@ class ResolveTest : public ::testing::Test {
   // the plan up (the status message says why).
   RunResult resolve(const std::vector<std::string>& lines, std::string keys = {}) {
     abandoned = false;
-    g_body = [this, lines] {
+    ConsoleRun r;
+    r.keys = std::move(keys);
+    return runBody([&] {
       resetPlannerRun();
       forgetRunNavaidList();
       setLines(plan, lines);
@@ -144,10 +140,7 @@ class ResolveTest : public ::testing::Test {
       } catch (const PlanAbandoned&) {
         abandoned = true;
       }
-    };
-    ConsoleRun r;
-    r.keys = std::move(keys);
-    return runConsole(bodyEntry, st, std::move(r));
+    }, st, std::move(r));
   }
 
   TestStation st;

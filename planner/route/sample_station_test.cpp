@@ -8,6 +8,7 @@
 #include "common/station_path.h"
 #include "planner/log/geometry.h"
 #include "planner/plan.h"
+#include "planner/planner_testing.h"
 #include "planner/program/vivavevo.h"
 #include "planner/route/route_testing.h"
 #include "tools/navimport/airports.h"
@@ -27,9 +28,7 @@ TEST(SampleStation, TypedRouteResolvesToTheSourcePositions) {
   setStationDir(st.dir());
   navimport::NavData data = navimport::readNavData(WINGDESK_SAMPLE_DIR);
   navimport::importNavData(data, navimport::Region{0, 90, 0, 180});
-  st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
-  st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
-  st.write("FAAFORM", "ORD-MDW,Ann Lee,CFI123,N123AB,ORD,MDW,,, 8000 ,1.5,120,,5000,f14,12000,\x9f\r\n");
+  testing::writePlannerSettings(st, {.station = "SAMPLE FBO"});
 
   navimport::Point midway{};
   for (const navimport::AirportRow& a : data.apt.rows)

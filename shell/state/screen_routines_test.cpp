@@ -13,17 +13,12 @@
 namespace wd {
 namespace {
 
-std::function<void()> g_body;
-int entry(const std::string&) {
-  resetShellState();
-  g_body();
-  return 0;
-}
-
-RunResult runBody(std::function<void()> body, ConsoleRun run = {}) {
+RunResult runBody(const std::function<void()>& body, ConsoleRun run = {}) {
   TestStation st;
-  g_body = std::move(body);
-  return runConsole(entry, st, std::move(run));
+  return wd::runBody([&] {
+    resetShellState();
+    body();
+  }, st, std::move(run));
 }
 
 TEST(ZuluTime, OffsetWrapsTheHourAndPadsIt) {

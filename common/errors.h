@@ -12,6 +12,7 @@ namespace wd {
 enum ErrorNumber : int {
   kIllegalFunctionCall = 5,
   kOverflow = 6,
+  kTypeMismatch = 13,
   kOutOfMemory = 7,
   kSubscriptOutOfRange = 9,
   kDivisionByZero = 11,

@@ -66,6 +66,15 @@ SignIn readIdFile() {
   return s;
 }
 
+bool tailNumberAllowed(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
 void writeIdFile(const SignIn& s) {
   for (const std::string* f : {&s.name, &s.certificate, &s.tail}) checkRecordField(*f);
   TextOutput out(kIdFile);

@@ -26,6 +26,8 @@ struct SignIn {
 };
 
 SignIn readIdFile();
+// A tail number names the aircraft's files: letters, digits and "-" only.
+bool tailNumberAllowed(std::string_view text);
 void writeIdFile(const SignIn& signIn);
 
 // VARIABLE.ING: line 1 three numbers, line 2 seven text fields. Fields 1 and

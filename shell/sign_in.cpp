@@ -42,15 +42,6 @@ bool fieldReplyAllowed(std::string_view reply) {
   return reply.find(',') == std::string_view::npos && reply.find('"') == std::string_view::npos;
 }
 
-bool tailNumberAllowed(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-    if (!ok) return false;
-  }
-  return true;
-}
-
 void signIn() {
   ShellState& s = shell();
   color(10, 0);

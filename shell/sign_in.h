@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/station_state.h"  // tailNumberAllowed
+
 namespace wd {
 
 // The three prompts on row 1; an empty reply, a reply of blanks or ten
@@ -25,7 +27,5 @@ void writeSignIn();
 
 // A reply that can stand as a field of the comma-separated station files.
 bool fieldReplyAllowed(std::string_view reply);
-// A tail number names a file: letters, digits and "-" only.
-bool tailNumberAllowed(std::string_view text);
 
 }  // namespace wd

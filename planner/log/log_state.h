@@ -61,18 +61,32 @@ struct WindNotes {
 
 extern WindNotes g_windNotes;
 
-// The aircraft's fuel-burn state (its .FB file, menu G). Without fuel-burn
-// data the remark says so and every figure is 0 but the fuel on board.
+// The aircraft's fuel-burn state: the figures of its .FB file (read once at
+// start-up) and the fuel of the log being built. Without fuel-burn data the
+// remark says so and every figure is 0 but the fuel on board.
 struct FuelState {
   bool present = false;
   std::string remark;           // the fuel remark; empty: the no-data remark
   std::string formText1;        // .FB fields 4 and 5, for FAAFORMW
   std::string formText2;
   int16_t taxiBurn = 0;
-  float climbBurn = 0;
+  float climbBurn = 0;          // pounds per hour
   float cruiseBurn = 0;
   float weightWithoutFuel = 0;  // .FB field 6
+  float fuelOnBoard = 0;        // .FB field 8, the default of menu G
+  float climbTimePerDegree = 0; // .FB field 12
+  float climbTimeSlope = 0;     // .FB field 19, per pound of weight
+  float climbTimeConstant = 0;  // .FB field 20
+
+  // The log being built.
+  float departureWeight = 0;
+  float currentWeight = 0;
+  float burned = 0;
+  float legBurn = 0;
+  float remaining = 0;
   float initialFuelRemaining = 0;
+  float temperatureDeviation = 0;  // degrees C above standard; the winds code sets it per leg
+  float climbTimeCorrection = 0;
 };
 
 extern FuelState g_fuel;

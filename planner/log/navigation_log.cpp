@@ -13,6 +13,8 @@
 #include "planner/log/fix_line.h"
 #include "planner/log/fix_list.h"
 #include "planner/log/form_files.h"
+#include "planner/log/fuel_burn.h"
+#include "planner/log/leg_flight.h"
 #include "planner/log/leg_timing.h"
 #include "planner/log/log_header.h"
 #include "planner/log/log_state.h"
@@ -74,18 +76,37 @@ struct FixLines {
   std::vector<std::string> plan, fuel, list;
 };
 
-FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
+// The variation a wind is made magnetic with before the plan's first navaid.
+std::string firstVariation(const FixList& fixes, const StationRecords& stations) {
+  for (const std::string& e : fixes.entries)
+    if (fixKind(e) == FixKind::kNavaid) return variationText(stations.at(navaidMagRecordOf(e)));
+  return {};
+}
+
+FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const StationRecords& stations,
+                       bool magnetic) {
   const AircraftPerformance& perf = g_run.performance;
   size_t lineCount = 0;
   for (const std::string& e : fixes.entries)
     if (fixKind(e) != FixKind::kNone) ++lineCount;
   int timedLegs = timedLegCount(fixes.entries);
 
+  LegFlight flight = startLegFlight(static_cast<float>(table.total));
+  g_windNotes = WindNotes{};
+  g_windNotes.initialWind = flight.initialWindText;
+  g_windNotes.initialTemperature = flight.initialTemperature;
+  int previousTemperature = static_cast<int>(roundHalfEven(val(flight.initialTemperature)));
+
   FixLines out;
   FixLine line;
   bool legBefore = false;
   int flown = 0, sinceNavaid = 0;
   std::string previousThird;
+  LegStart start;  // the last fix passed, as a leg leaves it
+  start.variation = magnetic ? firstVariation(fixes, stations) : std::string();
+  LegResult leg;
+  leg.altitude = flight.altitude;
+  leg.groundSpeed = static_cast<int16_t>(perf.trueAirspeed);
   for (size_t i = 0; i < fixes.entries.size(); ++i) {
     pollEvents();
     const std::string& e = fixes.entries[i];
@@ -103,6 +124,17 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
           line.course = c3 + "----";
         else if (!trimRight(third).empty() && third != previousThird)
           line.course = c3 + "-" + third;
+        start.course = static_cast<int>(val(c3));
+        start.segmentDistance = static_cast<float>(s);
+        start.distanceRemaining = g_log.distanceRemaining;
+        start.minimumAltitude = fixes.minimumAltitudeAt(i);
+        leg = flyLeg(flight, start);
+        g_log.highestMea = std::max(g_log.highestMea, start.minimumAltitude);
+        if (g_log.lineCount > 0 && !leg.windText.empty()) {
+          g_log.windTexts.resize(static_cast<size_t>(g_log.lineCount));
+          g_log.windTexts.back() = leg.windText;
+        }
+        if (leg.windLeg) g_fuel.temperatureDeviation = leg.temperatureDeviation;
         flown += s;
         sinceNavaid += s;
         g_log.distanceRemaining -= static_cast<float>(s);
@@ -113,6 +145,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
     }
     if (e[0] == '!' || e[0] == '[') {
       g_log.segmentKind = e[0];
+      enterAirwaySegment(flight, e);
       continue;
     }
     if (e[0] == ']') {
@@ -133,6 +166,9 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
         line.name = kMarkCondensedOff + t.substr(0, 3) + kMarkCondensedOn + " ";
         line.frequency = "1" + t.substr(3, 2) + "." + t.substr(5, 1);
         line.second = "-------";
+        start.magRecord = navaidMagRecordOf(e);
+        start.label = t.substr(0, 3) + " " + stationText(stations.at(start.magRecord));
+        if (magnetic) start.variation = variationText(stations.at(start.magRecord));
         break;
       }
       case FixKind::kDme: {
@@ -142,11 +178,17 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
         line.frequency = frequency;
         line.second = d.radial + d.navaid + " ";
         line.marker = '#';
+        start.magRecord = d.magRecord;
+        start.label = d.name + " " + d.navaid;
+        if (magnetic) start.variation = variationText(stations.at(d.magRecord));
         break;
       }
       case FixKind::kAirport: {
         AirportFix a = airportFixOf(e);
         line.name = kMarkCondensedOff + a.typed + kMarkCondensedOn + " " + number(a.elevation, 4) + "'";
+        // An airport has no winds of its own: the last navaid's serve.
+        start.magRecord = 0;
+        start.label = a.typed;
         break;
       }
       case FixKind::kUnresolved: break;
@@ -157,15 +199,20 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
         break;
       default:
         line.name = kMarkCondensedOff + fixNameOf(e, fixes.typed(i)) + kMarkCondensedOn + std::string(6, ' ');
+        start.magRecord = 0;
+        start.label = fixNameOf(e, fixes.typed(i));
     }
-    if (g_log.windLeg)
-      line.headingSpeed = number(g_log.heading, 3) + "/" + number(g_log.windGroundSpeed, 3) + " ";
+    if (leg.windLeg) line.headingSpeed = number(leg.heading, 3) + "/" + number(leg.groundSpeed, 3) + " ";
+    g_log.windLeg = leg.windLeg;
+    g_log.heading = leg.heading;
+    g_log.windGroundSpeed = leg.groundSpeed;
 
     // The altitude: field elevation at a departure or destination airport,
-    // else the cruise altitude the winds and altitude rules leave.
+    // else the cruise altitude of the leg flown to the fix.
     bool endAirport = kind == FixKind::kAirport && (lineNo == 0 || lineNo + 1 == lineCount);
+    if (endAirport) passEndAirport(flight);
     g_log.currentAltitude = endAirport ? static_cast<float>(roundHalfEven(airportFixOf(e).elevation / 100.0))
-                                       : static_cast<float>(perf.initialAltitude);
+                                       : (lineNo == 0 ? flight.altitude : leg.altitude);
     if (lineNo == 0) g_log.previousAltitude = cint(g_log.currentAltitude);
     g_log.highestAltitude = std::max(g_log.highestAltitude, cint(g_log.currentAltitude));
 
@@ -174,7 +221,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
       in.segmentNm = g_log.segmentDistance;
       in.currentAltitude = g_log.currentAltitude;
       in.previousAltitude = g_log.previousAltitude;
-      in.groundSpeed = g_log.windLeg ? g_log.windGroundSpeed : perf.trueAirspeed;
+      in.groundSpeed = leg.groundSpeed;
       in.lastLeg = timedLegs > 1 && g_log.legCount + 1 == timedLegs;
       LegTiming t = timeLeg(in);
       line.rateAverage = t.rateAverage;
@@ -183,7 +230,20 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
         g_log.groundSpeed = t.groundSpeed;
         g_log.flightPathFlag = t.flightPathFlag;
         g_log.cumulativeMinutes += t.minutes;
-        // The fuel code charges the leg here.
+        if (leg.meaMark == 'y' && t.flightPathFlag == ' ' && line.rateAverage.size() > 5) line.rateAverage[5] = 'y';
+        if (g_fuel.present) {
+          LegFuelInput fuel;
+          fuel.climb = static_cast<int>(fix(g_log.currentAltitude - g_log.previousAltitude));
+          fuel.previousAltitude = g_log.previousAltitude;
+          fuel.currentAltitude = g_log.currentAltitude;
+          fuel.minutes = t.minutes;
+          fuel.temperature = leg.temperature;
+          fuel.previousTemperature = previousTemperature;
+          fuel.temperatureKnown = leg.temperatureKnown;
+          LEGFUEL(g_fuel, fuel);
+          g_log.fuelRemaining = g_fuel.remaining;
+        }
+        previousTemperature = leg.temperature;
         g_log.previousAltitude = cint(g_log.currentAltitude);
         line.elapsed = number(static_cast<long>(roundHalfEven(g_log.cumulativeMinutes)), 3);
         long altitude = static_cast<long>(roundHalfEven(g_log.currentAltitude));
@@ -207,6 +267,14 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table) {
     ++g_log.lineCount;
     line = FixLine{};
     legBefore = false;
+  }
+  g_log.windsApplied = flight.windsApplied;
+  g_log.altitudesOptimised = flight.optimised && flight.windsApplied;
+  if (!flight.windsApplied) {
+    g_windNotes = WindNotes{};
+  } else {
+    g_windNotes.lastAltitude = trimLeft(right(flight.winds.lastLine, 5));
+    g_windNotes.lastTemperature = mid(flight.winds.lastLine, 9, 3);
   }
   return out;
 }
@@ -276,8 +344,11 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   header.statusMessage = g_run.statusMessage.empty() ? plan.segmentLimitMessage : g_run.statusMessage;
 
   StationRecords stations = readStationRecords(fixes);
+  FUELINIT(g_fuel, perf.fuelOnBoard);
+  g_log.fuelRemaining = g_fuel.remaining;
+  FixLines lines = writeFixLines(fixes, table, stations, plan.magneticHeadings);
+  // The header says what the legs did (winds used, altitudes optimised).
   std::vector<std::string> planText = logHeaderLines(plan, header);
-  FixLines lines = writeFixLines(fixes, table);
   // A leg's alert goes under the line of the fix that ends it, the line that
   // shows the leg.
   auto alertAfter = [&alerts](size_t line) { return line < alerts.size() ? alerts[line] : std::string(); };

@@ -148,6 +148,8 @@ TEST_F(NavigationLogTest, EveryFixKindInAMagneticLog) {
   plan.nameDmeStarted = true;
   plan.remark = "-[]STAR @KCCC";
   station.write("NAMEDME", "-dme-|360|AAA|015|113.65| 84\r\n");
+  g_run.windsMode = 1;  // the pilot's altitudes, kept by no altitude rule
+  g_run.optimiseMode = 1;
   ASSERT_EQ(run(plan).end, RunEnd::kReturned);
   std::vector<std::string> log = fileLines(station.read("PLAN"));
   auto from = [&](const std::string& first) {

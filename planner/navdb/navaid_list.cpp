@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
+#include "common/station_path.h"
 #include "common/text_file.h"
 #include "planner/navdb/navdb_paths.h"
 #include "planner/navdb/tlu.h"
@@ -62,6 +63,21 @@ int readNavaidCount() {
   int count = getInt16(mag.read(1), 2);
   if (count < 0) raise(kBadRecordNumber, "OMNI.MAG navaid count");
   return count;
+}
+
+long readMagRecordOffset() {
+  if (!fileExists(kOmniList)) return 0;
+  TextInput in(kOmniList);
+  if (in.eof()) return 0;
+  std::string head = in.readLine();
+  size_t comma = head.find(',');
+  if (comma == std::string::npos) return 0;
+  double scale = val(head.substr(0, comma)), offset = val(head.substr(comma + 1));
+  if (!(scale >= 0 && scale <= 1000) || !(offset >= 0 && offset <= 32767)) corrupt("line 1 out of range");
+  NavaidList list;
+  list.scale = static_cast<float>(scale);
+  list.offset = static_cast<int>(offset);
+  return list.magRecord(0);
 }
 
 NavaidList readNavaidList() {

@@ -28,6 +28,10 @@ struct NavaidList {
 // error 53, a file without record 1 or a negative count error 63.
 int readNavaidCount();
 
+// OMNI.MAG record k + this is list line k, which is also winds record k:
+// H x F rounded, from line 1 of OMNI.V (0 when the list is missing).
+long readMagRecordOffset();
+
 // Reads OMNI.V. A missing file is error 53; an empty or malformed line 1, or
 // more identifiers than the count of OMNI.MAG allows, is error 63.
 NavaidList readNavaidList();

@@ -1,0 +1,107 @@
+#include "planner/log/altitude_rules.h"
+
+#include <array>
+#include <cmath>
+
+#include "common/numbers.h"
+#include "planner/log/wind_triangle.h"
+
+namespace wd {
+namespace {
+
+int levelAltitude(int level) { return kLevelAltitudes[static_cast<size_t>(level - 1)]; }
+
+bool eastbound(int course) { return course < 180 || course >= 360; }
+
+}  // namespace
+
+void RAISETOMEA(LegAltitude& leg) {
+  if (leg.altitude < leg.minimumAltitude) {
+    leg.meaMark = 'y';
+    leg.altitude = leg.minimumAltitude;
+  }
+}
+
+int LEVELGS(const WindsRecord& winds, int level, int trueCourse, int ktas) {
+  if (level < 1 || level > kWindLevelCount) return 0;
+  const WindField& f = winds[static_cast<size_t>(level - 1)];
+  if (trimRight(f.temperature).empty()) return 0;
+  int direction = static_cast<int>(roundHalfEven(std::fabs(val(f.direction))));
+  int speed = static_cast<int>(roundHalfEven(std::fabs(val(f.speed))));
+  int temperature = static_cast<int>(roundHalfEven(val(f.temperature)));
+  double tas = trueAirspeedAt(ktas, static_cast<float>(levelAltitude(level)), true, temperature);
+  WindSolution s = WINDTRIANGLE(tas, trueCourse, direction, speed);
+  return s.flyable ? s.groundSpeed : 0;
+}
+
+bool OPTIMIZEALT(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& c) {
+  int L = leg.level;
+  if (L <= 1 || L >= kWindLevelCount || c.winds == nullptr) return false;
+  std::array<int, 3> g{};
+  for (int j = 0; j < 3; ++j) g[static_cast<size_t>(j)] = LEVELGS(*c.winds, L + j - 1, c.trueCourse, c.ktas);
+  float& A = leg.altitude;
+  if (c.tripFifth < c.distanceRemaining && c.distanceRemaining > 100 && g[1] + 5 < g[2] && c.maximumAltitude > A &&
+      rules.ceiling > A) {
+    // A climb at 20 degrees over the leg: tan 20 / 100 per foot.
+    double reach = roundHalfEven(A + c.segmentDistance * 6076.1 * 0.0036397023);
+    for (int h = levelAltitude(L + 1); static_cast<float>(h) > A; h -= 10) {
+      if (h <= reach && h <= c.maximumAltitude && h <= rules.ceiling) {
+        A = static_cast<float>(h);
+        break;
+      }
+    }
+    return true;
+  }
+  if (L > 2 && g[1] + 5 < g[0]) {
+    int h = levelAltitude(L - 1);
+    if (static_cast<float>(h) >= leg.minimumAltitude + 10) A = static_cast<float>(h);
+  }
+  return true;
+}
+
+void HEMIALT(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& c) {
+  float& A = leg.altitude;
+  const float M = leg.minimumAltitude;
+  bool up = c.tripFifth < c.distanceRemaining &&
+            (A <= M || (c.distanceRemaining > 150 && c.maximumAltitude > A && rules.ceiling > A));
+  int direction = 1;
+  if (!up) {
+    if (c.distanceRemaining < 100 && A > M + 50) A -= 10;
+    direction = -1;
+  }
+  int k = static_cast<int>(roundHalfEven(A * 0.1 + 0.4));
+  bool even = k % 2 == 0;
+  if (eastbound(c.course) == even) k += direction;
+  A = static_cast<float>(k * 10);
+}
+
+bool ALTRULES(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context, bool optimise) {
+  RAISETOMEA(leg);
+  leg.level = WINDLEVEL(leg.altitude);
+  bool compared = optimise && OPTIMIZEALT(leg, rules, context);
+  if (rules.legCounter >= 0) {
+    HEMIALT(leg, rules, context);
+    leg.level = WINDLEVEL(leg.altitude);
+  }
+  if (leg.minimumAltitude < 30) leg.minimumAltitude = 30;
+  return compared;
+}
+
+void airwayBand(AltitudeRulesState& rules, std::string_view entry, LegAltitude& leg) {
+  if (entry.size() < 2) return;
+  if (entry[1] == 'J') {
+    rules.ceiling = 440;
+    rules.floor = 180;
+  } else if (entry[1] == 'V') {
+    rules.ceiling = 180;
+    rules.floor = 30;
+  } else {
+    return;
+  }
+  // The design sends such an aircraft to the airway's floor (25000 ft on a
+  // Victor airway became 3000 ft); the highest altitude of the band is the
+  // one nearest what the pilot asked for.
+  if (leg.altitude > rules.ceiling) leg.altitude = rules.ceiling;
+}
+
+}  // namespace wd

@@ -1,0 +1,152 @@
+#include "planner/log/leg_flight.h"
+
+#include <cmath>
+
+#include "common/console.h"
+#include "common/numbers.h"
+#include "common/station_files.h"
+#include "common/station_path.h"
+#include "planner/log/geometry.h"
+#include "planner/log/wind_triangle.h"
+#include "planner/messages.h"
+#include "planner/navdb/navaid_list.h"
+#include "planner/run_state.h"
+
+namespace wd {
+namespace {
+
+constexpr int kLabelWidth = 36;
+
+void showWindLine(const std::string& label, const std::string& line) {
+  color(14, 1);
+  printAt(21, 2, padRight(label, kLabelWidth) + line);
+  color(7, 0);
+}
+
+// Checks the line shown and takes its altitude; a line that cannot be
+// stored is said on row 1 and waits for a key (a request goes on).
+WindLineCheck takeWindLine(LegFlight& f, const std::string& line) {
+  WindLineCheck c = checkWindLine(line, f.winds.record);
+  f.winds.lastLine = line;
+  if (!c.message.empty()) {
+    switchToInteractive();
+    showMessageAndWait(c.message);
+  }
+  return c;
+}
+
+}  // namespace
+
+FlightModes currentFlightModes() {
+  FlightModes m;
+  m.ktas = g_run.performance.trueAirspeed;
+  m.userAltitudes = g_run.windsMode > 0;
+  m.optimise = g_run.optimiseMode < 0;
+  m.windsUsed = m.ktas > 1 && (m.userAltitudes || m.optimise);
+  return m;
+}
+
+LegFlight startLegFlight(float tripDistance) {
+  LegFlight f;
+  f.modes = currentFlightModes();
+  const AircraftPerformance& perf = g_run.performance;
+  f.altitude = perf.initialAltitude;
+  f.maximumAltitude = perf.maximumAltitude;
+  f.tripFifth = static_cast<int16_t>(roundHalfEven(tripDistance * 0.2));
+  if (!f.modes.windsUsed) return f;
+  f.magRecordOffset = readMagRecordOffset();
+  color(0, 7);
+  printAt(20, 2, "state\xb3" "elevation\xb3mag var\xb3   name    \xb3" "DIR\xb3KTS\xb3 \xf8" "C\xb3 ALT ");
+  printAt(20, 55, "\xb3Rmng\xb3MEA\xb3" "Alt Restrict");
+  color(7, 0);
+  printAt(22, 37, "\xd8\xcd\xcd\xcd\xcd\xcd\xcdWINDS\xcd\xcd\xcd\xcd\xcd\xcd\xd1");
+  f.winds.record = readWindsRecord(kInitialWindsRecord);
+  std::string line = windLine(f.winds.record, WINDLEVEL(f.altitude), f.altitude, f.winds.lastLine);
+  showWindLine("Insert", line);
+  WindLineCheck c = takeWindLine(f, line);
+  // The scratch record belongs to a table the shell filed; without one
+  // there is nothing to keep it in.
+  if (c.stored && fileExists(kWindsFile)) writeWindsRecord(kInitialWindsRecord, f.winds.record);
+  f.altitude = c.altitude;
+  readLevel(f.winds, c.level);
+  f.initialTemperature = mid(line, 9, 3);
+  if (!(f.winds.speed > 1 || f.winds.temperatureKnown)) return f;
+  f.winds.lastDirection = f.winds.direction;
+  f.winds.lastSpeed = f.winds.speed;
+  f.winds.lastTemperature = f.winds.temperature;
+  f.initialWindText = padLeft(std::to_string(f.winds.direction), 3) + "/" +
+                      right(numberText(static_cast<float>(f.winds.speed)), 3) + "/" + f.initialTemperature + "_C";
+  return f;
+}
+
+void enterAirwaySegment(LegFlight& f, const std::string& entry) {
+  LegAltitude leg{f.altitude, f.minimumAltitude, ' ', WINDLEVEL(f.altitude)};
+  airwayBand(f.rules, entry, leg);
+  f.altitude = leg.altitude;
+}
+
+void passEndAirport(LegFlight& f) {
+  f.rules.active = false;
+  f.rules.legCounter = -2;
+}
+
+LegResult flyLeg(LegFlight& f, const LegStart& s) {
+  LegResult r;
+  f.minimumAltitude = s.minimumAltitude;
+  float altitude = f.altitude;
+  int level = WINDLEVEL(altitude);
+  if (f.modes.windsUsed) {
+    long record = s.magRecord > 0 ? s.magRecord - f.magRecordOffset : 0;
+    // Record 1 is the table's header, not a navaid's.
+    if (record > 1) f.winds.record = readWindsRecord(record);
+    std::string line = windLine(f.winds.record, level, altitude, f.winds.lastLine);
+    showWindLine(s.label, line);
+    printAt(21, 56, padLeft(std::to_string(static_cast<long>(s.distanceRemaining)), 4) + "\xb3" +
+                        padLeft(std::to_string(s.minimumAltitude), 3));
+    WindLineCheck c = takeWindLine(f, line);
+    altitude = c.altitude;
+    level = c.level;
+  }
+  LegAltitude leg{altitude, static_cast<float>(s.minimumAltitude), ' ', level};
+  if (f.rules.active && !f.modes.userAltitudes) {
+    LegContext context;
+    context.maximumAltitude = f.maximumAltitude;
+    context.distanceRemaining = s.distanceRemaining;
+    context.tripFifth = f.tripFifth;
+    context.segmentDistance = s.segmentDistance;
+    context.course = s.course;
+    int trueCourse = s.course;
+    if (!s.variation.empty()) APPLYVAR("      " + s.variation, trueCourse, 1);
+    context.trueCourse = trueCourse;
+    context.ktas = f.modes.ktas;
+    context.winds = f.modes.windsUsed ? &f.winds.record : nullptr;
+    if (ALTRULES(leg, f.rules, context, f.modes.optimise && f.modes.windsUsed)) f.optimised = true;
+  }
+  f.altitude = leg.altitude;
+  f.minimumAltitude = leg.minimumAltitude;
+  r.altitude = leg.altitude;
+  r.meaMark = leg.meaMark;
+  r.minimumAltitude = s.minimumAltitude;
+  r.heading = static_cast<int16_t>(s.course);
+  r.groundSpeed = static_cast<int16_t>(f.modes.ktas);
+  if (f.modes.windsUsed) {
+    readLevel(f.winds, leg.level);
+    LegWind w = legWind(f.winds, leg.altitude, s.course, f.modes.ktas, s.variation);
+    if (w.solved) {
+      r.windLeg = true;
+      r.heading = w.heading;
+      r.groundSpeed = w.groundSpeed;
+      r.windText = w.text;
+      r.temperatureDeviation = w.temperatureDeviation;
+      f.windsApplied = true;
+    }
+    r.windLine = f.winds.lastLine;
+    r.temperature = f.winds.temperature;
+    r.temperatureKnown = f.winds.temperatureKnown;
+  }
+  f.rules.active = true;
+  ++f.rules.legCounter;
+  return r;
+}
+
+}  // namespace wd

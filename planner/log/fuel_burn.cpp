@@ -76,6 +76,7 @@ void FUELINIT(FuelState& fuel, float fuelOnBoard) {
   fuel.currentWeight = fuel.departureWeight;
   fuel.remaining = std::floor(fuelOnBoard);
   fuel.initialFuelRemaining = fuel.remaining;
+  fuel.lowestRemaining = fuel.remaining;
   fuel.burned = 0;
   fuel.legBurn = 0;
   fuel.temperatureDeviation = 0;
@@ -104,6 +105,7 @@ int16_t CLIMBTIME(const FuelState& fuel, int climb) {
 void BURN(FuelState& fuel) {
   fuel.burned += fuel.legBurn;
   fuel.remaining -= fuel.legBurn;
+  fuel.lowestRemaining = std::min(fuel.lowestRemaining, fuel.remaining);
   fuel.currentWeight = fuel.departureWeight - fuel.burned;
 }
 

@@ -15,14 +15,6 @@
 namespace wd {
 namespace {
 
-constexpr int kLabelWidth = 36;
-
-void showWindLine(const std::string& label, const std::string& line) {
-  color(14, 1);
-  printAt(21, 2, padRight(label, kLabelWidth) + line);
-  color(7, 0);
-}
-
 // Checks the line shown and takes its altitude; a line that cannot be
 // stored is said on row 1 and waits for a key (a request goes on).
 WindLineCheck takeWindLine(LegFlight& f, const std::string& line) {
@@ -36,6 +28,27 @@ WindLineCheck takeWindLine(LegFlight& f, const std::string& line) {
 }
 
 }  // namespace
+
+std::string windLabel(const std::string& state, const std::string& elevation, const std::string& variation,
+                      const std::string& name) {
+  return padRight(" " + state, 5) + kWindSeparator + padLeft(elevation, 9) + kWindSeparator + padLeft(variation, 7) +
+         kWindSeparator + padRight(name, 11) + kWindSeparator;
+}
+
+void showWindHeader() {
+  color(0, 7);
+  printAt(20, 2, "state\xb3" "elevation\xb3mag var\xb3   name    \xb3" "DIR\xb3KTS\xb3 \xf8" "C\xb3 ALT ");
+  printAt(20, 55, "\xb3Rmng\xb3MEA\xb3" "Alt Restrict");
+  color(7, 0);
+  printAt(22, 37, "\xd8\xcd\xcd\xcd\xcd\xcd\xcdWINDS\xcd\xcd\xcd\xcd\xcd\xcd\xd1");
+  printAt(23, 37, "\xb3\x11\xc4\xc4\xc4\xc4 cursor \xc4\xc4\xc4\x10\xb3 [End]=next");
+}
+
+void showWindLine(const std::string& label, const std::string& line) {
+  color(14, 1);
+  printAt(21, 2, padRight(label, 36) + line);
+  color(7, 0);
+}
 
 FlightModes currentFlightModes() {
   FlightModes m;
@@ -55,11 +68,7 @@ LegFlight startLegFlight(float tripDistance) {
   f.tripFifth = static_cast<int16_t>(roundHalfEven(tripDistance * 0.2));
   if (!f.modes.windsUsed) return f;
   f.magRecordOffset = readMagRecordOffset();
-  color(0, 7);
-  printAt(20, 2, "state\xb3" "elevation\xb3mag var\xb3   name    \xb3" "DIR\xb3KTS\xb3 \xf8" "C\xb3 ALT ");
-  printAt(20, 55, "\xb3Rmng\xb3MEA\xb3" "Alt Restrict");
-  color(7, 0);
-  printAt(22, 37, "\xd8\xcd\xcd\xcd\xcd\xcd\xcdWINDS\xcd\xcd\xcd\xcd\xcd\xcd\xd1");
+  showWindHeader();
   f.winds.record = readWindsRecord(kInitialWindsRecord);
   std::string line = windLine(f.winds.record, WINDLEVEL(f.altitude), f.altitude, f.winds.lastLine);
   showWindLine("Insert", line);

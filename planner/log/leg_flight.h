@@ -12,6 +12,17 @@
 
 namespace wd {
 
+// The 36 columns shown before a wind line, under the header
+// "state│elevation│mag var│   name    │".
+std::string windLabel(const std::string& state, const std::string& elevation, const std::string& variation,
+                      const std::string& name);
+
+// The header of the wind lines on row 20 and the banner on row 22.
+void showWindHeader();
+
+// The label and wind line on row 21 (the line in columns 38-54).
+void showWindLine(const std::string& label, const std::string& line);
+
 // The toggles as the log reads them.
 struct FlightModes {
   int ktas = 0;

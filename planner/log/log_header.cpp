@@ -63,6 +63,7 @@ std::vector<std::string> logHeaderLines(const Plan& plan, const HeaderText& text
                 " FUEL=" + printForm(perf.fuelOnBoard) + " TAXIBURN=" + printForm(fuel.taxiBurn) +
                 " CLIMBURN=" + printForm(fuel.climbBurn) + " CRUISEBURN=" + printForm(fuel.cruiseBurn) +
                 kCondensedOff);
+  if (!text.fuelWarning.empty()) out.push_back("-" + text.fuelWarning);
   out.push_back("-Init wnd/kts/tmp: " + g_windNotes.initialWind + "  Init Fix alt=" + perf.initialAltitudeText +
                 " KTAS=" + perf.trueAirspeedText + "kts @sl");
   out.push_back(std::string(79, '='));

@@ -21,6 +21,7 @@ struct HeaderText {
   std::string routeLine;
   std::string headingRemark;
   std::string statusMessage;  // "" when there is none
+  std::string fuelWarning;    // "" when the fuel lasts
 };
 
 // Every line after the reset bytes, down to the column header.

@@ -84,6 +84,7 @@ struct FuelState {
   float burned = 0;
   float legBurn = 0;
   float remaining = 0;
+  float lowestRemaining = 0;  // the least remaining at any fix of the log
   float initialFuelRemaining = 0;
   float temperatureDeviation = 0;  // degrees C above standard; the winds code sets it per leg
   float climbTimeCorrection = 0;

@@ -167,7 +167,8 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
         line.frequency = "1" + t.substr(3, 2) + "." + t.substr(5, 1);
         line.second = "-------";
         start.magRecord = navaidMagRecordOf(e);
-        start.label = t.substr(0, 3) + " " + stationText(stations.at(start.magRecord));
+        StationRecord st = stations.at(start.magRecord);
+        start.label = windLabel(st.state, std::to_string(st.elevation) + "'", variationText(st), st.name);
         if (magnetic) start.variation = variationText(stations.at(start.magRecord));
         break;
       }
@@ -347,7 +348,10 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   FUELINIT(g_fuel, perf.fuelOnBoard);
   g_log.fuelRemaining = g_fuel.remaining;
   FixLines lines = writeFixLines(fixes, table, stations, plan.magneticHeadings);
-  // The header says what the legs did (winds used, altitudes optimised).
+  // The header says what the legs did (winds used, altitudes optimised),
+  // and that the fuel does not last when it does not.
+  if (g_fuel.present && g_fuel.lowestRemaining < 0)
+    header.fuelWarning = "FUEL EXHAUSTED ENROUTE! FR=" + numberText(std::floor(g_fuel.lowestRemaining)) + "lbs";
   std::vector<std::string> planText = logHeaderLines(plan, header);
   // A leg's alert goes under the line of the fix that ends it, the line that
   // shows the leg.

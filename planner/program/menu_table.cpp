@@ -4,6 +4,7 @@
 #include "planner/log/plan_list.h"
 #include "planner/log/print_log.h"
 #include "planner/plan.h"
+#include "planner/program/navaid_winds.h"
 #include "planner/program/performance_entry.h"
 #include "planner/program/recall_image.h"
 #include "planner/route/preferred_menu.h"
@@ -22,7 +23,7 @@ const MenuTable kFlightPlanMenu = {{
     {'C', "◄C►  LIST Radios/Navaids", LISTRADIOS},
     {'D', "◄D►  PRINT last Flight Plan", printStoredLog},
     {'E', "◄E►  CHARTMAKER Route Graph", [] { startStationProgram("CHARTER"); }},
-    {'F', "◄F►  REVISE / Navaid winds", actionNotBuilt},
+    {'F', "◄F►  REVISE / Navaid winds", navaidWindsMenu},
     {'G', "◄G►     KTAS/ALT/MAA/FUEL", performanceEntry},
     {'H', "◄H►         LOCATION", [] { startStationProgram("IXSCTN"); }},
     {'I', "◄I►  ADDITIONAL Auto Routes", [] { startStationProgram("S"); }},

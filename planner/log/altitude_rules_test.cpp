@@ -1,0 +1,167 @@
+#include "planner/log/altitude_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "planner/log/wind_test_support.h"
+#include "planner/log/wind_triangle.h"
+
+namespace wd {
+namespace {
+
+LegContext longWayToGo(int course) {
+  LegContext c;
+  c.maximumAltitude = 250;
+  c.distanceRemaining = 300;
+  c.tripFifth = 80;
+  c.segmentDistance = 60;
+  c.course = c.trueCourse = course;
+  c.ktas = 150;
+  return c;
+}
+
+TEST(HemisphericRule, OddEastboundEvenWestbound) {
+  struct Case {
+    float altitude;
+    int course;
+    float remaining;
+    float expected;
+  } cases[] = {
+      {60, 90, 300, 70},   // 6.4 rounds to 6, even eastbound: up to 7000 ft
+      {60, 90, 120, 50},   // no longer climbing: down to 5000 ft
+      {60, 360, 300, 70},  // due north is eastbound
+      {70, 360, 300, 70},
+      {60, 180, 300, 60},  // 180 is westbound, 6 is even already
+      {70, 270, 300, 80},
+      {71, 270, 300, 80},  // 7.5 rounds to 8: even, stays
+      {70, 270, 120, 60},
+      {120, 90, 80, 110},  // within 100 nm and high above the minimum: 1000 ft down, then odd
+  };
+  for (const Case& c : cases) {
+    LegAltitude leg{c.altitude, 30, ' ', WINDLEVEL(c.altitude)};
+    LegContext context = longWayToGo(c.course);
+    context.distanceRemaining = c.remaining;
+    HEMIALT(leg, AltitudeRulesState{}, context);
+    EXPECT_EQ(leg.altitude, c.expected) << c.altitude << " on " << c.course << ", " << c.remaining << " nm";
+  }
+}
+
+TEST(MinimumAltitude, RaisesAndMarks) {
+  LegAltitude low{60, 80, ' ', 3};
+  RAISETOMEA(low);
+  EXPECT_EQ(low.altitude, 80);
+  EXPECT_EQ(low.meaMark, 'y');
+  LegAltitude high{90, 80, ' ', 4};
+  RAISETOMEA(high);
+  EXPECT_EQ(high.altitude, 90);
+  EXPECT_EQ(high.meaMark, ' ');
+}
+
+TEST(AirwayBand, AboveTheCeilingFliesAtTheCeiling) {
+  AltitudeRulesState rules;
+  LegAltitude leg{250, 30, ' ', 7};
+  airwayBand(rules, "!V8   ", leg);
+  EXPECT_EQ(rules.ceiling, 180);
+  EXPECT_EQ(rules.floor, 30);
+  EXPECT_EQ(leg.altitude, 180);  // not the floor, 3000 ft
+  airwayBand(rules, "[J60  ", leg);
+  EXPECT_EQ(rules.ceiling, 440);
+  EXPECT_EQ(rules.floor, 180);
+  EXPECT_EQ(leg.altitude, 180);
+  airwayBand(rules, "!A1   ", leg);  // neither Jet nor Victor: the band stays
+  EXPECT_EQ(rules.ceiling, 440);
+}
+
+// A northbound leg at 6000 ft with the winds given at 3000, 6000 and 9000 ft
+// (all at standard temperature).
+WindsRecord northbound(const std::string& at30, const std::string& at60, const std::string& at90) {
+  WindsRecord r;
+  auto put = [&r](int level, const std::string& wind, const char* temp) {
+    if (wind.empty()) return;
+    r[static_cast<size_t>(level - 1)] = {wind.substr(0, 3), wind.substr(3, 3), temp};
+  };
+  put(2, at30, "+09");
+  put(3, at60, "+03");
+  put(4, at90, "-03");
+  return r;
+}
+
+TEST(Optimisation, ClimbsToAFasterLevelAbove) {
+  // 30 kt of tail wind at 9000 ft against none at 6000 ft.
+  WindsRecord winds = northbound("000  0", "000  0", "180 30");
+  LegContext c = longWayToGo(360);
+  c.winds = &winds;
+  int below = LEVELGS(winds, 2, 360, 150), here = LEVELGS(winds, 3, 360, 150), above = LEVELGS(winds, 4, 360, 150);
+  EXPECT_EQ(above, static_cast<int>(std::lround(testing::ownTrueAirspeed(150, 90, -3) + 30)));
+  EXPECT_GT(above, here + 5);
+  EXPECT_LT(below, here);
+  LegAltitude leg{60, 30, ' ', 3};
+  EXPECT_TRUE(OPTIMIZEALT(leg, AltitudeRulesState{}, c));
+  EXPECT_EQ(leg.altitude, 90);
+
+  // Not when the maximum altitude or the airway's ceiling is reached.
+  LegAltitude capped{60, 30, ' ', 3};
+  c.maximumAltitude = 60;
+  OPTIMIZEALT(capped, AltitudeRulesState{}, c);
+  EXPECT_EQ(capped.altitude, 60);
+}
+
+TEST(Optimisation, ClimbIsLoweredTillTheLegCanReachIt) {
+  WindsRecord winds = northbound("", "000  0", "180 30");
+  LegContext c = longWayToGo(360);
+  c.winds = &winds;
+  c.maximumAltitude = 80;  // 9000 ft is above it: 8000 ft is taken
+  LegAltitude leg{60, 30, ' ', 3};
+  OPTIMIZEALT(leg, AltitudeRulesState{}, c);
+  EXPECT_EQ(leg.altitude, 80);
+  // A 1 nm leg climbs at most 20 degrees: 60 + 6076 x 0.00364 = 82.
+  c.maximumAltitude = 250;
+  c.segmentDistance = 1;
+  LegAltitude shortLeg{60, 30, ' ', 3};
+  OPTIMIZEALT(shortLeg, AltitudeRulesState{}, c);
+  EXPECT_EQ(shortLeg.altitude, 80);
+}
+
+TEST(Optimisation, DescendsToAFasterLevelBelow) {
+  // Head wind at 6000 ft, calm at 3000 ft, no data at 9000 ft.
+  WindsRecord winds = northbound("000  0", "360 40", "");
+  LegContext c = longWayToGo(360);
+  c.winds = &winds;
+  LegAltitude leg{60, 0, ' ', 3};
+  EXPECT_TRUE(OPTIMIZEALT(leg, AltitudeRulesState{}, c));
+  EXPECT_EQ(leg.altitude, 30);
+  // Not below the minimum altitude + 1000 ft.
+  LegAltitude high{60, 25, ' ', 3};
+  OPTIMIZEALT(high, AltitudeRulesState{}, c);
+  EXPECT_EQ(high.altitude, 60);
+}
+
+TEST(Optimisation, FiveKnotsAreNotEnough) {
+  // G2 + 5 < G3: a level 5 kt faster does not win, 6 kt does. The speeds
+  // are made by a tail wind at 9000 ft on top of the true airspeed there.
+  WindsRecord winds = northbound("", "000  0", "");
+  LegContext c = longWayToGo(360);
+  c.winds = &winds;
+  int here = LEVELGS(winds, 3, 360, 150);
+  int calmAbove = static_cast<int>(std::lround(testing::ownTrueAirspeed(150, 90, -3)));
+  for (int gain : {5, 6}) {
+    int tail = here + gain - calmAbove;
+    ASSERT_GE(tail, 0);
+    winds[3] = {"180", padLeft(std::to_string(tail), 3), "-03"};
+    ASSERT_EQ(LEVELGS(winds, 4, 360, 150), here + gain);
+    LegAltitude leg{60, 30, ' ', 3};
+    OPTIMIZEALT(leg, AltitudeRulesState{}, c);
+    EXPECT_EQ(leg.altitude, gain == 5 ? 60 : 90) << gain;
+  }
+}
+
+TEST(Optimisation, NoneAtTheLowestOrHighestLevel) {
+  WindsRecord winds = northbound("000  0", "000  0", "180 30");
+  LegContext c = longWayToGo(360);
+  c.winds = &winds;
+  LegAltitude lowest{10, 0, ' ', 1}, highest{530, 0, ' ', 12};
+  EXPECT_FALSE(OPTIMIZEALT(lowest, AltitudeRulesState{}, c));
+  EXPECT_FALSE(OPTIMIZEALT(highest, AltitudeRulesState{}, c));
+}
+
+}  // namespace
+}  // namespace wd

@@ -8,6 +8,7 @@
 #include "common/console_harness.h"
 #include "common/numbers.h"
 #include "planner/log/geometry.h"
+#include "planner/log/log_state.h"
 #include "planner/log/navigation_log.h"
 #include "planner/navdb/navaid_records.h"
 #include "planner/navdb/navdb_test_fixture.h"
@@ -85,6 +86,7 @@ inline Plan makePlan(const std::vector<PlanFix>& fixes, int routeMode = kGreatCi
 // optimisation on, stored winds off).
 inline void setLogRun(int ktas, int initialAltitudeHundreds) {
   resetPlannerRun();
+  g_fuel = FuelState{};
   g_run.signIn = {"JANE PILOT", "CERT123", "N12345AB9"};
   g_run.settings.text[4] = "TEST FIELD";
   g_run.performance.trueAirspeed = static_cast<int16_t>(ktas);

@@ -90,6 +90,8 @@ bool reviseNavaid(const NavaidFind& find, const NavaidData& d) {
 
 void navaidWindsMenu() {
   if (unattendedRequest()) return;
+  color(7, 0);
+  cls();
   for (;;) {
     std::string ident = askNavaid();
     if (ident == "   ") return;

@@ -24,23 +24,23 @@ struct Column {
   std::vector<NavaidEntry> vors;
 };
 
-Column writeColumn() {
+Column writeColumn(int variationWest = 0) {
   NavaidDatabase db;
   for (int i = 1; i <= 7; ++i) db.navaids.push_back(navaid("*" + std::to_string(i), 30, 0, 0, 80, 0, 0));
   Column c;
   const char* ids[] = {"AAA", "BBB", "CCC", "DDD"};
   for (int i = 0; i < 4; ++i) c.vors.push_back(navaid(ids[i], 36 + 2 * i, 0, 0, 90, 0, 0));
-  for (int i = 0; i < 4; ++i) c.vors[static_cast<size_t>(i)].station.variation = 0;
+  for (int i = 0; i < 4; ++i) c.vors[static_cast<size_t>(i)].station.variation = variationWest;
   db.navaids.insert(db.navaids.end(), c.vors.begin(), c.vors.end());
   writeNavaidDatabase(db);
   return c;
 }
 
-Plan columnPlan(const Column& c, bool northwards) {
+Plan columnPlan(const Column& c, bool northwards, const std::string& variation = " 0E") {
   std::vector<PlanFix> fixes;
   for (int i = 0; i < 4; ++i) {
     const NavaidEntry& n = c.vors[static_cast<size_t>(i)];
-    fixes.push_back({n.ident, navaidEntry(n, 9 + i), arcsec(36 + 2 * i, 0, 0), arcsec(90, 0, 0), " 0E", ""});
+    fixes.push_back({n.ident, navaidEntry(n, 9 + i), arcsec(36 + 2 * i, 0, 0), arcsec(90, 0, 0), variation, ""});
   }
   if (!northwards) std::reverse(fixes.begin(), fixes.end());
   return makePlan(fixes);
@@ -155,6 +155,20 @@ TEST_F(WindsLogTest, HeadingsAndGroundSpeedsFromTheWindsAtEachNavaid) {
   EXPECT_NE(log.find("NAV BBB   *300/ 45/-01_C"), std::string::npos);
   std::string omni = station.read("PLANOMNI");
   EXPECT_NE(omni.find("   300/ 45/-01_C \xed"), std::string::npos);
+}
+
+TEST_F(WindsLogTest, MagneticPlanMakesTheWindMagneticToo) {
+  column = writeColumn(10);
+  userAltitudes();
+  writeWinds(station, {{8, atLevel(3, slot("270", "20", "+03"))}});
+  Plan p = columnPlan(column, true, "10W");
+  p.magneticHeadings = true;
+  ASSERT_EQ(runLog(p, station).end, RunEnd::kReturned);
+  std::string log = station.read("PLAN");
+  // True course 360 and wind 270 with 10 degrees W: 010 and 280 magnetic.
+  OwnTriangle leg1 = ownTriangle(ownTrueAirspeed(150, 60, 3), 10, 280, 20);
+  EXPECT_EQ(fixLine(log, 1).headingSpeed, hs(leg1.heading, leg1.groundSpeed));
+  EXPECT_NE(log.find("NAV AAA   *280/ 20/+03_C"), std::string::npos);
 }
 
 TEST_F(WindsLogTest, InitialWindsFromTheScratchRecordAndWrittenBack) {

@@ -14,6 +14,7 @@
 #include "common/station_path.h"
 #include "common/station_state.h"
 #include "planner/function_keys.h"
+#include "planner/log/log_state.h"
 #include "planner/messages.h"
 #include "planner/planner_testing.h"
 #include "planner/program/menu_table.h"
@@ -217,6 +218,22 @@ TEST_F(VivavevoTest, PerformanceEntryLimits) {
   RunResult noFuel = run("G{Enter}{Enter}{Enter}", {}, 10);  // no fuel-burn data: no fuel prompt
   EXPECT_EQ(noFuel.end, RunEnd::kTimeLimit);
   EXPECT_EQ(cells(noFuel, 3, 43, 6), "120kts");
+}
+
+TEST_F(VivavevoTest, FuelBurnDataAndTheFuelOnBoard) {
+  st.write("N123AB.FB", "N123AB,SKYHAWK,CESSNA,C172,/U, 1900 , 7 , 318 , 60 , 0 , 110 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , "
+                        "0 , 0 \r\n");
+  // The fuel remark greets the pilot on row 1 of the first menu.
+  RunResult start = run("");
+  EXPECT_EQ(start.row(1).substr(0, 27), "N123AB =CESSNA SKYHAWK C172");
+  EXPECT_EQ(g_run.performance.fuelOnBoard, 318);
+  RunResult r = run("G{Enter}{Enter}{Enter}250{Enter}{wait 1}{Esc}");
+  ASSERT_EQ(r.end, RunEnd::kReplaced) << r.dump();
+  EXPECT_EQ(g_run.performance.fuelOnBoard, 250);
+  EXPECT_EQ(g_fuel.remaining, 250);
+  EXPECT_EQ(g_fuel.departureWeight, 1900 + 250 - 7);
+  EXPECT_EQ(cells(r, 3, 43, 33), "120kts_5000┌─┘12000'msl « 250 lbs");
+  g_fuel = FuelState{};
 }
 
 void waitUnderStopKey() {

@@ -21,7 +21,8 @@ WindLineCheck takeWindLine(LegFlight& f, const std::string& line) {
   WindLineCheck c = checkWindLine(line, f.winds.record);
   f.winds.lastLine = line;
   if (!c.message.empty()) {
-    switchToInteractive();
+    // Nobody answers a command-line request: it goes on with the message.
+    if (!unattendedRequest()) switchToInteractive();
     showMessageAndWait(c.message);
   }
   return c;
@@ -66,8 +67,9 @@ LegFlight startLegFlight(float tripDistance) {
   f.altitude = perf.initialAltitude;
   f.maximumAltitude = perf.maximumAltitude;
   f.tripFifth = static_cast<int16_t>(roundHalfEven(tripDistance * 0.2));
+  // F5 and F7 may switch the winds on while the log is built.
+  if (f.modes.ktas > 1) f.magRecordOffset = readMagRecordOffset();
   if (!f.modes.windsUsed) return f;
-  f.magRecordOffset = readMagRecordOffset();
   showWindHeader();
   f.winds.record = readWindsRecord(kInitialWindsRecord);
   std::string line = windLine(f.winds.record, WINDLEVEL(f.altitude), f.altitude, f.winds.lastLine);
@@ -101,6 +103,7 @@ void passEndAirport(LegFlight& f) {
 
 LegResult flyLeg(LegFlight& f, const LegStart& s) {
   LegResult r;
+  f.modes = currentFlightModes();
   f.minimumAltitude = s.minimumAltitude;
   float altitude = f.altitude;
   int level = WINDLEVEL(altitude);

@@ -185,6 +185,18 @@ TEST_F(WindsLogTest, InitialWindsFromTheScratchRecordAndWrittenBack) {
   EXPECT_EQ(xtalk.substr(xtalk.find(",+")), ",+05,6000,6000,+05");
 }
 
+TEST_F(WindsLogTest, ADirectionAbove360IsSaidAndACommandLineRequestGoesOn) {
+  userAltitudes();
+  writeWinds(station, {{8, atLevel(3, slot("400", "20", "+03"))}});
+  RunResult asked = runLog(columnPlan(column, true), station);
+  EXPECT_EQ(asked.end, RunEnd::kKeysExhausted);  // the pilot is to press a key
+  EXPECT_NE(asked.row(1).find("WIND DIR>360"), std::string::npos);
+  g_run.externalRequest = true;  // from the command line: nobody to press it
+  RunResult request = runLog(columnPlan(column, true), station);
+  EXPECT_EQ(request.end, RunEnd::kReturned);
+  EXPECT_TRUE(g_run.externalRequest);
+}
+
 TEST_F(WindsLogTest, StillAirWhenNeitherToggleUsesTheWinds) {
   stillAir();
   writeWinds(station, {{8, atLevel(3, slot("270", "50", "+03"))}});

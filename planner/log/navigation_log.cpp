@@ -135,6 +135,10 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
           g_log.windTexts.back() = leg.windText;
         }
         if (leg.windLeg) g_fuel.temperatureDeviation = leg.temperatureDeviation;
+        // A leg the aircraft cannot make good gets no time; the plan must
+        // not look as if it had been flown in it.
+        if (leg.windLeg && leg.groundSpeed <= 0 && g_run.statusMessage.empty())
+          setStatusMessage("#" + printForm(static_cast<float>(g_log.legCount + 1)) + " WIND>KTAS");
         flown += s;
         sinceNavaid += s;
         g_log.distanceRemaining -= static_cast<float>(s);
@@ -342,12 +346,12 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   HeaderText header;
   header.routeLine = routeLineOf(plan);
   header.headingRemark = headingRemark(plan);
-  header.statusMessage = g_run.statusMessage.empty() ? plan.segmentLimitMessage : g_run.statusMessage;
 
   StationRecords stations = readStationRecords(fixes);
   FUELINIT(g_fuel, perf.fuelOnBoard);
   g_log.fuelRemaining = g_fuel.remaining;
   FixLines lines = writeFixLines(fixes, table, stations, plan.magneticHeadings);
+  header.statusMessage = g_run.statusMessage.empty() ? plan.segmentLimitMessage : g_run.statusMessage;
   // The header says what the legs did (winds used, altitudes optimised),
   // and that the fuel does not last when it does not.
   if (g_fuel.present && g_fuel.lowestRemaining < 0)

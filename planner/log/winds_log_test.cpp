@@ -197,6 +197,16 @@ TEST_F(WindsLogTest, ADirectionAbove360IsSaidAndACommandLineRequestGoesOn) {
   EXPECT_TRUE(g_run.externalRequest);
 }
 
+TEST_F(WindsLogTest, AWindTheAircraftCannotFlyAgainstIsSaid) {
+  userAltitudes();
+  g_run.performance.trueAirspeed = 60;
+  writeWinds(station, {{9, atLevel(3, slot("270", "90", "+03"))}});  // across the leg from BBB
+  std::string log = plan();
+  EXPECT_EQ(fixLine(log, 2).headingSpeed.substr(3), "/  0 ");
+  EXPECT_TRUE(has(comments(log), "-# 2  WIND>KTAS"));
+  EXPECT_EQ(g_run.statusMessage, "# 2  WIND>KTAS");
+}
+
 TEST_F(WindsLogTest, StillAirWhenNeitherToggleUsesTheWinds) {
   stillAir();
   writeWinds(station, {{8, atLevel(3, slot("270", "50", "+03"))}});

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <numbers>
 
 #include "common/console_harness.h"
 #include "common/numbers.h"
 #include "common/station_path.h"
 #include "planner/log/log_test_fixture.h"
+#include "planner/log/wind_test_support.h"
+#include "planner/navdb/navaid_list.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
 #include "planner/program/vivavevo.h"
@@ -91,6 +95,61 @@ TEST(SamplePlan, OrdToMciOverVorsAgreesWithTheSphere) {
   // The distance to the next VOR is the next leg's, and at MCI nothing.
   EXPECT_EQ(std::stoi(at[2].substr(40, 3)), std::stoi(at[3].substr(35, 3)));
   EXPECT_EQ(at[5].substr(40, 3), "  0");
+  g_plan = Plan{};
+}
+
+// The same plan with F5 on the route screen (the pilot's 5000 ft) and a
+// winds table filed for the three VORs the legs leave.
+TEST(SamplePlan, HeadingsAndGroundSpeedsFromTheFiledWinds) {
+  TestStation st;
+  setStationDir(st.dir());
+  navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
+  st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
+  st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
+  st.write("FAAFORM", "X,Ann Lee,CFI123,N123AB,,,,, 0 ,0,120,,5000,f14,12000,\x9f\r\n");
+  st.installProgram("ZAROR");
+
+  struct Wind {
+    int from, speed, celsius;
+  } winds[] = {{250, 35, 2}, {300, 20, -4}, {10, 15, 0}};
+  NavaidList list = readNavaidList();
+  std::string table = padRight("20 09 V", 108);
+  std::map<int, std::string> records;
+  for (size_t i = 0; i < 3; ++i) {
+    NavaidFind f = findNavaid(list, kRoute[i].ident);
+    ASSERT_TRUE(f.found);
+    char temp[8];
+    std::snprintf(temp, sizeof temp, "%+03d", winds[i].celsius);
+    // 5000 ft is the 6000 ft level.
+    records[f.index] = testing::windsRecordBytes(
+        {"", "", testing::slot(std::to_string(winds[i].from), std::to_string(winds[i].speed), temp)});
+  }
+  for (int k = 2; k <= records.rbegin()->first; ++k)
+    table += records.count(k) ? records[k] : std::string(108, ' ');
+  st.write("WINDSALO", table);
+
+  ConsoleRun run;
+  run.keys = "K{wait 1}{F5}ORD{Enter}BDF{Enter}IRK{Enter}MCI{End}{wait 1} {wait 1}{Esc}{wait 1}{Esc}";
+  run.timeLimit = 300;
+  RunResult r = runConsole(vivavevoMain, st, run);
+  ASSERT_EQ(r.end, RunEnd::kReplaced) << r.error << r.dump();
+
+  std::vector<std::string> log = testing::fileLines(st.read("PLAN"));
+  EXPECT_NE(std::find(log.begin(), log.end(), "-Climb/desent=user entry."), log.end());
+  auto at = std::find(log.begin(), log.end(), "PLAN:");
+  ASSERT_GE(log.end() - at, 6);
+  for (size_t leg = 1; leg < std::size(kRoute); ++leg) {
+    SCOPED_TRACE(kRoute[leg].ident);
+    const std::string& line = at[2 + leg];
+    int course = std::stoi(line.substr(17, 3));
+    EXPECT_NEAR(course, reference(kRoute[leg - 1], kRoute[leg]).course, 0.51);
+    const Wind& w = winds[leg - 1];
+    testing::OwnTriangle own =
+        testing::ownTriangle(testing::ownTrueAirspeed(120, 50, w.celsius), course, w.from, w.speed);
+    EXPECT_EQ(std::stoi(line.substr(1, 3)), own.heading);
+    EXPECT_EQ(std::stoi(line.substr(5, 3)), own.groundSpeed);
+    EXPECT_EQ(line.substr(65, 4), "  50");
+  }
   g_plan = Plan{};
 }
 

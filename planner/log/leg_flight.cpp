@@ -110,7 +110,10 @@ LegResult flyLeg(LegFlight& f, const LegStart& s) {
   if (f.modes.windsUsed) {
     long record = s.magRecord > 0 ? s.magRecord - f.magRecordOffset : 0;
     // Record 1 is the table's header, not a navaid's.
-    if (record > 1) f.winds.record = readWindsRecord(record);
+    if (record > 1) {
+      if (!f.table) f.table.emplace();
+      f.winds.record = f.table->read(record);
+    }
     std::string line = windLine(f.winds.record, level, altitude, f.winds.lastLine);
     showWindLine(s.label, line);
     printAt(21, 56, padLeft(std::to_string(static_cast<long>(s.distanceRemaining)), 4) + "\xb3" +

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "planner/log/altitude_rules.h"
 #include "planner/log/leg_winds.h"
+#include "planner/log/winds_file.h"
 
 namespace wd {
 
@@ -34,6 +36,7 @@ FlightModes currentFlightModes();
 
 struct LegFlight {
   FlightModes modes;
+  std::optional<WindsTable> table;  // opened at the first navaid's winds
   WindState winds;
   AltitudeRulesState rules;
   float altitude = 0;         // the cruise altitude carried, hundreds of feet

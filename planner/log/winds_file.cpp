@@ -9,10 +9,11 @@
 
 namespace wd {
 
-WindsRecord readWindsRecord(long n) {
+namespace {
+
+WindsRecord recordOf(const RecordFile& file, long n) {
   WindsRecord record;
-  if (n < 1 || !fileExists(kWindsFile)) return record;
-  RecordFile file(kWindsFile, kWindsRecordLength, RecordFile::Access::kReadOnly);
+  if (n < 1 || !file.isOpen()) return record;
   std::string bytes(kWindsRecordLength, ' ');
   long held = file.length() - (n - 1) * kWindsRecordLength;
   if (held > 0) {
@@ -26,6 +27,19 @@ WindsRecord readWindsRecord(long n) {
     record[i] = {bytes.substr(i * 9, 3), bytes.substr(i * 9 + 3, 3), bytes.substr(i * 9 + 6, 3)};
   return record;
 }
+
+RecordFile openTable() {
+  if (!fileExists(kWindsFile)) return {};
+  return RecordFile(kWindsFile, kWindsRecordLength, RecordFile::Access::kReadOnly);
+}
+
+}  // namespace
+
+WindsRecord readWindsRecord(long n) { return recordOf(openTable(), n); }
+
+WindsTable::WindsTable() : file_(openTable()) {}
+
+WindsRecord WindsTable::read(long n) const { return recordOf(file_, n); }
 
 void writeWindsRecord(long n, const WindsRecord& record) {
   std::string bytes;

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "common/record_file.h"
+
 namespace wd {
 
 inline constexpr int kWindLevelCount = 12;
@@ -24,6 +26,16 @@ using WindsRecord = std::array<WindField, kWindLevelCount>;
 
 // Record n; a table or record that is not there reads as blanks (no winds).
 WindsRecord readWindsRecord(long n);
+
+// The table held open for the legs of one log.
+class WindsTable {
+ public:
+  WindsTable();  // not open when there is no table
+  WindsRecord read(long n) const;
+
+ private:
+  RecordFile file_;
+};
 
 // Writes record n, each field right-aligned in 3; the table is created when
 // missing.

@@ -51,9 +51,9 @@ TEST(WindTriangle, AgainstTheVectorSum) {
     EXPECT_EQ(s.heading, own.heading);
     EXPECT_EQ(s.groundSpeed, own.groundSpeed);
   }
-  WindSolution spec = WINDTRIANGLE(162.18, 360, 270, 20);
-  EXPECT_EQ(spec.heading, 353);
-  EXPECT_EQ(spec.groundSpeed, 161);
+  WindSolution northbound = WINDTRIANGLE(162.18, 360, 270, 20);
+  EXPECT_EQ(northbound.heading, 353);
+  EXPECT_EQ(northbound.groundSpeed, 161);
 }
 
 TEST(WindTriangle, CrosswindNotBelowTheAirspeedIsNoGroundSpeed) {

@@ -2,7 +2,6 @@
 // route its resolved text and then its leg entry, closed by the end marker.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,12 +23,8 @@ std::string directLegEntry(float metres, int course);
 struct FixList {
   std::vector<std::string> entries;
   std::vector<std::string> asEntered;  // beside each entry: the typed text of a fix
-  // Beside each leg entry: the leg's minimum altitude from the airway data,
-  // hundreds of feet; 0 or missing when none is known.
-  std::vector<int16_t> minimumAltitude;
 
   std::string typed(size_t i) const { return i < asEntered.size() ? asEntered[i] : std::string(); }
-  int16_t minimumAltitudeAt(size_t i) const { return i < minimumAltitude.size() ? minimumAltitude[i] : 0; }
 };
 FixList buildFixList(Plan& plan);
 

@@ -76,6 +76,23 @@ struct FixLines {
   std::vector<std::string> plan, fuel, list;
 };
 
+// The MEA of the leg entry at i, hundreds of feet: the airway data's
+// segment value ("]"), which stands before or after the leg entry between
+// the two fixes; 0 for a direct leg.
+int16_t segmentMea(const std::vector<std::string>& entries, size_t i) {
+  int mea = 0;
+  auto take = [&](const std::string& e) {
+    if (fixKind(e) != FixKind::kNone) return false;
+    if (!e.empty() && e[0] == ']') mea = std::max(mea, static_cast<int>(val(mid(e, 2, 3))));
+    return true;
+  };
+  for (size_t j = i; j-- > 0 && take(entries[j]);) {
+  }
+  for (size_t j = i + 1; j < entries.size() && take(entries[j]); ++j) {
+  }
+  return static_cast<int16_t>(std::min(mea, 999));
+}
+
 // The variation a wind is made magnetic with before the plan's first navaid.
 std::string firstVariation(const FixList& fixes, const StationRecords& stations) {
   for (const std::string& e : fixes.entries)
@@ -127,7 +144,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
         start.course = static_cast<int>(val(c3));
         start.segmentDistance = static_cast<float>(s);
         start.distanceRemaining = g_log.distanceRemaining;
-        start.minimumAltitude = fixes.minimumAltitudeAt(i);
+        start.minimumAltitude = segmentMea(fixes.entries, i);
         leg = flyLeg(flight, start);
         g_log.highestMea = std::max(g_log.highestMea, start.minimumAltitude);
         if (g_log.lineCount > 0 && !leg.windText.empty()) {

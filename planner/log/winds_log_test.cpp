@@ -265,9 +265,10 @@ TEST_F(WindsLogTest, MinimumAltitudeRaisesALeg) {
   stillAir();
   g_fixListPlan = columnPlan(column, true);
   g_fixList = buildFixList(g_fixListPlan);
-  g_fixList.minimumAltitude.assign(g_fixList.entries.size(), 0);
-  g_fixList.minimumAltitude[3] = 100;  // the leg from BBB: 10000 ft
+  // The leg from BBB as the airway data give it: its MEA 10000 ft.
   ASSERT_EQ(g_fixList.entries[3][0], '>');
+  g_fixList.entries.insert(g_fixList.entries.begin() + 4, "]100360---");
+  g_fixList.asEntered.insert(g_fixList.asEntered.begin() + 4, "");
   ASSERT_EQ(runConsole(fixListEntry, station, {}).end, RunEnd::kReturned);
   std::string log = station.read("PLAN");
   // Raised to 10000 ft and marked, then odd for the northbound climb.

@@ -3,6 +3,8 @@
 // typed one by one and the MEAs of the data's base column.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -13,6 +15,7 @@
 #include "common/station_path.h"
 #include "planner/log/geometry.h"
 #include "planner/plan.h"
+#include "planner/navdb/navaid_list.h"
 #include "planner/program/vivavevo.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
@@ -198,6 +201,67 @@ TEST_F(AirwaySample, AirportsAroundTheAirwaysKeepTheirDirectLegs) {
   EXPECT_EQ(got[1].course.substr(3), "----");
   EXPECT_EQ(got.back().course.substr(3), "----");
   EXPECT_EQ(got.back().restriction, "");
+}
+
+// The whole plan with a bulletin filed for every navaid and the aircraft's
+// fuel: the optimisation on (F7, as the planner starts), winds from the
+// west-north-west at every level.
+TEST_F(AirwaySample, ChicagoToDenverWithWindsAndFuel) {
+  std::string winds = padRight("20 09 V", 108);
+  for (int k = 2, n = readNavaidCount(); k <= n; ++k) {
+    std::string record(9, ' ');
+    for (int level = 2; level <= 12; ++level) {
+      char temp[8];
+      std::snprintf(temp, sizeof temp, "%+03d", 15 - 6 * level);
+      record += padLeft(std::to_string(280 + (k % 3) * 10), 3) + padLeft(std::to_string(20 + level * 4), 3) + temp;
+    }
+    winds += record;
+  }
+  station->write("WINDSALO", winds);
+  station->write("N123AB.FB", "N123AB,SKYHAWK,CESSNA,C172,/U, 1900 , 7 , 318 , 60 , 0 , 110 , 0 , 0 , 0 , 0 , 0 , 0 , "
+                              "0 , 0 , .002 \r\n");
+  std::vector<LogLine> got = plan({"%KORD", "JOT", "V8", "V6", "SNY", "%KDEN"});
+  station->remove("N123AB.FB");
+  ASSERT_GT(got.size(), 10u) << screen;
+  std::string log = station->read("PLAN");
+  EXPECT_NE(log.find("-Alt optimized for winds to 12000"), std::string::npos);
+
+  std::istringstream in(log);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);)
+    if (!l.empty() && l[0] == '\x0f' && l.find('{') != std::string::npos) lines.push_back(l);
+  ASSERT_EQ(lines.size(), got.size());
+  int headWinds = 0;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    SCOPED_TRACE(got[i].name);
+    const std::string& l = lines[i];
+    // Heading and ground speed from the winds on every leg.
+    ASSERT_EQ(l[4], '/');
+    int speed = std::stoi(l.substr(5, 3));
+    if (speed < 120) ++headWinds;
+    size_t e = l.rfind(" ... |");
+    int altitude = std::stoi(l.substr(e - 15, 4));
+    if (i + 1 == lines.size()) continue;  // the field elevation at KDEN
+    // Whole thousands, never under the airway's MEA nor above the maximum.
+    EXPECT_EQ(altitude % 10, 0);
+    EXPECT_GE(altitude, val(got[i].restriction));
+    EXPECT_LE(altitude, 120);
+  }
+  EXPECT_GT(headWinds, 0);  // westbound into a westerly
+
+  // The fuel column: from the fuel on board down to what the trip line says.
+  std::istringstream fuel(station->read("FUEL"));
+  std::vector<double> remaining;
+  for (std::string l; std::getline(fuel, l);) remaining.push_back(val(l));
+  ASSERT_EQ(remaining.size(), got.size());
+  EXPECT_EQ(remaining.front(), 318);
+  for (size_t i = 1; i < remaining.size(); ++i) EXPECT_LT(remaining[i], remaining[i - 1]) << got[i].name;
+  size_t fr = log.find("FR=");
+  ASSERT_NE(fr, std::string::npos);
+  EXPECT_EQ(val(log.substr(fr + 3)), std::floor(remaining.back()));
+  // 318 lb do not last 800 nm into the wind, and the log says so.
+  EXPECT_LT(remaining.back(), 0);
+  EXPECT_NE(log.find("-FUEL EXHAUSTED ENROUTE! FR="), std::string::npos);
 }
 
 TEST_F(AirwaySample, AnAirwayTheStationDoesNotHoldIsNotFound) {

@@ -90,7 +90,7 @@ Plan thirtyFixPlan(const TestStation& station) {
 void BM_ThirtyFixLog(benchmark::State& state) {
   TestStation station;
   setStationDir(station.dir());
-  g_resolved = thirtyFixPlan(station);
+  const Plan resolved = thirtyFixPlan(station);
   setLogRun(150, 80);
   g_run.performance.maximumAltitude = 250;
   if (state.range(0) == 0) {
@@ -101,8 +101,14 @@ void BM_ThirtyFixLog(benchmark::State& state) {
                   ".000001 , .002 \r\n");
     loadFuelBurnData();
   }
-  g_state = &state;
-  runConsole(benchEntry, station, {});
+  runBody([&] {
+    Plan plan;
+    for (auto _ : state) {
+      plan = resolved;
+      computeLegs(plan, kGreatCircle, kSegmentLimit);
+      buildNavigationLog(plan);
+    }
+  }, station);
   g_fuel = FuelState{};
   state.SetItemsProcessed(state.iterations());
 }

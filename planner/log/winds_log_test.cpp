@@ -253,23 +253,15 @@ TEST_F(WindsLogTest, OptimisationClimbsToTheFasterLevel) {
   EXPECT_FALSE(has(comments(station.read("PLAN")), "-Alt optimized for winds to 12000"));
 }
 
-// A log of a fix list given by the test (minimum altitudes on its legs).
-FixList g_fixList;
-Plan g_fixListPlan;
-int fixListEntry(const std::string&) {
-  writeNavigationLog(g_fixListPlan, g_fixList);
-  return 0;
-}
-
 TEST_F(WindsLogTest, MinimumAltitudeRaisesALeg) {
   stillAir();
-  g_fixListPlan = columnPlan(column, true);
-  g_fixList = buildFixList(g_fixListPlan);
+  Plan p = columnPlan(column, true);
+  FixList list = buildFixList(p);
   // The leg from BBB as the airway data give it: its MEA 10000 ft.
-  ASSERT_EQ(g_fixList.entries[3][0], '>');
-  g_fixList.entries.insert(g_fixList.entries.begin() + 4, "]100360---");
-  g_fixList.asEntered.insert(g_fixList.asEntered.begin() + 4, "");
-  ASSERT_EQ(runConsole(fixListEntry, station, {}).end, RunEnd::kReturned);
+  ASSERT_EQ(list.entries[3][0], '>');
+  list.entries.insert(list.entries.begin() + 4, "]100360---");
+  list.asEntered.insert(list.asEntered.begin() + 4, "");
+  ASSERT_EQ(runBody([&] { writeNavigationLog(p, list); }, station).end, RunEnd::kReturned);
   std::string log = station.read("PLAN");
   // Raised to 10000 ft and marked, then odd for the northbound climb.
   EXPECT_EQ(fixLine(log, 2).altitude, " 110");
@@ -307,8 +299,7 @@ TEST_F(FuelLogTest, FuelLegByLeg) {
   EXPECT_EQ(station.read("FAAFORMW"), "C172,/U, 318 , 262 \r\n");
 
   // The print-out's fuel column.
-  ASSERT_EQ(runConsole([](const std::string&) { printStoredLog(); return 0; }, station, {}).end,
-            RunEnd::kReturned);
+  ASSERT_EQ(runBody(printStoredLog, station).end, RunEnd::kReturned);
   std::string printed = station.read("PRINTER.OUT");
   for (const char* fuel : {"   318|", "   302|", "   277|", "   262|"})
     EXPECT_NE(printed.find(fuel), std::string::npos) << fuel;

@@ -6,8 +6,13 @@
 #include <sys/stat.h>
 
 #include "common/station_files.h"
+#include "common/station_path.h"
+#include "planner/navdb/navdb_test_fixture.h"
+#include "planner/navdb/navdb_writer.h"
 #include "shell/alarm.h"
 #include "shell/dial/dial_test_station.h"
+#include "shell/winds/reporting_index.h"
+#include "shell/winds/winds_store.h"
 #include "standins/terminal_program.h"
 
 namespace wd {
@@ -27,8 +32,18 @@ struct Call {
   std::string weather;
 };
 
+// Navaid list lines 1-7 are placeholders; BDF, IRK and ORD are 8 to 10.
+constexpr long kOrdRecord = 10;
+
 struct StandInStation : DialStation {
   StandInStation() {
+    setStationDir(dir());
+    NavaidDatabase db;
+    for (int i = 1; i <= 7; ++i) db.navaids.push_back(navaid("*" + std::to_string(i)));
+    for (const char* id : {"BDF", "IRK", "ORD", "~~~"}) db.navaids.push_back(navaid(id));
+    writeNavaidDatabase(db);
+    write(kWindsSubstitutes, " 0 \r\n");
+    writeReportingIndex({{kOrdRecord, {}}});
     for (const char* p : {"GWDI.EXE", "ACCU.EXE", "TABS.EXE", "FOX.EXE", "M.EXE"}) installProgram(p);
     write("FB1.TXT", kBulletin);
     write("BRIEF.TXT", "ORD TAF 201130Z 2012/2112 27012KT P6SM BKN035\r\n");
@@ -72,6 +87,11 @@ TEST(Directory, WindsCallOfEntryOneThroughItsTerminalProgram) {
   EXPECT_EQ(calls[0].dial.substr(170, 14), "ATDT7135551234");
   EXPECT_FALSE(st.exists(kDialFile));
   EXPECT_EQ(st.read(kWindsCaptureFile).substr(0, std::string(kBulletin).size()), kBulletin);
+  // Filed: ORD's 3000 ft slot has the 6000 ft temperature, the header says V.
+  std::string table = st.read(kWindsFile);
+  EXPECT_EQ(table.substr(0, 9), "20 10 V  ");
+  EXPECT_EQ(table.substr((kOrdRecord - 1) * 108 + 9, 9), "290 15+05");
+  EXPECT_NE(r.row(1).find("VENDOR winds rcvd 20 @ 10 lcl"), std::string::npos) << r.dump();
   EXPECT_EQ(r.exitCode, 0);
 }
 
@@ -193,6 +213,18 @@ TEST(AlarmFollowUp, DuatEntriesHaveNoBriefing) {
   auto r = runShell(st, withStandIns(st, calls, "", "11"));
   EXPECT_EQ(r.end, RunEnd::kReturned);
   EXPECT_TRUE(calls.empty());
+}
+
+TEST(Alarm, FetchesWindsThroughTheChosenEntryAndEndsInSuccess) {
+  StandInStation st;
+  std::vector<Call> calls;
+  auto r = runShell(st, withStandIns(st, calls, "", "10 1 10:01"));
+  EXPECT_EQ(r.end, RunEnd::kExited) << r.dump();
+  EXPECT_EQ(r.exitCode, 0);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].argv, (std::vector<std::string>{"GWDI.EXE", "0"}));
+  EXPECT_EQ(st.read(kAlarmHandOffFile), "1,\x8c");
+  EXPECT_EQ(st.read(kWindsFile).substr((kOrdRecord - 1) * 108 + 9, 9), "290 15+05");
 }
 
 TEST(Alarm, EmptySourceFailsAfterThreeRuns) {

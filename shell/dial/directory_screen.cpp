@@ -205,8 +205,9 @@ void drawDirectoryList(const Directory& dir) {
   color(c.dirHighlight, c.dirBackground);
   printAt(20, 19, left(first.dialCommand, 3) + "+");
   printAt(20, 23, right(first.dialCommand, 1) == "T" ? "TONE " : "PULSE");
-  printAt(20, 61, first.dialSuffix);
-  printAt(21, 19, first.ldCodes);
+  // Each value beside its own label.
+  printAt(20, 61, first.ldCodes);
+  printAt(21, 19, first.dialSuffix);
   printAt(21, 61, first.comPort);
   printAt(16, 5, "__");
 }

@@ -134,6 +134,54 @@ TEST(Directory, ManualEntryThatWroteNothingLeavesNoOldCapture) {
   EXPECT_EQ(st.read(kWindsCaptureFile).find("ORD 2915"), std::string::npos);
 }
 
+TEST(Directory, DuatEntryFilesAsDuatWinds) {
+  StandInStation st;
+  std::vector<Call> calls;
+  auto r = runShell(st, withStandIns(st, calls, "{wait 1}{F10}{wait 1}9{wait 10}{Esc}"));
+  ASSERT_EQ(calls.size(), 1u) << r.dump();
+  EXPECT_EQ(calls[0].argv, (std::vector<std::string>{"FOX.EXE", "\xfe" "9"}));
+  EXPECT_EQ(st.read(kWindsFile).substr(0, 9), "20 10 D  ");
+  EXPECT_FALSE(st.exists(kDialFile));
+}
+
+TEST(Directory, DamagedOrMissingDirectoryIsTheErrorBoxAndStaysAsItWas) {
+  struct {
+    const char* what;
+    bool present;
+    std::string bytes;
+    const char* box;
+  } cases[] = {
+      {"short", true, std::string(500, ' '), "WEATHER STATION NOT LOADED"},
+      {"control bytes", true, std::string(800, '\x01'), "WEATHER STATION NOT LOADED"},
+      {"missing", false, "", "FBOWEATH.DAT not installed"},
+  };
+  for (const auto& c : cases) {
+    StandInStation st;
+    if (c.present)
+      st.write(kDirectoryFile, c.bytes);
+    else
+      st.remove(kDirectoryFile);
+    std::vector<Call> calls;
+    auto r = runShell(st, withStandIns(st, calls, "{wait 1}{F10}", {}, 30));
+    EXPECT_NE(r.row(17).find(c.box), std::string::npos) << c.what << r.dump();
+    EXPECT_EQ(st.exists(kDirectoryFile), c.present) << c.what;
+    if (c.present) {
+      EXPECT_EQ(st.read(kDirectoryFile), c.bytes) << c.what;
+    }
+  }
+}
+
+TEST(Directory, WeatherModeHasNoManualWindsOrViewer) {
+  StandInStation st;
+  st.write(kPlanOmniFile, "ORD MCI\r\n");
+  std::vector<Call> calls;
+  auto r = runShell(st, withStandIns(st, calls, "{wait 1}{F9}{wait 1}M{wait 1}V{wait 1}", {}, 30));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_NE(r.row(2).find("W E A T H E R  D I A L I N G"), std::string::npos) << r.dump();
+  EXPECT_EQ(r.row(15).find("M Manual Winds"), std::string::npos);
+  EXPECT_NE(r.row(25).find("Route\xe2\x96\xba" "ORD MCI"), std::string::npos) << r.dump();
+}
+
 // A plan of the planner, as the shell reads it: the route text, then its
 // lines, waypoints starting with ".".
 std::string planLine(const std::string& ident, const std::string& kind, const std::string& name) {
@@ -180,6 +228,19 @@ TEST(EnrouteWeather, TelenetRequestsAndAFailedFetchIsNotABriefing) {
   ASSERT_EQ(calls.size(), 1u) << r.dump();
   EXPECT_EQ(calls[0].argv, (std::vector<std::string>{"TABS.EXE", "1", "TELENET"}));
   EXPECT_EQ(calls[0].weather, "ROUTP %%% KORD BDF IRK ***~!\r\n");
+  EXPECT_FALSE(st.exists(kWindsCaptureFile2));
+  EXPECT_NE(r.row(1).find("Weather not rcvd!"), std::string::npos) << r.dump();
+}
+
+TEST(EnrouteWeather, DuatCallLeavesNoOldBriefingBehind) {
+  StandInStation st;
+  writePlan(st);
+  st.write(kWindsCaptureFile2, "old briefing\r\n");
+  std::vector<Call> calls;
+  auto r = runShell(st, withStandIns(st, calls, "{wait 1}{F9}{wait 1}8{wait 10}{Esc}"));
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].argv, (std::vector<std::string>{"FOX.EXE", "\xfe" "8"}));
+  EXPECT_EQ(calls[0].weather, "");
   EXPECT_FALSE(st.exists(kWindsCaptureFile2));
   EXPECT_NE(r.row(1).find("Weather not rcvd!"), std::string::npos) << r.dump();
 }

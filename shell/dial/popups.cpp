@@ -95,7 +95,7 @@ int IWHICHENTRY(bool prompt, const DirectoryFile& file, const DirectoryColours& 
     IMENUBLO(c.helpColour, c.popBackground, 8, 2, 13, 78, 500);
     printAt(9, 5, "Only selections 1 - 5, 8 - 9 are updateable..........");
     printAt(11, 5, "Please contact NIMBREL if you would like your Weather Service");
-    printAt(12, 5, "on the NIMBREL WEATHER DIALING Bulletin Board. " + bulletinBoardNumber());
+    printAt(12, 5, "on the NIMBREL WEATHER DIALING Bulletin Board. " + left(bulletinBoardNumber(), 26));
   }
 }
 

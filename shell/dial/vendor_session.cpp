@@ -85,7 +85,9 @@ void startVendorSession(int entry, const DirectoryEntry& record) {
   s.activityTitle = framedTitle(kModemTitle);
   std::vector<std::string> argv = terminalCommand(entry, s.dialMode, s.servedAlarmVendor);
   if (entry >= kFirstDuatEntry) {
-    deleteIfPresent(kWindsCaptureFile);
+    // The capture DIAL names: in weather mode an old briefing must not pass
+    // for the new one.
+    deleteIfPresent(s.dialMode == "1" ? kWindsCaptureFile2 : kWindsCaptureFile);
     runTerminal(argv);
     s.activityTitle.clear();
     return;

@@ -126,10 +126,11 @@ DirectoryEntry DirectoryFile::readEntry(int n) const {
 
 void DirectoryFile::writeEntry(int n, const DirectoryEntry& entry) {
   if (n < 1 || n > kDirectoryEntries) raise(kBadRecordNumber, kDirectoryFile);
-  // Only what a directory may hold is written back.
+  // Only what a directory may hold is written into its fields; the unused
+  // bytes stay as they were.
   std::string r = entryRecord(entry);
-  for (char& c : r)
-    if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = ' ';
+  for (size_t i = 0; i < 76; ++i)
+    if (static_cast<unsigned char>(r[i]) < 32 || static_cast<unsigned char>(r[i]) > 126) r[i] = ' ';
   file_.write(n, r);
 }
 

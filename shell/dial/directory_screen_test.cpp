@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include "common/station_files.h"
+#include "common/console.h"
+#include "common/screen.h"
 #include "common/station_path.h"
 #include "planner/navdb/navdb_test_fixture.h"
 #include "planner/navdb/navdb_writer.h"
@@ -30,6 +32,7 @@ struct Call {
   std::string dial;
   unsigned dialMode = 0;
   std::string weather;
+  std::string waitRow;  // row 15 as the call began: the wait box
 };
 
 // Navaid list lines 1-7 are placeholders; BDF, IRK and ORD are 8 to 10.
@@ -53,7 +56,7 @@ struct StandInStation : DialStation {
   // waits.
   std::function<int(const std::vector<std::string>&)> standIns(std::vector<Call>& calls) const {
     return [this, &calls](const std::vector<std::string>& argv) {
-      Call c{argv, read(kDialFile), 0, read(kWeatherRequestFile)};
+      Call c{argv, read(kDialFile), 0, read(kWeatherRequestFile), rowText(screen(), 15)};
       struct stat sb;
       if (::stat(path(kDialFile).c_str(), &sb) == 0) c.dialMode = sb.st_mode & 0777;
       calls.push_back(c);
@@ -85,6 +88,8 @@ TEST(Directory, WindsCallOfEntryOneThroughItsTerminalProgram) {
   EXPECT_EQ(calls[0].dial.substr(105, 7), "1234567");
   EXPECT_EQ(calls[0].dial.substr(155, 9), "FBOW1.DAT");
   EXPECT_EQ(calls[0].dial.substr(170, 14), "ATDT7135551234");
+  // "GWDI WEATHER" and "Please Wait....": w = 30, the box on columns 25-55.
+  EXPECT_EQ(calls[0].waitRow.substr(24, 31), "\xba GWDI WEATHERPlease Wait.... \xba");
   EXPECT_FALSE(st.exists(kDialFile));
   EXPECT_EQ(st.read(kWindsCaptureFile).substr(0, std::string(kBulletin).size()), kBulletin);
   // Filed: ORD's 3000 ft slot has the 6000 ft temperature, the header says V.

@@ -19,8 +19,8 @@ namespace wd {
 namespace {
 
 // A one-thread HTTP server on 127.0.0.1 for the fetches of a test: /winds
-// answers a bulletin, /slow never answers, anything else is 404. It stops
-// with the object, and no connection is held longer than a few seconds.
+// answers a bulletin, /slow holds the request ten seconds without an answer,
+// anything else is 404. It stops with the object.
 class LoopbackServer {
  public:
   LoopbackServer() {
@@ -60,7 +60,7 @@ class LoopbackServer {
         reply = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
                 "\r\n\r\n" + body;
       } else if (req.rfind("GET /slow ", 0) == 0) {
-        for (int i = 0; i < 40 && !stop_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (int i = 0; i < 200 && !stop_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       } else {
         reply = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
       }
@@ -87,9 +87,9 @@ TEST(SourceFetch, ErrorsAndTimeOutsGiveNothing) {
   std::string why;
   EXPECT_FALSE(fetchSource(server.url("/missing"), why, 5));
   EXPECT_NE(why.find("404"), std::string::npos) << why;
-  auto started = std::chrono::steady_clock::now();
+  // The server holds the request for ten seconds: only the time limit ends it.
   EXPECT_FALSE(fetchSource(server.url("/slow"), why, 0.5));
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  EXPECT_NE(why.find("timed out"), std::string::npos) << why;
   EXPECT_FALSE(fetchSource("ftp://127.0.0.1/winds", why, 1));
 }
 

@@ -19,18 +19,19 @@ constexpr long kMaxRecord = 16777216;
 
 }  // namespace
 
-RecordFile::RecordFile(std::string_view designPath, int recordLength, Access access)
+RecordFile::RecordFile(std::string_view designPath, int recordLength, Access access, unsigned mode)
     : recordLength_(recordLength), name_(designPath) {
   if (recordLength < 1 || recordLength > 32767) raise(kBadRecordNumber, "record length");
   std::string path = realPath(designPath);
   int flags = O_CLOEXEC | (access == Access::kReadOnly ? O_RDONLY : (O_RDWR | O_CREAT));
-  fd_ = ::open(path.c_str(), flags, 0644);
+  fd_ = ::open(path.c_str(), flags, mode);
   if (fd_ < 0) raise(errorNumberFromErrno(errno), name_);
   struct stat st;
   if (::fstat(fd_, &st) == 0 && !S_ISREG(st.st_mode)) {
     close();
     raise(kPathFileAccessError, name_);
   }
+  if (access == Access::kReadWrite && (mode & 077) == 0) ::fchmod(fd_, mode);
 }
 
 RecordFile::~RecordFile() { close(); }

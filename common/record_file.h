@@ -14,7 +14,10 @@ class RecordFile {
   };
 
   RecordFile() = default;
-  RecordFile(std::string_view designPath, int recordLength, Access access = Access::kReadWrite);
+  // Files holding logon secrets pass mode 0600: a new file is created with
+  // it and an existing one is narrowed to it.
+  RecordFile(std::string_view designPath, int recordLength, Access access = Access::kReadWrite,
+             unsigned mode = 0644);
   ~RecordFile();
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;

@@ -13,7 +13,7 @@ bool isStationFile(std::string_view name) {
       kPlanFile, kFuelFile, kPlanListFile, kPlanOmniFile, kRouteImageFile, kCrossTalk,
       kFaaForm, kFaaFormWinds, kAirportsFile, kNameDmeFile,
       kWindsFile, kWindsCaptureFile, kWindsCaptureFile2, kDirectoryFile, kWindsSiteList,
-      kWindsSiteRecords, kWindsSubstitutes,
+      kWindsSiteRecords, kWindsSubstitutes, kVendorSourcesFile, kBulletinBoardFile,
       kPreferredIndex, kPreferredRoutes, kOldPreferredIndex, kOldPreferredRoutes, kInfluenceFile,
       kAlternatesFile, kCodeTable2, kDistanceCodeTable, kCodeTable4, kPrinterOutFile, kPrinterLogFile};
   // The database directories, by the last part of their design paths.
@@ -22,7 +22,7 @@ bool isStationFile(std::string_view name) {
   // extensions the station's own files carry.
   static const char* const kStems[] = {kAirwayStem, kComboStem, kRouterRowsStem, kRouterColumnsStem,
                                        kRouterMatrixStem, kVictorRouteStem, kJetRouteStem};
-  static const char* const kExtensions[] = {".ING", kFuelBurnExtension, ".CDE", ".EXE", ".BAS", ".DAT"};
+  static const char* const kExtensions[] = {".ING", kFuelBurnExtension, ".CDE", ".EXE", ".BAS", ".DAT", ".CMD"};
   std::string n = upper(name);
   for (const char* k : kNames)
     if (n == k) return true;

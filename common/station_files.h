@@ -42,6 +42,19 @@ inline constexpr const char* kDirectoryFile = "FBOWEATH.DAT";
 inline constexpr const char* kWindsSiteList = "W.V";
 inline constexpr const char* kWindsSiteRecords = "W.RAF";
 inline constexpr const char* kWindsSubstitutes = "SUBST.EXE";
+// The dialing directory's area lists ("USAREA" n ".DAT") and the areas
+// chosen of them ("USAFCST" n ".CMD"), per directory entry n.
+inline constexpr const char* kDomesticAreaStem = "USAREA";
+inline constexpr const char* kForeignAreaStem = "FRNAREA";
+inline constexpr const char* kDomesticChoiceStem = "USAFCST";
+inline constexpr const char* kForeignChoiceStem = "FRGFCST";
+inline constexpr const char* kAreaListExtension = ".DAT";
+inline constexpr const char* kAreaChoiceExtension = ".CMD";
+// Where the stand-ins of the terminal programs take each entry's capture
+// from: a text file of the station or an http(s) address.
+inline constexpr const char* kVendorSourcesFile = "WXSOURCE.CFG";
+// The bulletin board number shown when an entry cannot be updated.
+inline constexpr const char* kBulletinBoardFile = "WXBBS.CFG";
 
 // ---- Routing.
 inline constexpr const char* kPreferredIndex = "PREFNAVX.V";

@@ -1,5 +1,7 @@
 #include "shell/alarm.h"
 
+#include <string>
+
 #include "common/console.h"
 #include "common/errors.h"
 #include "common/numbers.h"
@@ -17,9 +19,9 @@ void alarmCheck() {
   if (left(timeText(), static_cast<long>(s.alarmTime.size())) != s.alarmTime) return;
   writeAlarmHandOff(s.alarmVendor);
   for (int run = 0; run < 3; ++run) {
-    windsAloftActivity(s.alarmVendor);
-    // The filing empties the alarm time when the call captured nothing.
-    if (s.alarmTime.empty()) throw ProgramExit{0};
+    std::string vendor = s.alarmVendor;
+    // Winds filed: the alarm did its job, and SUCCESS stays for the "11" run.
+    if (windsAloftActivity(vendor)) throw ProgramExit{0};
     parseAlarmTail(s.commandTail);
   }
   s.alarmTime.clear();

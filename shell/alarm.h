@@ -1,5 +1,6 @@
 // The alarm armed by the "10" command tail: when its minute comes, the shell
-// hands off to the winds runs and, if they bring nothing, says so on row 2.
+// hands off to up to three winds runs; the first that files winds ends the
+// shell, and when none does row 2 says so.
 #pragma once
 
 namespace wd {

@@ -113,7 +113,7 @@ void functionKeyActivity(int n) {
     case 7: return runLoadProgram();
     case 8: return replaceWith("     AUDIT     ", "Q");
     case 9: return enrouteWeatherActivity();
-    case 10: return windsAloftActivity();
+    case 10: windsAloftActivity(); return;
     default: return;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "common/cp437.h"
 #include "common/screen.h"
+#include "shell/dial/dial_test_station.h"
 #include "shell/shell_test_station.h"
 #include "shell/state/screen_routines.h"
 
@@ -96,10 +97,11 @@ TEST(CommandTail, AlarmIsShownAndFailsHonestlyWithoutAWindsCall) {
   EXPECT_EQ(r.attr(17, 27), attribute(0, 7));
   EXPECT_FALSE(st.exists(kAlarmHandOffFile));
 
-  // At its minute the alarm hands off; with no winds call to make yet, the
-  // three runs bring nothing and the failure is shown.
+  // At its minute the alarm hands off; a terminal program that captures
+  // nothing makes the three runs bring nothing, and the failure is shown.
   for (const char* tail : {"10 3 10:00", "10 3 10"}) {  // two digits fire through the hour
-    ShellStation st2;
+    DialStation st2;
+    st2.installProgram("TABS.EXE");
     st2.write(kAlarmHandOffFile, "junk");
     r = runShell(st2, shellRun("", 5, at(2026, 12, 20, 10, 59, 0), tail));
     bool fires = std::string(tail) == "10 3 10";
@@ -107,7 +109,8 @@ TEST(CommandTail, AlarmIsShownAndFailsHonestlyWithoutAWindsCall) {
         << tail << "\n" << r.dump();
     EXPECT_EQ(st2.exists(kAlarmHandOffFile), !fires);
   }
-  ShellStation st3;
+  DialStation st3;
+  st3.installProgram("TABS.EXE");
   r = runShell(st3, tailRun("10 3 10:00", 5));
   EXPECT_NE(r.rowBytes(2).find("ALARM\xf7\x10Winds aloft failed on alarm!"), std::string::npos) << r.dump();
 }
@@ -228,7 +231,7 @@ TEST(FunctionKeys, ProgramsThatReplaceTheShell) {
 TEST(FunctionKeys, LocatorRunsAndTheScreenGoesOn) {
   ShellStation st;
   st.installProgram("IXSCTN");
-  auto r = runShell(st, shellRun("{wait 100}{F5}{wait 10}{F9}{F10}", 130));
+  auto r = runShell(st, shellRun("{wait 100}{F5}{wait 10}", 130));
   EXPECT_EQ(r.ran, (std::vector<std::vector<std::string>>{{"IXSCTN", "\xfe", "I", "5", "40"}}));
   EXPECT_EQ(r.end, RunEnd::kTimeLimit);
   // The main menu carries on under the locator's frame, keys on again.

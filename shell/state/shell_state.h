@@ -52,6 +52,10 @@ struct ShellState {
   NavaidList navaids;
   bool navaidsLoaded = false;
 
+  // The dialing directory's call: "0" winds, "1" a weather briefing.
+  std::string dialMode = "0";
+  bool dialCompleted = false;
+
   // Sign-in and the last flight of the LAST box.
   std::string pilotName;
   std::string certificate;

@@ -1,0 +1,13 @@
+// The C command: the seven colours of the dialing screens, stepped through
+// the sixteen text colours with two sample boxes, saved to record 10.
+#pragma once
+
+#include "shell/dial/directory_screen.h"
+
+namespace wd {
+
+void DIALDISPLAY(int text, int background, int highlight);
+void POPDISPLAY(int text, int background, int highlight, int help);
+void FBCOLOR(Directory& dir);
+
+}  // namespace wd

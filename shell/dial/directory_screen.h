@@ -1,0 +1,34 @@
+// The weather dialing directory: the list of the nine services, the modem
+// settings and the one-key commands, in winds ("0") or weather ("1") mode.
+#pragma once
+
+#include <string>
+
+#include "shell/dial/directory_file.h"
+
+namespace wd {
+
+// The directory while it is open.
+struct Directory {
+  DirectoryFile file;
+  DirectoryColours colours;
+  std::string routeText;  // weather mode: shown on row 25
+};
+
+inline constexpr const char* kManualDuatTitle = " MANUAL / DUAT ";
+
+// The whole directory in shell().dialMode. A first key given (an alarm's
+// vendor digit, "W" of the alarm follow-up) is taken without waiting, and
+// the directory then leaves after that one command: nobody is at the desk.
+void runDirectory(const std::string& routeText, const std::string& firstKey = {});
+
+// The frame, title, column header and command keys.
+void IBORDER(const Directory& dir, int text, int background, int highlight);
+void drawDirectoryList(const Directory& dir);
+
+// Checks and calls entry shell().lastEntry. False when the entry has no
+// number or no logon (the refusal box is shown, and waited on only when
+// attended).
+bool FBDIALNUMBER(Directory& dir, bool attended);
+
+}  // namespace wd

@@ -9,6 +9,7 @@
 #include "tools/navimport/airway_compiler.h"
 #include "tools/navimport/intersections.h"
 #include "tools/navimport/navaids.h"
+#include "tools/navimport/router_compiler.h"
 #include "planner/navdb/xsctn_writer.h"
 
 namespace wd::navimport {
@@ -57,6 +58,7 @@ ImportReport importNavData(const NavData& d, const Region& region) {
   AirwayRecordCounts records = writeAirwayDatabase(airways);
   report.kept["VICTORX.RAF records"] = records.entryRecords;
   report.kept["COMBO.RAF records"] = records.comboRecords;
+  for (char type : {'V', 'J'}) writeRouterFiles(compileRouter(type, d.awy.rows, d.nav.rows, navaids, region, report));
   return report;
 }
 

@@ -32,7 +32,7 @@ const MenuTable kFlightPlanMenu = {{
     {'L', "◄L►  AUTOMATIC Routing {RNAV}", [] { automaticRoutingMenu(g_plan); }},
     {'M', "◄M►  Pure RNAV (Loran 30+ ways)", [] { pureRnavMenu(g_plan); }},
     {'N', "◄N►  Process ALTERNATE Route(s)", actionNotBuilt},
-    {'O', "◄O►  REPEAT last automatic", actionNotBuilt},
+    {'O', "◄O►  REPEAT last automatic", [] { repeatRoutingMenu(g_plan); }},
     {'P', "◄P►  RECALL last ◄K► image", [] { RECALLIMAGE(g_plan); }},
     {'Q', "◄Q►  SEARCH Nav/Arpt/Routes", [] { startStationProgram("NAVTLU"); }},
     {'R', "◄R►  ¥ AIRPORT Facilities", [] { startStationProgram("AIRPORT"); }},

@@ -13,6 +13,7 @@
 #include "planner/messages.h"
 #include "planner/plan.h"
 #include "planner/route/airway_expansion.h"
+#include "planner/route/automatic_routing.h"
 #include "planner/route/find_xsctn.h"
 #include "planner/route/fliproute.h"
 #include "planner/route/preferred_menu.h"
@@ -75,6 +76,26 @@ RouteOutcome readAndResolve(Plan& plan) {
   return RouteOutcome::kComputed;
 }
 
+// The router's words processed as a typed plan; the pilot sees the plan.
+void processRoutedPlan(Plan& plan, const AutomaticPlan& routed) {
+  if (!routed.process) return;
+  std::string status = g_run.statusMessage;
+  startNewPlan(plan);
+  plan.automaticRouting = true;
+  for (size_t j = 0; j < routed.words.size() && j < static_cast<size_t>(kMaxRouteWords); ++j) {
+    plan.typedLine[j + 1] = routed.words[j];
+    plan.routeImage[j + 1] = routeWordWithText(routed.words[j]);
+  }
+  RouteOutcome outcome;
+  try {
+    outcome = processTypedRoute(plan);
+  } catch (const PlanAbandoned&) {
+    return;
+  }
+  if (g_run.statusMessage.empty()) g_run.statusMessage = status;
+  if (outcome == RouteOutcome::kComputed && interactiveMode()) LISTPLAN();
+}
+
 void routingMenu(Plan& plan, int maxWaypoints) {
   g_run.maxWaypoints = static_cast<int16_t>(maxWaypoints);
   if (g_twoFixRows.empty())
@@ -93,15 +114,22 @@ void routingMenu(Plan& plan, int maxWaypoints) {
   startNewPlan(plan);
   plan.automaticRouting = true;
   takeWords(plan, editor);
+  AutomaticPlan routed;
   try {
-    KeySetScope keys(KeySet::kProcessing);
-    if (readAndResolve(plan) != RouteOutcome::kComputed) return;
+    {
+      KeySetScope keys(KeySet::kProcessing);
+      if (readAndResolve(plan) != RouteOutcome::kComputed) return;
+    }
+    if (maxWaypoints == kMaxWaypointsRnav) {
+      setStatusMessage(plan.departureFixText + "-" + plan.destinationFixText + " found; RNAV waypoints not installed");
+      return;
+    }
+    routed = routeAutomatically(plan);
   } catch (const PlanAbandoned&) {
     return;
   }
-  setStatusMessage(plan.departureFixText + "-" + plan.destinationFixText + " found; automatic routing not installed");
+  processRoutedPlan(plan, routed);
 }
-
 }  // namespace
 
 RouteOutcome processTypedRoute(Plan& plan) {
@@ -166,6 +194,17 @@ void typedRouteMenu(Plan& plan) {
 void automaticRoutingMenu(Plan& plan) { routingMenu(plan, kMaxWaypoints); }
 
 void pureRnavMenu(Plan& plan) { routingMenu(plan, kMaxWaypointsRnav); }
+
+void repeatRoutingMenu(Plan& plan) {
+  g_run.maxWaypoints = kMaxWaypoints;
+  AutomaticPlan routed;
+  try {
+    routed = repeatAutomaticRoute();
+  } catch (const PlanAbandoned&) {
+    return;
+  }
+  processRoutedPlan(plan, routed);
+}
 
 void resetRouteEntry() {
   g_twoFixRows.clear();

@@ -32,10 +32,14 @@ void editTypedRoute(Plan& plan, std::vector<std::string> rows, bool recalled);
 // its two ends).
 void typedRouteMenu(Plan& plan);
 
-// Menus L and M (30 waypoints): the two-fix screen. Both fixes are resolved;
-// the routing itself is not installed, which the menu then says.
+// Menus L and M (30 waypoints): the two-fix screen, both fixes resolved.
+// Menu L routes them automatically and processes the plan; menu M's RNAV
+// is not installed, which the menu then says.
 void automaticRoutingMenu(Plan& plan);
 void pureRnavMenu(Plan& plan);
+
+// Menu O: the automatic route again between the last run's VORs.
+void repeatRoutingMenu(Plan& plan);
 
 // Program entry: the two-fix lines forgotten, the navaid list read anew.
 void resetRouteEntry();

@@ -235,7 +235,7 @@ TEST_F(RouteMenuTest, AirwayFirstIsReportedAndThePlanComputed) {
 }
 
 TEST_F(RouteMenuTest, TwoFixScreenRemembersItsLines) {
-  RunResult first = run("L{wait 1}ORD{Enter}%KMDW{End}{wait 1}L");
+  RunResult first = run("L{wait 1}ORD{Enter}%KMDW{End}{wait 1} {wait 1}L");
   ASSERT_EQ(first.end, RunEnd::kKeysExhausted) << first.dump();
   EXPECT_EQ(cells(first, 6, 42, 7), "St►┐ORD");
   EXPECT_EQ(cells(first, 7, 42, 9), "De◄┘%KMDW");
@@ -243,9 +243,11 @@ TEST_F(RouteMenuTest, TwoFixScreenRemembersItsLines) {
   EXPECT_EQ(cells(first, 10, 43, 36), " Waypt  =  Nav id or Xsctn or %Arpt ");
   EXPECT_EQ(g_plan.maxWaypoints, 20);
 
-  RunResult shown = run("L{wait 1}ORD{Enter}%KMDW{End}");
-  ASSERT_EQ(shown.end, RunEnd::kTimeLimit);
-  EXPECT_EQ(cells(shown, 1, 1, 50), "ORD-%KMDW found; automatic routing not installed  ");
+  // Too short to route: the two ends are planned direct.
+  RunResult shown = run("L{wait 1}ORD{Enter}%KMDW{End}{wait 1} ");
+  ASSERT_EQ(shown.end, RunEnd::kTimeLimit) << shown.dump();
+  EXPECT_EQ(cells(shown, 1, 1, 13), "Distance<60nm");
+  EXPECT_EQ(g_plan.fixCount, 2);
 }
 
 TEST_F(RouteMenuTest, TwoFixScreenFromTheCommandLine) {
@@ -254,7 +256,7 @@ TEST_F(RouteMenuTest, TwoFixScreenFromTheCommandLine) {
   RunResult r = run("", "M X JOT ORD");
   ASSERT_EQ(r.end, RunEnd::kExited) << r.dump();
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.error, "JOT-ORD found; automatic routing not installed");
+  EXPECT_EQ(r.error, "JOT-ORD found; RNAV waypoints not installed");
   EXPECT_EQ(g_plan.maxWaypoints, kMaxWaypointsRnav);
   EXPECT_FALSE(st.exists("PRINTER.OUT"));
 

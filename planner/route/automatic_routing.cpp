@@ -1,0 +1,90 @@
+#include "planner/route/automatic_routing.h"
+
+#include "common/console.h"
+#include "common/cp437.h"
+#include "common/keys.h"
+#include "planner/log/geometry.h"
+#include "planner/messages.h"
+#include "planner/route/autoroute.h"
+#include "planner/route/find_xsctn.h"
+#include "planner/route/influence_file.h"
+#include "planner/route/route_list_words.h"
+#include "planner/route/run_navaid_list.h"
+
+namespace wd {
+namespace {
+
+constexpr float kShortestRoute = 111120;  // 60 nm
+
+std::string trimmed(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// The identifier the route list names a resolved end by.
+std::string endIdent(const Plan& plan, int n, bool& navaid) {
+  const std::string& e = plan.entry[static_cast<size_t>(n)];
+  navaid = !e.empty() && e[0] == '$';
+  return navaid ? trimmed(e.substr(1, 3)) : trimmed(plan.typedLine[static_cast<size_t>(n)]);
+}
+
+AutomaticPlan finish(RoutingRun& run, char key, const std::vector<std::string>& direct) {
+  if (key == kEsc) return {};
+  if (key == 'D') return {true, direct};
+  RouteListWords w = routeListWords(run.route);
+  if (w.tooMany) abandonPlan("Too many Airways ");
+  if (w.navsRemoved) {
+    setStatusMessage("Navs removed...may cause `No Link', `Too Long' or LooP-BacK!");
+    showMessageLine("Navs removed...may cause `No Link', `Too Long' or LooP-BacK!");
+    strikeAnyKey();
+  }
+  return {true, w.words};
+}
+
+}  // namespace
+
+AutomaticPlan routeAutomatically(Plan& plan) {
+  color(7, 0);
+  printAt(5, 9, cp437("De►~◄St ≈ alt path"));
+  int last = plan.entryCount;
+  if (plan.entry[1].rfind("<-way-", 0) == 0) abandonPlan("Illegal Start");
+  if (plan.entry[static_cast<size_t>(last)].rfind("<-way-", 0) == 0) abandonPlan("Illegal End");
+  std::vector<std::string> direct = {trimmed(plan.typedLine[1]), trimmed(plan.typedLine[static_cast<size_t>(last)])};
+
+  RoutingRun run;
+  DirectCourse& d = run.course;
+  d.lat1 = plan.latitude[1];
+  d.lon1 = plan.longitude[1];
+  d.lat2 = plan.latitude[static_cast<size_t>(last)];
+  d.lon2 = plan.longitude[static_cast<size_t>(last)];
+  Leg leg = greatCircleLeg(d.lat1, d.lon1, d.lat2, d.lon2);
+  d.course = leg.course;
+  d.distance = leg.distance;
+  if (d.distance <= kShortestRoute) {
+    setStatusMessage("Distance<60nm");
+    return {true, direct};
+  }
+  run.candidates = buildCandidates(runNavaidList(), d);
+  run.departure = endIdent(plan, 1, run.departureNavaid);
+  run.destination = endIdent(plan, last, run.destinationNavaid);
+  char key = AUTOROUTE(run);
+  return finish(run, key, direct);
+}
+
+AutomaticPlan repeatAutomaticRoute() {
+  Influence f = readInfluence();
+  RoutingRun run;
+  run.repeat = true;
+  run.departure = f.entryVor;
+  run.destination = f.exitVor;
+  run.departureNavaid = run.destinationNavaid = true;
+  run.course = f.course;
+  run.candidates = f.candidates;
+  color(7, 0);
+  printAt(5, 9, cp437("De►~◄St ≈ alt path"));
+  char key = AUTOROUTE(run);
+  return finish(run, key, {run.departure, run.destination});
+}
+
+}  // namespace wd

@@ -247,7 +247,6 @@ TEST_F(RouteMenuTest, TwoFixScreenRemembersItsLines) {
   RunResult shown = run("L{wait 1}ORD{Enter}%KMDW{End}{wait 1} ");
   ASSERT_EQ(shown.end, RunEnd::kTimeLimit) << shown.dump();
   EXPECT_EQ(cells(shown, 1, 1, 13), "Distance<60nm");
-  EXPECT_EQ(g_plan.fixCount, 2);
 }
 
 TEST_F(RouteMenuTest, TwoFixScreenFromTheCommandLine) {

@@ -1,0 +1,199 @@
+// Automatic routes on the sample station: every hop is an airway of awy.dat
+// between two of its VORs, the plan expands along them, and the route is not
+// much longer than the direct course.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "common/console_harness.h"
+#include "common/numbers.h"
+#include "common/station_path.h"
+#include "planner/log/geometry.h"
+#include "planner/plan.h"
+#include "planner/program/vivavevo.h"
+#include "planner/run_state.h"
+#include "tools/navimport/airports.h"
+#include "tools/navimport/import.h"
+#include "tools/navimport/navdata.h"
+
+namespace wd {
+namespace {
+
+#ifdef WINGDESK_SAMPLE_DIR
+
+// Route lengths the router may reach against the direct course.
+constexpr double kDetourFactor = 1.5;
+
+struct Data {
+  // designator -> fix -> neighbours, straight from awy.dat
+  std::map<std::string, std::map<std::string, std::set<std::string>>> airways;
+  std::map<std::string, std::pair<double, double>> vors;  // nav.dat VORs (code 3)
+};
+
+const Data& sourceData() {
+  static Data d = [] {
+    Data out;
+    std::ifstream awy(std::string(WINGDESK_SAMPLE_DIR) + "/awy.dat");
+    std::string line;
+    while (std::getline(awy, line)) {
+      std::istringstream f(line);
+      std::string from, to, names;
+      double lat, lon;
+      int level, base, top;
+      if (!(f >> from >> lat >> lon >> to >> lat >> lon >> level >> base >> top >> names)) continue;
+      std::istringstream n(names);
+      std::string name;
+      while (std::getline(n, name, '-')) {
+        out.airways[name][from].insert(to);
+        out.airways[name][to].insert(from);
+      }
+    }
+    std::ifstream nav(std::string(WINGDESK_SAMPLE_DIR) + "/nav.dat");
+    while (std::getline(nav, line)) {
+      std::istringstream f(line);
+      int code;
+      double lat, lon, elev, freq, range, extra;
+      std::string id;
+      if ((f >> code >> lat >> lon >> elev >> freq >> range >> extra >> id) && code == 3) out.vors[id] = {lat, lon};
+    }
+    return out;
+  }();
+  return d;
+}
+
+// True when b is reached from a along the airway's own segments.
+bool joined(const std::string& airway, const std::string& a, const std::string& b) {
+  auto it = sourceData().airways.find(airway);
+  if (it == sourceData().airways.end() || !it->second.count(a)) return false;
+  std::set<std::string> seen{a};
+  std::vector<std::string> queue{a};
+  for (size_t i = 0; i < queue.size(); ++i) {
+    if (queue[i] == b) return true;
+    for (const std::string& n : it->second.at(queue[i]))
+      if (seen.insert(n).second) queue.push_back(n);
+  }
+  return false;
+}
+
+std::vector<std::string> split(const std::string& s, char c) {
+  std::vector<std::string> out;
+  std::istringstream in(s);
+  std::string w;
+  while (std::getline(in, w, c)) out.push_back(trimRight(w));
+  return out;
+}
+
+std::pair<double, double> place(const std::string& id);
+
+double nm(const std::string& a, const std::string& b) {
+  auto [lat1, lon1] = place(a);
+  auto [lat2, lon2] = place(b);
+  Leg l = greatCircleLeg(static_cast<float>(lat1 * 3600), static_cast<float>(-lon1 * 3600), static_cast<float>(lat2 * 3600),
+                         static_cast<float>(-lon2 * 3600));
+  return l.distance / 1852;
+}
+
+class AutomaticSample : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    station = new TestStation;
+    setStationDir(station->dir());
+    navimport::NavData data = navimport::readNavData(WINGDESK_SAMPLE_DIR);
+    navimport::importNavData(data, navimport::Region{0, 90, 0, 180});
+    for (const navimport::AirportRow& a : data.apt.rows) {
+      navimport::Point p;
+      if (navimport::airportPosition(a, p)) airports["%" + a.ident] = {p.lat, p.lon};
+    }
+    for (const char* p : {"ZAROR", "VIVAVEVO"}) station->installProgram(p);
+  }
+  static void TearDownTestSuite() {
+    delete station;
+    station = nullptr;
+  }
+  void SetUp() override {
+    setStationDir(station->dir());
+    station->write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
+    station->write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
+    station->write("FAAFORM", "ORD-MDW,Ann Lee,CFI123,N123AB,ORD,MDW,,, 8000 ,1.5,120,,5000,f14,12000,\x9f\r\n");
+  }
+  void TearDown() override { g_plan = Plan{}; }
+
+  // The route line of the plan written, from `from` to `to`.
+  std::string route(const std::string& keys, const std::string& from, const std::string& to) {
+    station->remove("PLAN");
+    ConsoleRun run;
+    run.keys = keys;
+    RunResult r = runConsole(vivavevoMain, *station, run);
+    screen = r.error + r.dump();
+    std::smatch m;
+    std::string plan = station->read("PLAN");
+    if (!std::regex_search(plan, m, std::regex(from + "-[A-Z0-9-]*-" + to))) return {};
+    return m.str();
+  }
+
+  std::string routeL(const std::string& from, const std::string& to, char type) {
+    return route("L{wait 1}" + from + "{Enter}" + to + "{End}{wait 1}" + type +
+                 "{wait 1}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{wait 1} {wait 1}",
+                 from, to);
+  }
+
+  static TestStation* station;
+  static std::map<std::string, std::pair<double, double>> airports;
+
+ public:
+  static std::pair<double, double> airportAt(const std::string& id) { return airports.at(id); }
+
+ protected:
+  std::string screen;
+};
+
+TestStation* AutomaticSample::station = nullptr;
+std::map<std::string, std::pair<double, double>> AutomaticSample::airports;
+
+// A VOR of nav.dat or an airport of apt.dat.
+std::pair<double, double> place(const std::string& id) {
+  if (id[0] == '%') return AutomaticSample::airportAt(id);
+  return sourceData().vors.at(id);
+}
+
+TEST_F(AutomaticSample, HopsAreAirwaysOfTheDataBetweenItsVors) {
+  for (auto [from, to, type] : {std::tuple{"ORD", "DEN", 'V'}, std::tuple{"MCI", "%KDFW", 'V'}, std::tuple{"ORD", "DEN", 'J'}}) {
+    std::string line = routeL(from, to, type);
+    std::vector<std::string> w = split(line, '-');
+    ASSERT_GE(w.size(), 3u) << from << "-" << to << " " << type << screen;
+    EXPECT_EQ(w.front(), from) << line;
+    EXPECT_EQ(w.back(), to) << line;
+    // Fixes, with the airway between two of them where there is one (the
+    // legs to the entry VOR and from the exit VOR are direct).
+    std::vector<std::string> fixes;
+    int airways = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+      bool airway = w[i].size() > 1 && (w[i][0] == 'V' || w[i][0] == 'J') && std::isdigit(static_cast<unsigned char>(w[i][1]));
+      if (!airway) {
+        EXPECT_TRUE(w[i][0] == '%' || sourceData().vors.count(w[i])) << w[i] << " in " << line;
+        fixes.push_back(w[i]);
+        continue;
+      }
+      ++airways;
+      EXPECT_EQ(w[i][0], type) << line;
+      ASSERT_TRUE(i > 0 && i + 1 < w.size()) << line;
+      EXPECT_TRUE(joined(w[i], w[i - 1], w[i + 1])) << w[i - 1] << " " << w[i] << " " << w[i + 1] << " in " << line;
+    }
+    EXPECT_GE(airways, 1) << line;
+    double length = 0;
+    for (size_t i = 0; i + 1 < fixes.size(); ++i) length += nm(fixes[i], fixes[i + 1]);
+    EXPECT_LE(length, kDetourFactor * nm(from, to)) << line;
+    EXPECT_EQ(screen.find("No Link"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("No link"), std::string::npos) << screen;
+  }
+}
+
+#endif
+
+}  // namespace
+}  // namespace wd

@@ -1,6 +1,9 @@
 #include "planner/navdb/router_writer.h"
 
+#include <filesystem>
+
 #include "common/numbers.h"
+#include "common/station_files.h"
 #include "common/station_path.h"
 #include "planner/navdb/navdb_writer.h"
 #include "planner/navdb/router_files.h"
@@ -58,6 +61,7 @@ void writeRouterFiles(const RouterNetwork& net) {
     }
   std::string offset = item(std::string(1, net.type) + "ROUTE") + item(std::string(1, static_cast<char>(net.offset)));
 
+  std::filesystem::create_directories(realPath(kOmniDir));
   writeWholeFile(routerRowsPath(net.type), listText(net.type, net.rows, false));
   writeWholeFile(routerColumnsPath(net.type), listText(net.type, net.columns, true));
   writeWholeFile(routerMatrixPath(net.type), matrix);

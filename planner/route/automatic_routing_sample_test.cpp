@@ -193,6 +193,17 @@ TEST_F(AutomaticSample, HopsAreAirwaysOfTheDataBetweenItsVors) {
   }
 }
 
+TEST_F(AutomaticSample, RepeatGivesTheSameRouteBetweenTheVors) {
+  std::string first = routeL("ORD", "DEN", 'V');
+  std::vector<std::string> w = split(first, '-');
+  ASSERT_GE(w.size(), 5u) << screen;
+  // The entry and exit VORs of INFLUENC: the fixes after ORD and before DEN.
+  std::string again = route("O{wait 1}V{wait 1}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{wait 1} {wait 1}",
+                            w[1], w[w.size() - 2]);
+  EXPECT_NE(again, "") << screen;
+  EXPECT_EQ("ORD-" + again + "-DEN", first);
+}
+
 #endif
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "planner/route/autoroute.h"
 #include "planner/route/find_xsctn.h"
 #include "planner/route/influence_file.h"
+#include "planner/route/rnav.h"
 #include "planner/route/route_list_words.h"
 #include "planner/route/run_navaid_list.h"
 
@@ -29,9 +30,34 @@ std::string endIdent(const Plan& plan, int n, bool& navaid) {
   return navaid ? trimmed(e.substr(1, 3)) : trimmed(plan.typedLine[static_cast<size_t>(n)]);
 }
 
+constexpr const char* kRnavRemark = "MAG CRSE EST FM OFF-CRSE MAG VAR CHK!";
+constexpr int kRnavExtraPoints = 8;
+
+// A DME text as the route line takes it: digits, no blanks.
+std::string dmeWord(std::string text) {
+  for (size_t i = 0; i < 6; ++i)
+    if (text[i] == ' ') text[i] = '0';
+  return text;
+}
+
+AutomaticPlan rnavPlan(const DirectCourse& d, const CandidateList& candidates, int limit,
+                       const std::vector<std::string>& direct) {
+  bool picked = false;
+  std::vector<std::string> texts = rnavCourse(runNavaidList(), d, candidates, limit, picked);
+  if (!picked) {
+    setStatusMessage("NOT ENUF FEASIBLE VOR'S");
+    return {true, direct, {}};
+  }
+  if (texts.empty()) abandonPlan("NOT ENUF FEASIBLE VOR'S");
+  AutomaticPlan out{true, {direct.front()}, kRnavRemark};
+  for (const std::string& t : texts) out.words.push_back(dmeWord(t));
+  out.words.push_back(direct.back());
+  return out;
+}
+
 AutomaticPlan finish(RoutingRun& run, char key, const std::vector<std::string>& direct) {
   if (key == kEsc) return {};
-  if (key == 'D') return {true, direct};
+  if (key == 'D') return rnavPlan(run.course, run.candidates, kRnavWaypointsAutomatic, direct);
   RouteListWords w = routeListWords(run.route);
   if (w.tooMany) abandonPlan("Too many Airways ");
   if (w.navsRemoved) {
@@ -39,7 +65,30 @@ AutomaticPlan finish(RoutingRun& run, char key, const std::vector<std::string>& 
     showMessageLine("Navs removed...may cause `No Link', `Too Long' or LooP-BacK!");
     strikeAnyKey();
   }
-  return {true, w.words};
+  return {true, w.words, {}};
+}
+
+struct Ends {
+  int last = 0;
+  std::vector<std::string> direct;
+  DirectCourse course;
+};
+
+Ends directCourse(const Plan& plan) {
+  Ends e;
+  e.last = plan.entryCount;
+  if (plan.entry[1].rfind("<-way-", 0) == 0) abandonPlan("Illegal Start");
+  if (plan.entry[static_cast<size_t>(e.last)].rfind("<-way-", 0) == 0) abandonPlan("Illegal End");
+  e.direct = {trimmed(plan.typedLine[1]), trimmed(plan.typedLine[static_cast<size_t>(e.last)])};
+  DirectCourse& d = e.course;
+  d.lat1 = plan.latitude[1];
+  d.lon1 = plan.longitude[1];
+  d.lat2 = plan.latitude[static_cast<size_t>(e.last)];
+  d.lon2 = plan.longitude[static_cast<size_t>(e.last)];
+  Leg leg = greatCircleLeg(d.lat1, d.lon1, d.lat2, d.lon2);
+  d.course = leg.course;
+  d.distance = leg.distance;
+  return e;
 }
 
 }  // namespace
@@ -47,29 +96,28 @@ AutomaticPlan finish(RoutingRun& run, char key, const std::vector<std::string>& 
 AutomaticPlan routeAutomatically(Plan& plan) {
   color(7, 0);
   printAt(5, 9, cp437("De►~◄St ≈ alt path"));
-  int last = plan.entryCount;
-  if (plan.entry[1].rfind("<-way-", 0) == 0) abandonPlan("Illegal Start");
-  if (plan.entry[static_cast<size_t>(last)].rfind("<-way-", 0) == 0) abandonPlan("Illegal End");
-  std::vector<std::string> direct = {trimmed(plan.typedLine[1]), trimmed(plan.typedLine[static_cast<size_t>(last)])};
-
-  RoutingRun run;
-  DirectCourse& d = run.course;
-  d.lat1 = plan.latitude[1];
-  d.lon1 = plan.longitude[1];
-  d.lat2 = plan.latitude[static_cast<size_t>(last)];
-  d.lon2 = plan.longitude[static_cast<size_t>(last)];
-  Leg leg = greatCircleLeg(d.lat1, d.lon1, d.lat2, d.lon2);
-  d.course = leg.course;
-  d.distance = leg.distance;
-  if (d.distance <= kShortestRoute) {
+  Ends e = directCourse(plan);
+  if (e.course.distance <= kShortestRoute) {
     setStatusMessage("Distance<60nm");
-    return {true, direct};
+    return {true, e.direct, {}};
   }
-  run.candidates = buildCandidates(runNavaidList(), d);
+  RoutingRun run;
+  run.course = e.course;
+  run.candidates = buildCandidates(runNavaidList(), e.course);
   run.departure = endIdent(plan, 1, run.departureNavaid);
-  run.destination = endIdent(plan, last, run.destinationNavaid);
+  run.destination = endIdent(plan, e.last, run.destinationNavaid);
   char key = AUTOROUTE(run);
-  return finish(run, key, direct);
+  return finish(run, key, e.direct);
+}
+
+AutomaticPlan routeRnav(Plan& plan) {
+  Ends e = directCourse(plan);
+  if (e.course.distance <= kShortestRoute) {
+    setStatusMessage("Distance<60nm");
+    return {true, e.direct, {}};
+  }
+  CandidateList candidates = buildCandidates(runNavaidList(), e.course);
+  return rnavPlan(e.course, candidates, e.last + kRnavExtraPoints, e.direct);
 }
 
 AutomaticPlan repeatAutomaticRoute() {

@@ -82,6 +82,7 @@ void processRoutedPlan(Plan& plan, const AutomaticPlan& routed) {
   std::string status = g_run.statusMessage;
   startNewPlan(plan);
   plan.automaticRouting = true;
+  plan.remark = routed.remark;
   for (size_t j = 0; j < routed.words.size() && j < static_cast<size_t>(kMaxRouteWords); ++j) {
     plan.typedLine[j + 1] = routed.words[j];
     plan.routeImage[j + 1] = routeWordWithText(routed.words[j]);
@@ -120,11 +121,7 @@ void routingMenu(Plan& plan, int maxWaypoints) {
       KeySetScope keys(KeySet::kProcessing);
       if (readAndResolve(plan) != RouteOutcome::kComputed) return;
     }
-    if (maxWaypoints == kMaxWaypointsRnav) {
-      setStatusMessage(plan.departureFixText + "-" + plan.destinationFixText + " found; RNAV waypoints not installed");
-      return;
-    }
-    routed = routeAutomatically(plan);
+    routed = maxWaypoints == kMaxWaypointsRnav ? routeRnav(plan) : routeAutomatically(plan);
   } catch (const PlanAbandoned&) {
     return;
   }

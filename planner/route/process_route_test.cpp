@@ -250,14 +250,13 @@ TEST_F(RouteMenuTest, TwoFixScreenRemembersItsLines) {
 }
 
 TEST_F(RouteMenuTest, TwoFixScreenFromTheCommandLine) {
-  // Both texts given: an external request, read without editing. It cannot
-  // be planned, so it ends at once with the reason, printing nothing.
+  // Both texts given: an external request, read without editing. Too short
+  // for RNAV waypoints, it is planned direct and printed.
   RunResult r = run("", "M X JOT ORD");
   ASSERT_EQ(r.end, RunEnd::kExited) << r.dump();
-  EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.error, "JOT-ORD found; RNAV waypoints not installed");
+  EXPECT_EQ(r.exitCode, 0) << r.error;
   EXPECT_EQ(g_plan.maxWaypoints, kMaxWaypointsRnav);
-  EXPECT_FALSE(st.exists("PRINTER.OUT"));
+  EXPECT_NE(st.read("PRINTER.OUT").find("JOT-ORD"), std::string::npos);
 
   RunResult unknown = run("", "L X ORD QQQQQ");
   EXPECT_EQ(unknown.end, RunEnd::kExited);

@@ -1,0 +1,106 @@
+// Automatic routing: compiling the router files of the contiguous United
+// States, and one Victor route from ORD to DEN from the type choice to the
+// written navigation log (candidates, search, route words, the typed plan
+// with its airways expanded). Data: $WINGDESK_NAVDATA, else navdata/, else
+// the bundled sample.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/console_harness.h"
+#include "common/station_path.h"
+#include "planner/plan.h"
+#include "planner/route/autoroute.h"
+#include "planner/route/process_route.h"
+#include "planner/route/route_entry.h"
+#include "planner/route/route_list_words.h"
+#include "planner/route/run_navaid_list.h"
+#include "planner/run_state.h"
+#include "planner/log/geometry.h"
+#include "tools/navimport/import.h"
+#include "tools/navimport/navaids.h"
+#include "tools/navimport/router_compiler.h"
+
+namespace wd {
+namespace {
+
+using namespace wd::navimport;
+
+std::filesystem::path repo() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
+
+std::string dataDir() {
+  if (const char* env = std::getenv("WINGDESK_NAVDATA")) return env;
+  if (std::filesystem::exists(repo() / "navdata" / "awy.dat")) return (repo() / "navdata").string();
+  return (repo() / "sample" / "navdata").string();
+}
+
+const Region kUs{24, 50, 66, 125};
+
+void BM_CompileRouterContinentalUs(benchmark::State& state) {
+  NavData d = readNavData(dataDir());
+  ImportReport scratch;
+  NavaidDatabase navaids = buildNavaids(d.nav.rows, kUs, scratch);
+  TestStation st;
+  setStationDir(st.dir());
+  size_t vors = 0;
+  for (auto _ : state) {
+    ImportReport report;
+    RouterNetwork net = compileRouter('V', d.awy.rows, d.nav.rows, navaids, kUs, report);
+    writeRouterFiles(net);
+    vors = net.rows.size();
+  }
+  state.counters["Victor VORs"] = static_cast<double>(vors);
+}
+BENCHMARK(BM_CompileRouterContinentalUs)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+benchmark::State* g_state = nullptr;
+
+int routeEntry(const std::string&) {
+  resetPlannerRun();
+  g_run.externalRequest = true;  // no keys: the preset answers
+  Plan ends;
+  ends.typedLine[1] = "ORD";
+  ends.typedLine[2] = "DEN";
+  readTypedLines(ends);
+  resolveEntries(ends);
+  Leg leg = greatCircleLeg(ends.latitude[1], ends.longitude[1], ends.latitude[2], ends.longitude[2]);
+  size_t fixes = 0;
+  for (auto _ : *g_state) {
+    g_run.word5 = "V";
+    RoutingRun run;
+    run.course = {ends.latitude[1], ends.longitude[1], ends.latitude[2], ends.longitude[2], leg.course, leg.distance};
+    run.candidates = buildCandidates(runNavaidList(), run.course);
+    run.departure = "ORD";
+    run.destination = "DEN";
+    run.departureNavaid = run.destinationNavaid = true;
+    if (AUTOROUTE(run) != 'V') {
+      g_state->SkipWithError("no Victor route");
+      break;
+    }
+    RouteListWords words = routeListWords(run.route);
+    Plan plan;
+    plan.automaticRouting = true;
+    for (size_t j = 0; j < words.words.size(); ++j) plan.typedLine[j + 1] = words.words[j];
+    processTypedRoute(plan);
+    fixes = static_cast<size_t>(plan.fixCount);
+  }
+  g_state->counters["fixes"] = static_cast<double>(fixes);
+  return 0;
+}
+
+void BM_VictorRouteOrdToDen(benchmark::State& state) {
+  TestStation st;
+  setStationDir(st.dir());
+  importNavData(readNavData(dataDir()), kUs);
+  st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
+  st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
+  st.write("FAAFORM", "ORD-DEN,Ann Lee,CFI123,N123AB,ORD,DEN,,, 8000 ,1.5,120,,5000,f14,12000,\x9f\r\n");
+  g_state = &state;
+  RunResult r = runConsole(routeEntry, st, {});
+  if (r.end != RunEnd::kReturned) state.SkipWithError(r.error.c_str());
+}
+BENCHMARK(BM_VictorRouteOrdToDen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wd

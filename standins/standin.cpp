@@ -20,6 +20,7 @@ constexpr StandIn kStandIns[] = {
     {"Q", "the station's audit program", "F8 AUDIT at the shell", true, 0},
     {"AIRPORT", "the airport and billboard directory", "F6 AIRPRT at the shell", true, 0},
     {"PONDO", "the weight-and-load program", "F7 PONDO at the shell", false, 0},
+    {"S", "the additional automatic routes program", "menu I and the Additional choice of the planner", false, 0},
 };
 
 void line(int row, const std::string& text) { printAt(row, 5, padRight(text, 72)); }
@@ -53,6 +54,7 @@ void drawStandInScreen(const StandIn& s, const std::string& commandTail) {
 
 int runStandIn(const StandIn& s, const std::string& commandTail) {
   if (std::string_view(s.name) == "PONDO") return pondoMain(commandTail);
+  if (std::string_view(s.name) == "S") return alternateRoutesMain(commandTail);
   drawStandInScreen(s, commandTail);
   if (std::string_view(s.name) == "WB") {
     // The shell signs the pilot in before it hands over.

@@ -29,4 +29,9 @@ void drawStandInScreen(const StandIn& standIn, const std::string& commandTail);
 // PONDO: asks for the aircraft's figures and writes its fuel-burn file.
 int pondoMain(const std::string& commandTail);
 
+// S: alternate route sheets in POSSIBLE from INFLUENC over the Victor
+// matrix, then the planner again. A missing INFLUENC or router file is
+// error 53.
+[[noreturn]] int alternateRoutesMain(const std::string& commandTail);
+
 }  // namespace wd

@@ -31,7 +31,7 @@ const MenuTable kFlightPlanMenu = {{
     {'K', "◄K►  Way-points...MIXED* plan", [] { typedRouteMenu(g_plan); }},
     {'L', "◄L►  AUTOMATIC Routing {RNAV}", [] { automaticRoutingMenu(g_plan); }},
     {'M', "◄M►  Pure RNAV (Loran 30+ ways)", [] { pureRnavMenu(g_plan); }},
-    {'N', "◄N►  Process ALTERNATE Route(s)", actionNotBuilt},
+    {'N', "◄N►  Process ALTERNATE Route(s)", [] { alternateRoutesMenu(g_plan); }},
     {'O', "◄O►  REPEAT last automatic", [] { repeatRoutingMenu(g_plan); }},
     {'P', "◄P►  RECALL last ◄K► image", [] { RECALLIMAGE(g_plan); }},
     {'Q', "◄Q►  SEARCH Nav/Arpt/Routes", [] { startStationProgram("NAVTLU"); }},

@@ -192,7 +192,7 @@ TEST_F(VivavevoTest, IdleMenuStartsZarorAfterTenMinutes) {
 
 TEST_F(VivavevoTest, ItemsOfLaterPartsReturnToTheMenu) {
   // Keys typed during an action are discarded.
-  RunResult r = run("J{wait 1}N{wait 1}{Esc}");
+  RunResult r = run("J{wait 1}{Esc}");
   EXPECT_EQ(r.end, RunEnd::kReplaced);
   EXPECT_EQ(r.replacedBy, "ZAROR");
   EXPECT_EQ(r.keysLeft, "");

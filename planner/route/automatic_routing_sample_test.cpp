@@ -17,6 +17,7 @@
 #include "planner/plan.h"
 #include "planner/program/vivavevo.h"
 #include "planner/run_state.h"
+#include "standins/standin.h"
 #include "tools/navimport/airports.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
@@ -202,6 +203,31 @@ TEST_F(AutomaticSample, RepeatGivesTheSameRouteBetweenTheVors) {
                             w[1], w[w.size() - 2]);
   EXPECT_NE(again, "") << screen;
   EXPECT_EQ("ORD-" + again + "-DEN", first);
+}
+
+TEST_F(AutomaticSample, AlternateSheetsOfTheSiblingProgram) {
+  ASSERT_NE(routeL("ORD", "DEN", 'V'), "") << screen;
+  RunResult s = runConsole(alternateRoutesMain, *station, {});
+  ASSERT_EQ(s.end, RunEnd::kReplaced) << s.error << s.dump();
+  EXPECT_EQ(s.replacedBy, "VIVAVEVO");
+  std::vector<std::string> sheets = split(station->read("POSSIBLE"), '\n');
+  ASSERT_GE(sheets.size(), 2u);
+  for (const std::string& sheet : sheets) {
+    // VOR, airway, VOR, ... from column 21, every hop an airway of the data.
+    std::istringstream in(sheet.substr(20));
+    std::vector<std::string> w;
+    for (std::string t; in >> t;) w.push_back(t);
+    ASSERT_EQ(w.size(), 2 * static_cast<size_t>(std::atoi(sheet.substr(13, 2).c_str())) + 1) << "[" << sheet << "]";
+    for (size_t i = 1; i + 1 < w.size(); i += 2) EXPECT_TRUE(joined(w[i], w[i - 1], w[i + 1])) << sheet;
+  }
+  // Menu N makes sheet 2 the plan.
+  std::istringstream in(sheets[1].substr(20));
+  std::string want, t;
+  while (in >> t) want += (want.empty() ? "" : "-") + t;
+  std::string first = want.substr(0, 3), last = want.substr(want.size() - 3);
+  EXPECT_EQ(route("N{wait 1}2{Enter}{wait 1} {wait 1}", first, last), want) << screen;
+  EXPECT_EQ(route("N{wait 1}9{Enter}{wait 1}", first, last), "");
+  EXPECT_NE(screen.find("Alternate Route # not valid...See ◄L►◄O►"), std::string::npos) << screen;
 }
 
 #endif

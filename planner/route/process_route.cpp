@@ -13,6 +13,7 @@
 #include "planner/messages.h"
 #include "planner/plan.h"
 #include "planner/route/airway_expansion.h"
+#include "planner/route/alternate_sheets.h"
 #include "planner/route/automatic_routing.h"
 #include "planner/route/find_xsctn.h"
 #include "planner/route/fliproute.h"
@@ -197,6 +198,17 @@ void repeatRoutingMenu(Plan& plan) {
   AutomaticPlan routed;
   try {
     routed = repeatAutomaticRoute();
+  } catch (const PlanAbandoned&) {
+    return;
+  }
+  processRoutedPlan(plan, routed);
+}
+
+void alternateRoutesMenu(Plan& plan) {
+  g_run.maxWaypoints = kMaxWaypoints;
+  AutomaticPlan routed;
+  try {
+    routed = alternateRoute();
   } catch (const PlanAbandoned&) {
     return;
   }

@@ -41,6 +41,9 @@ void pureRnavMenu(Plan& plan);
 // Menu O: the automatic route again between the last run's VORs.
 void repeatRoutingMenu(Plan& plan);
 
+// Menu N: an alternate route sheet of POSSIBLE processed as a plan.
+void alternateRoutesMenu(Plan& plan);
+
 // Program entry: the two-fix lines forgotten, the navaid list read anew.
 void resetRouteEntry();
 

@@ -1,0 +1,75 @@
+#include "planner/route/alternate_sheets.h"
+
+#include <cstdlib>
+
+#include "common/console.h"
+#include "common/cp437.h"
+#include "common/station_files.h"
+#include "common/station_path.h"
+#include "common/text_file.h"
+#include "planner/messages.h"
+#include "planner/route/find_xsctn.h"
+#include "planner/route/route_list_words.h"
+#include "planner/run_state.h"
+
+namespace wd {
+namespace {
+
+constexpr size_t kGroupStart = 20;  // column 21
+constexpr size_t kGroupWidth = 10;
+
+std::string trimmed(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+int numberAt(const std::string& line, size_t at) {
+  return line.size() < at + 2 ? -1 : std::atoi(line.substr(at, 2).c_str());
+}
+
+}  // namespace
+
+RouteList sheetRoute(const std::string& line) {
+  RouteList list;
+  int hops = numberAt(line, 13);
+  if (hops < 1 || 2 * hops + 1 > kRouteListSize || line.size() < kGroupStart + hops * kGroupWidth + 3) return list;
+  for (int i = 0; i < hops; ++i) {
+    size_t at = kGroupStart + static_cast<size_t>(i) * kGroupWidth;
+    list.entry[static_cast<size_t>(2 * i + 1)] = trimmed(line.substr(at, 3));
+    list.entry[static_cast<size_t>(2 * i + 2)] = trimmed(line.substr(at + 4, 5));
+  }
+  list.entry[static_cast<size_t>(2 * hops + 1)] = trimmed(line.substr(kGroupStart + hops * kGroupWidth, 3));
+  list.count = 2 * hops + 1;
+  return list;
+}
+
+AutomaticPlan alternateRoute() {
+  color(7, 0);
+  printAt(5, 11, "Valid after  Addtnl Rtng");
+  printAt(6, 11, "Alternate Rte Sheet #:__");
+  if (!interactiveMode()) return {};
+  locate(6, 33);
+  int sheet = std::atoi(trimmed(lineInput(2)).c_str());
+  if (sheet <= 0) return {};
+  RouteList route;
+  if (fileExists(kAlternatesFile)) {
+    TextInput in(kAlternatesFile);
+    while (!in.eof()) {
+      std::string line = in.readLine();
+      if (numberAt(line, 6) == sheet) {
+        route = sheetRoute(line);
+        break;
+      }
+    }
+  }
+  if (route.count == 0) {
+    setStatusMessage(cp437("Alternate Route # not valid...See ◄L►◄O►"));
+    return {};
+  }
+  RouteListWords w = routeListWords(route);
+  if (w.tooMany) abandonPlan("Too many Airways ");
+  return {true, w.words, {}};
+}
+
+}  // namespace wd

@@ -19,6 +19,7 @@
 #include "planner/route/fliproute.h"
 #include "planner/route/preferred_menu.h"
 #include "planner/route/read_route.h"
+#include "planner/route/rnav_legs.h"
 #include "planner/route/route_entry.h"
 #include "planner/route/route_image.h"
 #include "planner/route/route_screens.h"
@@ -65,12 +66,12 @@ void rejectPresetWord(const RouteEditor& editor) { setStatusMessage(editor.badWo
 // Reads the lines and, when they make a route of two fixes or more, resolves
 // them (kComputed: ready for the legs).
 RouteOutcome readAndResolve(Plan& plan) {
+  EXPANDRNAV(plan);
   LinesRead read = readTypedLines(plan);
   if (read.rejected) {
     setStatusMessage(read.rejectedLine + " ???");
     return RouteOutcome::kRejected;
   }
-  if (read.rnavRequested) setStatusMessage("RNAV waypoints not installed");
   if (positionFixes(plan) <= 1) return RouteOutcome::kTooFew;
   resolveEntries(plan);
   checkAirwayEnds(plan);

@@ -84,13 +84,47 @@ TEST(Pickrnav, DmeText) {
 
 #ifdef WINGDESK_SAMPLE_DIR
 
-TEST(RnavSample, WaypointsServedByTheirVorsAndSpacedApart) {
-  TestStation st;
+void sampleStation(const TestStation& st) {
   setStationDir(st.dir());
   navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
   st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
   st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
   st.write("FAAFORM", "ORD-MDW,Ann Lee,CFI123,N123AB,ORD,MDW,,, 8000 ,1.5,120,,5000,f14,12000,\x9f\r\n");
+}
+
+TEST(RnavSample, TypedRnavLegs) {
+  TestStation st;
+  sampleStation(st);
+  struct Case {
+    const char* keys;
+    const char* message;  // on row 1 at the menu; empty: the plan is made
+  } cases[] = {
+      {"ORD{Enter}RNAV{Enter}IRK{Enter}V10{Enter}BDF", ""},
+      {"ORD{Enter}RNAV", "RNAV ERROR"},
+      {"RNAV{Enter}ORD", "RNAV ERROR"},
+      {"ORD{Enter}RNAV{Enter}RNAV{Enter}DEN", "RNAV ERROR"},
+      {"ORD{Enter}RNAV{Enter}JOT", "Delete RNAV ORD-JOT"},
+  };
+  for (const Case& c : cases) {
+    std::string before = st.read("PLAN");
+    ConsoleRun run;
+    run.keys = std::string("K{wait 1}") + c.keys + "{End}{wait 1} {wait 1}";
+    run.timeLimit = 30;  // the menu still showing its message
+    RunResult r = runConsole(vivavevoMain, st, run);
+    std::string plan = st.read("PLAN");
+    std::smatch m;
+    if (std::string(c.message).empty()) {
+      ASSERT_TRUE(std::regex_search(plan, m, std::regex("ORD-([0-9]{6}[A-Z]{3}-)+IRK-V10-BDF"))) << r.dump();
+    } else {
+      EXPECT_EQ(plan, before) << c.keys;
+      EXPECT_NE(r.dump().find(c.message), std::string::npos) << c.keys << r.dump();
+    }
+  }
+}
+
+TEST(RnavSample, WaypointsServedByTheirVorsAndSpacedApart) {
+  TestStation st;
+  sampleStation(st);
   ConsoleRun run;
   run.keys = "M{wait 1}ORD{Enter}DEN{End}{wait 1} {wait 1}";
   RunResult r = runConsole(vivavevoMain, st, run);

@@ -194,6 +194,24 @@ TEST_F(AutomaticSample, HopsAreAirwaysOfTheDataBetweenItsVors) {
   }
 }
 
+TEST_F(AutomaticSample, CommandLineRequestsNeverWait) {
+  // Word 5 is the type, word 7 an airway to avoid; "D" (the default) gives RNAV waypoints.
+  for (const char* tail : {"L X ORD DEN V X V6", "L X ORD DEN J", "L X ORD DEN"}) {
+    station->remove("PRINTER.OUT");
+    ConsoleRun run;
+    run.tail = tail;
+    RunResult r = runConsole(vivavevoMain, *station, run);
+    ASSERT_EQ(r.end, RunEnd::kExited) << tail << r.error << r.dump();
+    EXPECT_EQ(r.exitCode, 0) << tail << r.error;
+    std::string printed = station->read("PRINTER.OUT");
+    EXPECT_NE(printed.find("ORD-"), std::string::npos) << tail;
+    if (std::string(tail).find(" V6") != std::string::npos) {
+      EXPECT_EQ(printed.find("-V6-"), std::string::npos) << tail;
+      EXPECT_TRUE(std::regex_search(printed, std::regex("ORD-[A-Z]{3}-V[0-9]+-"))) << tail;
+    }
+  }
+}
+
 TEST_F(AutomaticSample, RepeatGivesTheSameRouteBetweenTheVors) {
   std::string first = routeL("ORD", "DEN", 'V');
   std::vector<std::string> w = split(first, '-');

@@ -240,6 +240,7 @@ char AUTOROUTE(RoutingRun& run) {
 
     net.rows = readRouterRows(net.type);
     net.offset = readRouterOffset(net.type);
+    checkRouterMatrix(net);
     RouteList& list = run.route;
     list.progress.clear();
     for (int i = 1; i <= list.count; ++i) list.progress += trimmed(list.entry[static_cast<size_t>(i)]) + "-";

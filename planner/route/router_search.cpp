@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/console.h"
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "common/station_path.h"
 #include "planner/navdb/tlu.h"
@@ -171,6 +172,11 @@ bool openRouterMatrix(RouterNet& net) {
   if (!fileExists(path)) return false;
   net.matrix = RecordFile(path, 2, RecordFile::Access::kReadOnly);
   return net.matrix.recordCount() >= 1;
+}
+
+void checkRouterMatrix(const RouterNet& net) {
+  long needed = routerCellRecord(net.rows.count + 1, net.columns.count + 1, net.columns.count);
+  if (net.matrix.recordCount() < needed) raise(kBadRecordNumber, routerMatrixPath(net.type) + " shorter than its lists");
 }
 
 std::string routerCell(const RouterNet& net, int pr, int pc) {

@@ -25,6 +25,10 @@ struct RouterNet {
 // Opens the matrix of the type; false when it is missing or holds no cell.
 bool openRouterMatrix(RouterNet& net);
 
+// Error 63 when the matrix is shorter than its two lists need: a damaged
+// file routes nothing.
+void checkRouterMatrix(const RouterNet& net);
+
 // The airway number text of cell (pr, pc), empty when none joins them.
 std::string routerCell(const RouterNet& net, int pr, int pc);
 

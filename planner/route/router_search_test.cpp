@@ -97,6 +97,14 @@ TEST_F(RouterSearch, CellsAndOffsets) {
   EXPECT_EQ(cellAirway(m, 9, 0), "");  // past the end
 }
 
+TEST_F(RouterSearch, AShortMatrixIsDamaged) {
+  writeRouterFiles(network({"AAA", "BBB"}, {"AAA", "BBB"}, {{"AAA-BBB", 23}}));
+  EXPECT_EQ(errorOf([] { checkRouterMatrix(load()); }), 0);
+  std::string cells = readWholeFile(routerMatrixPath('V'));
+  writeWholeFile(routerMatrixPath('V'), cells.substr(0, cells.size() - 2));
+  EXPECT_EQ(errorOf([] { checkRouterMatrix(load()); }), 63);
+}
+
 TEST_F(RouterSearch, WalksTheMatrix) {
   struct Case {
     const char* name;

@@ -1,7 +1,7 @@
 // Automatic routing: compiling the router files of the contiguous United
 // States, and one Victor route from ORD to DEN from the type choice to the
 // written navigation log (candidates, search, route words, the typed plan
-// with its airways expanded). Data: $WINGDESK_NAVDATA, else navdata/, else
+// with its airways expanded), and the router alone. Data: $WINGDESK_NAVDATA, else navdata/, else
 // the bundled sample.
 #include <benchmark/benchmark.h>
 
@@ -55,6 +55,7 @@ void BM_CompileRouterContinentalUs(benchmark::State& state) {
 BENCHMARK(BM_CompileRouterContinentalUs)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 benchmark::State* g_state = nullptr;
+bool g_withLog = true;  // false: the route words only
 
 int routeEntry(const std::string&) {
   resetPlannerRun();
@@ -79,6 +80,10 @@ int routeEntry(const std::string&) {
       break;
     }
     RouteListWords words = routeListWords(run.route);
+    if (!g_withLog) {
+      fixes = words.words.size();
+      continue;
+    }
     Plan plan;
     plan.automaticRouting = true;
     for (size_t j = 0; j < words.words.size(); ++j) plan.typedLine[j + 1] = words.words[j];
@@ -89,7 +94,7 @@ int routeEntry(const std::string&) {
   return 0;
 }
 
-void BM_VictorRouteOrdToDen(benchmark::State& state) {
+void victorRoute(benchmark::State& state, bool withLog) {
   TestStation st;
   setStationDir(st.dir());
   importNavData(readNavData(dataDir()), kUs);
@@ -97,10 +102,17 @@ void BM_VictorRouteOrdToDen(benchmark::State& state) {
   st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
   st.write("FAAFORM", "ORD-DEN,Ann Lee,CFI123,N123AB,ORD,DEN,,, 8000 ,1.5,120,,5000,f14,12000,\x9f\r\n");
   g_state = &state;
+  g_withLog = withLog;
   RunResult r = runConsole(routeEntry, st, {});
   if (r.end != RunEnd::kReturned) state.SkipWithError(r.error.c_str());
 }
+
+void BM_VictorRouteOrdToDen(benchmark::State& state) { victorRoute(state, true); }
 BENCHMARK(BM_VictorRouteOrdToDen)->Unit(benchmark::kMillisecond);
+
+// The router alone: candidates, the search and the route words.
+void BM_VictorRouteOrdToDenWords(benchmark::State& state) { victorRoute(state, false); }
+BENCHMARK(BM_VictorRouteOrdToDenWords)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wd

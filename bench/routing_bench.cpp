@@ -1,8 +1,8 @@
 // Automatic routing: compiling the router files of the contiguous United
 // States, and one Victor route from ORD to DEN from the type choice to the
 // written navigation log (candidates, search, route words, the typed plan
-// with its airways expanded), and the router alone. Data: $WINGDESK_NAVDATA, else navdata/, else
-// the bundled sample.
+// with its airways expanded), and the router alone. Data:
+// $WINGDESK_NAVDATA, else navdata/, else the bundled sample.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

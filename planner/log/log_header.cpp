@@ -51,7 +51,9 @@ std::vector<std::string> logHeaderLines(const Plan& plan, const HeaderText& text
   if (perf.trueAirspeed > 1 && (windsUsed || optimised)) {
     if (windsUsed) out.push_back("-Climb/desent=user entry.");
     if (optimised) out.push_back("-Alt optimized for winds to " + perf.maximumAltitudeText);
-  } else {
+  } else if (!g_log.windsApplied) {
+    // A log whose headings and ground speeds came from a wind is not a
+    // still-air log, even when no level was compared.
     out.push_back("-(no windage)");
   }
   out.push_back("-" + text.headingRemark);

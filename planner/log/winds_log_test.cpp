@@ -253,6 +253,22 @@ TEST_F(WindsLogTest, OptimisationClimbsToTheFasterLevel) {
   EXPECT_FALSE(has(comments(station.read("PLAN")), "-Alt optimized for winds to 12000"));
 }
 
+TEST_F(WindsLogTest, WindsFlownWithoutAnOptimisationAreNotCalledStillAir) {
+  // 1000 ft is the lowest level: nothing below to compare, so the
+  // optimisation never runs, yet every leg is flown in the wind.
+  setLogRun(150, 10);
+  optimisation();
+  std::vector<std::string> lowest = {slot("270", "30", "+10")};
+  writeWinds(station, {{8, lowest}, {9, lowest}, {10, lowest}});
+  std::string log = plan();
+  ASSERT_EQ(fixLine(log, 1).altitude, "  10");
+  OwnTriangle leg1 = ownTriangle(ownTrueAirspeed(150, 10, 10), 360, 270, 30);
+  EXPECT_EQ(fixLine(log, 1).headingSpeed, hs(leg1.heading, leg1.groundSpeed));
+  std::vector<std::string> c = comments(log);
+  EXPECT_FALSE(has(c, "-(no windage)"));
+  EXPECT_FALSE(has(c, "-Alt optimized for winds to 12000"));
+}
+
 TEST_F(WindsLogTest, MinimumAltitudeRaisesALeg) {
   stillAir();
   Plan p = columnPlan(column, true);

@@ -10,4 +10,8 @@ inline constexpr const char* kAlarmFailedText = "Winds aloft failed on alarm!";
 // Runs inside every status tick.
 void alarmCheck();
 
+// No winds were filed: the alarm is cleared, row 2 says so and the hand-off
+// to the "11" run is deleted.
+void failAlarm();
+
 }  // namespace wd

@@ -10,6 +10,7 @@
 #include "common/station_files.h"
 #include "common/station_state.h"
 #include "planner/navdb/navaid_list.h"
+#include "shell/alarm.h"
 #include "shell/load_program.h"
 #include "shell/main_menu.h"
 #include "shell/sign_in.h"
@@ -135,7 +136,9 @@ void handleError(int errorNumber) {
   s.alarmVendor.clear();
   s.alarmTime.clear();
   s.alarmNote.clear();
-  s.alarmLine.clear();  // nothing is armed any more, so nothing is announced
+  // Nothing is armed any more, so nothing is announced; an alarm that has
+  // just failed still says so.
+  if (s.alarmLine != kAlarmFailedText) s.alarmLine.clear();
   switch (errorNumber) {
     case kFileNotFound: s.errorText = s.activityTitle + " not installed"; break;
     case kPathNotFound: s.errorText = s.activityTitle + " NOT LOADED"; break;

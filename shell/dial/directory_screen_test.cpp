@@ -304,6 +304,30 @@ TEST(Alarm, EmptySourceFailsAfterThreeRuns) {
   EXPECT_FALSE(st.exists(kAlarmHandOffFile));
 }
 
+// A run that ends in the error box has filed nothing: the hand-off must not
+// stay behind for the "11" run to take for a success.
+TEST(Alarm, ARunEndingInTheErrorBoxIsAFailure) {
+  struct Case {
+    const char* what;
+    void (*damage)(const StandInStation&);
+  } cases[] = {
+      {"damaged directory", [](const StandInStation& st) { st.setEntry(1, "GWDI\x01" + std::string(75, ' ')); }},
+      {"terminal program missing", [](const StandInStation& st) { st.remove("GWDI.EXE"); }},
+  };
+  for (const Case& c : cases) {
+    StandInStation st;
+    c.damage(st);
+    std::string directory = st.read(kDirectoryFile);
+    std::vector<Call> calls;
+    auto r = runShell(st, withStandIns(st, calls, "{wait 90}x", "10 1 10:01", 200));
+    EXPECT_TRUE(calls.empty()) << c.what;
+    EXPECT_FALSE(st.exists(kAlarmHandOffFile)) << c.what;
+    EXPECT_NE(r.row(2).find(kAlarmFailedText), std::string::npos) << c.what << "\n" << r.dump();
+    EXPECT_EQ(st.read(kDirectoryFile), directory) << c.what;
+    EXPECT_FALSE(st.exists(kDialFile)) << c.what;
+  }
+}
+
 TEST(Alarm, DuatEntryNamesTheAlarmDigit) {
   StandInStation st;
   st.write(kVendorSourcesFile, "");

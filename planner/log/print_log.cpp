@@ -1,5 +1,7 @@
 #include "planner/log/print_log.h"
 
+#include <cmath>
+
 #include "common/console.h"
 #include "common/numbers.h"
 #include "common/printer.h"
@@ -12,7 +14,10 @@
 namespace wd {
 
 std::string fuelColumn(float fuel, float& lastFuel) {
-  std::string text = fuel == lastFuel ? std::string(6, '_') : padLeft(std::to_string(static_cast<long>(fix(fuel))), 6);
+  // The integer part as the trip summary and the warning take it: below
+  // zero the column must not show more fuel than they do.
+  std::string text =
+      fuel == lastFuel ? std::string(6, '_') : padLeft(std::to_string(static_cast<long>(std::floor(fuel))), 6);
   lastFuel = fuel;
   return text;
 }

@@ -60,7 +60,7 @@ TEST(FuelColumn, RepeatedFigureShowsUnderscores) {
   EXPECT_EQ(fuelColumn(100, last), "   100");
   EXPECT_EQ(fuelColumn(100, last), "______");
   EXPECT_EQ(fuelColumn(85.6f, last), "    85");
-  EXPECT_EQ(fuelColumn(-3.7f, last), "    -3");
+  EXPECT_EQ(fuelColumn(-3.7f, last), "    -4");  // as FR= and the warning
 }
 
 class PrintLogTest : public StationTest {

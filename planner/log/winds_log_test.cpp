@@ -334,5 +334,22 @@ TEST_F(FuelLogTest, FuelThatRunsOutIsSaid) {
   EXPECT_EQ(station.read("PLAN").find("EXHAUSTED"), std::string::npos);
 }
 
+TEST_F(FuelLogTest, PrintedFuelColumnAgreesWithTheSummaryBelowZero) {
+  // Cruise burn 53 lb/h: 16 + 30 x 53 / 60 + 18 x 53 / 60 = 58.4 lb from
+  // 40 lb leaves -18.4 lb, whose integer part is -19 wherever it is shown.
+  station.write("N12345AB.FB", "N12345AB,SKYHAWK,CESSNA,C172,/U, 1900 , 7 , 318 , 60 , 0 , 113 , 0 , 0 , 0 , 0 , "
+                               "0 , 0 , 0 , 0 , 0 \r\n");
+  loadFuelBurnData();
+  g_run.performance.fuelOnBoard = 40;
+  recomputeFuelState();
+  ASSERT_EQ(runLog(meridianPlan(db), station).end, RunEnd::kReturned);
+  std::string log = station.read("PLAN");
+  EXPECT_NE(log.find("FR=-19lbs"), std::string::npos) << log;
+  ASSERT_EQ(runBody(printStoredLog, station).end, RunEnd::kReturned);
+  std::string printed = station.read("PRINTER.OUT");
+  EXPECT_NE(printed.find("   -19|"), std::string::npos);
+  EXPECT_EQ(printed.find("   -18|"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace wd

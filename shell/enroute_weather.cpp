@@ -60,7 +60,7 @@ std::string showPlanAndWriteRoute() {
   return route;
 }
 
-void enrouteWeatherActivity(std::string_view preselectedEntry) {
+bool enrouteWeatherActivity(std::string_view preselectedEntry) {
   ShellState& s = shell();
   weatherPreamble();
   s.activityTitle = framedTitle(" ENROUTE  PLAN ");
@@ -73,9 +73,11 @@ void enrouteWeatherActivity(std::string_view preselectedEntry) {
   color(2, 0);
   cls();
   drawBanner();
+  bool filed = false;
   if (s.windsFetched) {
     // A call that brought nothing is not announced as a briefing.
-    if (captureHoldsSomething()) {
+    filed = captureHoldsSomething();
+    if (filed) {
       closeCapture(route);
       s.statusMessage = "Enroute Weather @" + s.zuluTime;
     } else {
@@ -84,6 +86,7 @@ void enrouteWeatherActivity(std::string_view preselectedEntry) {
   }
   TextOutput(kWeatherRequestFile).close();
   endActivity();
+  return filed;
 }
 
 }  // namespace wd

@@ -112,7 +112,7 @@ void functionKeyActivity(int n) {
     case 6: return replaceWith("    AIRPORT    ", "AIRPORT");
     case 7: return runLoadProgram();
     case 8: return replaceWith("     AUDIT     ", "Q");
-    case 9: return enrouteWeatherActivity();
+    case 9: enrouteWeatherActivity(); return;
     case 10: windsAloftActivity(); return;
     default: return;
   }

@@ -18,8 +18,9 @@ void weatherPreamble();
 bool windsAloftActivity(std::string_view preselectedEntry = {});
 
 // The enroute weather for the last plan, with an optional pre-selected
-// directory key (a vendor digit, or "W" to print the weather).
-void enrouteWeatherActivity(std::string_view preselectedEntry = {});
+// directory key (a vendor digit, or "W" to print the weather). True when a
+// call brought a briefing and it was filed.
+bool enrouteWeatherActivity(std::string_view preselectedEntry = {});
 
 // Lists the waypoints of PLANOMNI in the plan box and writes the route file
 // ZULU.DAT; returns the plan's route text.

@@ -18,30 +18,34 @@ namespace wd {
 namespace {
 
 // "11": the follow-up an outside scheduler runs after an alarm hand-off.
-void alarmFollowUp() {
+// Its exit status: 1 when no briefing came.
+int alarmFollowUp() {
   ShellState& s = shell();
   // A file that fails is named in the error box, as at a normal start.
   s.activityTitle = kAlarmHandOffFile;
   std::string vendor = readAlarmHandOff();
   s.activityTitle.clear();
-  if (val(vendor) >= 8) return;  // DUAT entries have no weather run
+  if (val(vendor) >= 8) return 0;  // DUAT entries have no weather run
   s.activityTitle = kZuluFile;
   s.zuluOffset = readZuluOffset();
   s.activityTitle.clear();
-  enrouteWeatherActivity(vendor);
+  // Without a new briefing there is nothing to print: an older one would
+  // pass for today's, a missing one would wait in the error box.
+  if (!enrouteWeatherActivity(vendor)) return 1;
   enrouteWeatherActivity("W");
+  return 0;
 }
 
 // The single jobs of the command tail. False when one is done and the
-// program is to end.
-bool runTailJob() {
+// program is to end with exitCode.
+bool runTailJob(int& exitCode) {
   ShellState& s = shell();
   switch (tailJob(s.commandTail)) {
     case TailJob::kNormal: return true;
     case TailJob::kAlarm: parseAlarmTail(s.commandTail); return true;
     case TailJob::kLocator: locatorActivity(); return false;
     case TailJob::kHelp: runHelpScreen(true); return false;
-    case TailJob::kAlarmFollowUp: alarmFollowUp(); return false;
+    case TailJob::kAlarmFollowUp: exitCode = alarmFollowUp(); return false;
     case TailJob::kExit: return false;
   }
   return false;
@@ -64,7 +68,8 @@ int zarorMain(const std::string& commandTail) {
     try {
       if (!jobDone) {
         jobDone = true;
-        if (!runTailJob()) return 0;
+        int exitCode = 0;
+        if (!runTailJob(exitCode)) return exitCode;
       }
       if (!stateRead) {
         stateRead = true;

@@ -272,6 +272,27 @@ TEST(AlarmFollowUp, BriefingThenItsPrint) {
   EXPECT_TRUE(st.exists(kAlarmHandOffFile));
 }
 
+// Unattended: a briefing that did not come is not printed (neither an old
+// one nor a missing one), nothing waits for a key, and the run says it failed.
+TEST(AlarmFollowUp, NoBriefingNoPrint) {
+  struct Case {
+    const char* what;
+    const char* handOff;
+  } cases[] = {{"the fetch fails", "1,\x8c"}, {"the entry has no logon", "5,\x8c"}};
+  for (const Case& c : cases) {
+    StandInStation st;
+    writePlan(st);
+    st.write(kVendorSourcesFile, "1 0 FB1.TXT\r\n");
+    st.write(kWindsCaptureFile2, "OLD BRIEFING OF YESTERDAY\r\n");
+    st.write(kAlarmHandOffFile, c.handOff);
+    std::vector<Call> calls;
+    auto r = runShell(st, withStandIns(st, calls, "", "11"));
+    EXPECT_EQ(r.end, RunEnd::kReturned) << c.what << "\n" << r.dump();
+    EXPECT_EQ(r.exitCode, 1) << c.what;
+    EXPECT_EQ(st.read(kPrinterOutFile).find("OLD BRIEFING"), std::string::npos) << c.what;
+  }
+}
+
 TEST(AlarmFollowUp, DuatEntriesHaveNoBriefing) {
   StandInStation st;
   st.write(kAlarmHandOffFile, "9,\x8c");

@@ -25,11 +25,14 @@ bool present(const char* path) {
 
 [[noreturn]] void damaged(const std::string& why) { raise(kBadRecordNumber, why); }
 
-// Record k of a file, or "" when the file or the record is not there.
+// Record k of a file, or "" when the file is missing or empty. A file that
+// holds records but not record k no longer lines up with AIRPORT.ID.
 std::string recordOrEmpty(const char* path, int length, long k) {
   if (!present(path)) return {};
   RecordFile f(path, length, RecordFile::Access::kReadOnly);
-  return f.hasRecord(k) ? f.read(k) : std::string();
+  if (f.hasRecord(k)) return f.read(k);
+  if (f.recordCount() == 0) return {};
+  damaged(std::string(path) + " has no record " + std::to_string(k));
 }
 
 }  // namespace

@@ -100,6 +100,10 @@ TEST_F(AirportTest, DamagedFilesAreFileErrors) {
       {"longitude 181", "AIRPORT/AIRPORT.RRR", withByte(9, 181), kBadRecordNumber},
       {"longitude seconds 200", "AIRPORT/AIRPORT.RRR", withByte(11, 200), kBadRecordNumber},
       {"elevation -10000 ft", "AIRPORT/AIRPORT.EEE", lowElevation, kBadRecordNumber},
+      // Held records but not DEN's: a field elevation of 0 or a blank name
+      // would pass for real figures.
+      {"DEN's elevation cut off", "AIRPORT/AIRPORT.EEE", std::string(2, '\0'), kBadRecordNumber},
+      {"DEN's name cut off", "AIRPORT/AIRPORT.SSS", "IL" + std::string(26, 'C'), kBadRecordNumber},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -76,6 +76,22 @@ TEST_F(PreferredMenuTest, ProcessedPlanIsSavedAndMenuJBringsItBack) {
   EXPECT_EQ(waypoints(*RECALLPOOL(kOrdMdw)), (std::vector<std::string>{"ORD\x16\x16", "PLANO", "%KMDW"}));
 }
 
+// The planner reads typed fixes in any case, so the pair does too: a route
+// typed in lower case replaces the pair's route instead of hiding beside it.
+TEST_F(PreferredMenuTest, PairIsKeptWhateverTheCaseTyped) {
+  ASSERT_EQ(run("K{wait 1}ORD{Enter}JOT{Enter}%KMDW{End}{wait 1} {wait 1}{Esc}{wait 1}").end, RunEnd::kTimeLimit);
+  RunResult lower = run("K{wait 1}ord{Enter}plano{Enter}%kmdw{End}{wait 1} {wait 1}{Esc}{wait 1}");
+  ASSERT_EQ(lower.end, RunEnd::kTimeLimit) << lower.error << lower.dump();
+  EXPECT_EQ(poolRecords(), 2);
+  std::optional<PoolRoute> saved = RECALLPOOL(kOrdMdw);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(trimRight(saved->words[1].substr(0, 5)), "plano");
+
+  RunResult shown = run("J{wait 1}ord{Enter}%kmdw{End}{wait 1}");
+  EXPECT_EQ(cells(shown, 7, 42, 9), " 2.-plano");
+  EXPECT_EQ(poolKey("*Chicago", "ord"), "*Chicago      \rORD           ");
+}
+
 TEST_F(PreferredMenuTest, PairScreenAndAPairNotInThePool) {
   RunResult form = run("J{wait 1}");
   EXPECT_EQ(cells(form, 5, 6, 23), "city example = *CHICAGO");

@@ -41,7 +41,9 @@ IndexRecords readIndex(const RecordFile& index) {
 }  // namespace
 
 std::string poolKey(const std::string& firstWord, const std::string& lastWord) {
-  return padRight(firstWord, kPoolKeyWidth) + '\r' + padRight(lastWord, kPoolKeyWidth);
+  // Fixes are looked up in upper case whatever was typed; a city keeps its case.
+  auto keyWord = [](const std::string& w) { return !w.empty() && w[0] == '*' ? w : upper(w); };
+  return padRight(keyWord(firstWord), kPoolKeyWidth) + '\r' + padRight(keyWord(lastWord), kPoolKeyWidth);
 }
 
 std::optional<PoolRoute> RECALLPOOL(const std::string& key) {

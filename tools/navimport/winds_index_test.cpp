@@ -74,6 +74,15 @@ TEST(WindsSites, ListAndBulletinIdentifiers) {
     EXPECT_THROW(readWindsSiteList(dir.path("bad.txt")), std::runtime_error) << bad;
   }
   EXPECT_THROW(readWindsSiteList(dir.path("missing.txt")), std::runtime_error);
+  // No site at all would compile an index that drops every bulletin line.
+  for (const char* empty : {"", "# only a comment\n\n"}) {
+    dir.write("empty.txt", empty);
+    EXPECT_THROW(readWindsSiteList(dir.path("empty.txt")), std::runtime_error) << empty;
+  }
+  for (const char* notBulletin : {"", "VALID 201800Z\r\nNO WINDS TODAY\r\n", "ABQ 2915 3022+05\r\n"}) {
+    dir.write("NOTFB.DAT", notBulletin);
+    EXPECT_THROW(bulletinSiteIdents(dir.path("NOTFB.DAT")), std::runtime_error) << notBulletin;
+  }
 
   dir.write("FBOW1.DAT",
             "VALID 201800Z\r\n"

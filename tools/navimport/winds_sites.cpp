@@ -63,6 +63,8 @@ std::vector<WindsSite> readWindsSiteList(const std::string& path) {
     }
     sites.push_back(s);
   }
+  // An empty index would silently drop every line of every later filing.
+  if (sites.empty()) throw std::runtime_error(path + ": no site listed");
   return sites;
 }
 
@@ -84,6 +86,7 @@ std::vector<std::string> bulletinSiteIdents(const std::string& path) {
     std::string id = trimRight(left(line, 4));
     if (identChars(id) && seen.insert(id).second) idents.push_back(id);
   }
+  if (idents.empty()) throw std::runtime_error(path + ": no station line of a winds bulletin");
   return idents;
 }
 

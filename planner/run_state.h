@@ -45,6 +45,7 @@ enum MenuItemNumber : int {
 struct PlannerRun {
   std::string commandLine;  // as received
   std::string printerDevice = "LPT1:";
+  std::string refusedPrintTarget;  // command-line word 2 that may not be printed to
   std::string modeKey;  // pre-typed menu key; "J" after a PASTE hand-over
   std::string departureText, destinationText;
   std::string word5 = "D";

@@ -59,7 +59,12 @@ void applyCommandLine(std::string_view tail) {
   std::array<std::string, 8> w = commandWords(tail);
   g_run.commandLine = std::string(tail);
   g_run.modeKey = w[0];
-  if (!w[1].empty() && acceptablePrintTarget(w[1])) g_run.printerDevice = w[1];
+  if (!w[1].empty()) {
+    if (acceptablePrintTarget(w[1]))
+      g_run.printerDevice = w[1];
+    else
+      g_run.refusedPrintTarget = w[1];
+  }
   if (g_run.modeKey == "J") {
     std::replace(w[2].begin(), w[2].end(), '_', ' ');
     std::replace(w[3].begin(), w[3].end(), '_', ' ');

@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "planner/error_handler.h"
 #include "planner/function_keys.h"
+#include "planner/leave.h"
 #include "planner/navdb/run_indexes.h"
 #include "planner/plan.h"
 #include "planner/program/command_line.h"
@@ -28,6 +29,9 @@ void startUp(const std::string& commandTail) {
   g_run.startSeconds = timer();
   g_run.startTime = timeText();
   initialToggles();
+  // A request must not be printed somewhere else than it asked and called done.
+  if (g_run.externalRequest && !g_run.refusedPrintTarget.empty())
+    endPlannerRun(1, "print target " + g_run.refusedPrintTarget + " refused");
 }
 
 void recover(int errorNumber) {

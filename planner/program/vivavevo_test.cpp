@@ -423,9 +423,14 @@ TEST_F(VivavevoTest, CommandLineAndPasteCannotLeaveTheStation) {
   const std::string evil = "wingdesk-evil-" + std::to_string(::getpid());
   setAction('K', computePlan);
   RunResult r = run("", "K ../" + evil + " ;sh_-c_id,$(id) ../" + evil + " /bin/sh");
-  EXPECT_EQ(r.end, RunEnd::kExited);  // the request was computed and ended
+  EXPECT_EQ(r.end, RunEnd::kExited);  // the request was refused
+  EXPECT_EQ(r.exitCode, 1);
   EXPECT_TRUE(r.ran.empty());
   EXPECT_EQ(g_run.printerDevice, "LPT1:");
+  EXPECT_FALSE(std::filesystem::exists(outside / evil));
+  RunResult computed = run("", "K X ;sh_-c_id,$(id) ../" + evil + " /bin/sh");
+  EXPECT_EQ(computed.end, RunEnd::kExited);  // the request was computed and ended
+  EXPECT_TRUE(computed.ran.empty());
   EXPECT_FALSE(std::filesystem::exists(outside / evil));
 
   // A mode key names a menu item at most; PASTE texts are only texts.

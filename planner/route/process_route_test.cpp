@@ -219,12 +219,20 @@ TEST_F(RouteMenuTest, CommandLineRequestOverTheSegmentLimitDoesNotWait) {
 }
 
 TEST_F(RouteMenuTest, PrintTargetOnTheCommandLineIsNeverAStationFile) {
+  // Refused, and not printed elsewhere either: the caller asked for a file.
   st.write("NAMEDME", "kept\r\n");
-  RunResult r = run("", "K NAMEDME ORD JOT");
-  ASSERT_EQ(r.end, RunEnd::kExited) << r.dump();
-  EXPECT_EQ(r.exitCode, 0);
+  for (const char* tail : {"K NAMEDME ORD JOT", "K ../OUT.PRN ORD JOT", "K LPT2: ORD JOT"}) {
+    RunResult r = run("", tail);
+    ASSERT_EQ(r.end, RunEnd::kExited) << tail << r.dump();
+    EXPECT_EQ(r.exitCode, 1) << tail;
+    EXPECT_EQ(r.error.rfind("print target ", 0), 0u) << r.error;
+    EXPECT_FALSE(st.exists("PRINTER.OUT")) << tail;
+    EXPECT_FALSE(st.exists("PLAN")) << tail;
+  }
   EXPECT_EQ(st.read("NAMEDME"), "kept\r\n");
-  EXPECT_NE(st.read("PRINTER.OUT").find("ORD-JOT"), std::string::npos);  // printed on the station printer
+  RunResult ok = run("", "K ROUTE.PRN ORD JOT");
+  EXPECT_EQ(ok.exitCode, 0);
+  EXPECT_NE(st.read("ROUTE.PRN").find("ORD-JOT"), std::string::npos);
 }
 
 TEST_F(RouteMenuTest, AirwayFirstIsReportedAndThePlanComputed) {

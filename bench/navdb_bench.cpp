@@ -4,7 +4,7 @@
 #include "common/console_harness.h"
 #include "common/station_path.h"
 #include "planner/navdb/navaid_list.h"
-#include "planner/navdb/navdb_writer.h"
+#include "planner/navdb/navdb_test_fixture.h"
 
 namespace wd {
 namespace {
@@ -27,15 +27,7 @@ struct Station {
   std::vector<std::string> ids = identifiers();
   Station() {
     setStationDir(dir.dir());
-    NavaidDatabase db;
-    for (const std::string& id : ids) {
-      NavaidEntry e;
-      e.ident = id;
-      e.navaid.latDeg = 40;
-      e.navaid.lonDeg = 90;
-      db.navaids.push_back(e);
-    }
-    writeNavaidDatabase(db);
+    writeBareNavaids(ids);
   }
 };
 

@@ -64,11 +64,7 @@ class WindsFiling : public ::testing::Test {
  protected:
   void SetUp() override {
     setStationDir(station.dir());
-    NavaidDatabase db;
-    for (int i = 1; i <= 7; ++i) db.navaids.push_back(navaid("*" + std::to_string(i)));
-    for (const char* id : kIds) db.navaids.push_back(navaid(id));
-    db.navaids.push_back(navaid("~~~"));
-    writeNavaidDatabase(db);
+    writeListedNavaids(kIds);
     station.write("SUBST.EXE", " 3 \r\nH61 ELP\r\nT06 xxx\r\nQ99 QQQ\r\n");
     writeReportingIndex({{kABQ, {kONM, kSAF}}, {kBRO, {}}, {kDEN, {kCIM}}, {kELP, {kFMN}}});
   }

@@ -13,20 +13,30 @@ namespace {
 
 using namespace wd::testing;
 
+// %KAAA, where both plans leave from.
+PlanFix departure() {
+  return {"%KAAA", airportEntry("%KAAA", 1, "415800", " 875400", 1, 650), arcsec(41, 58, 0), arcsec(87, 54, 0), "", ""};
+}
+
+// VOR k of a zig-zag south-west from Chicago, lonStep minutes further west
+// each, into the database and the plan.
+void addVor(NavaidDatabase& db, std::vector<PlanFix>& fixes, const std::string& ident, int k, int lonStep) {
+  int latMin = 58 * 60 - (k + 1) * 35 + (k % 2) * 20;
+  int lonMin = 87 * 60 + 54 + (k + 1) * lonStep;
+  db.navaids.push_back(navaid(ident, latMin / 60, latMin % 60, 0, lonMin / 60, lonMin % 60, 0));
+  fixes.push_back({ident, navaidEntry(db.navaids.back(), k + 2), arcsec(latMin / 60, latMin % 60, 0),
+                   arcsec(lonMin / 60, lonMin % 60, 0), " 2W", ""});
+}
+
 // Departure and destination airports with 14 VORs between them, a zig-zag
 // from Chicago to the south-west, 30 to 70 nm apart.
 Plan sixteenFixPlan() {
   NavaidDatabase db;
   std::vector<PlanFix> fixes;
-  fixes.push_back({"%KAAA", airportEntry("%KAAA", 1, "415800", " 875400", 1, 650), arcsec(41, 58, 0),
-                   arcsec(87, 54, 0), "", ""});
+  fixes.push_back(departure());
   for (int k = 0; k < 14; ++k) {
     std::string ident = std::string("V") + static_cast<char>('A' + k) + "X";
-    int latMin = 58 * 60 - (k + 1) * 35 + (k % 2) * 20;
-    int lonMin = 87 * 60 + 54 + (k + 1) * 48;
-    db.navaids.push_back(navaid(ident, latMin / 60, latMin % 60, 0, lonMin / 60, lonMin % 60, 0));
-    fixes.push_back({ident, navaidEntry(db.navaids.back(), k + 2), arcsec(latMin / 60, latMin % 60, 0),
-                     arcsec(lonMin / 60, lonMin % 60, 0), " 2W", ""});
+    addVor(db, fixes, ident, k, 48);
   }
   writeNavaidDatabase(db);
   AirportEntry a{"KAAA", {41, 58, 0, 87, 54, 0, 650, "IL", "ALPHA FIELD"}};
@@ -58,16 +68,11 @@ BENCHMARK(BM_SixteenFixLog)->Unit(benchmark::kMicrosecond);
 Plan thirtyFixPlan(const TestStation& station) {
   NavaidDatabase db;
   std::vector<PlanFix> fixes;
-  fixes.push_back({"%KAAA", airportEntry("%KAAA", 1, "415800", " 875400", 1, 650), arcsec(41, 58, 0),
-                   arcsec(87, 54, 0), "", ""});
+  fixes.push_back(departure());
   std::string winds = padRight("20 09 V", 108);
   for (int k = 0; k < 28; ++k) {
     std::string ident = std::string("V") + static_cast<char>('A' + k / 10) + static_cast<char>('0' + k % 10);
-    int latMin = 58 * 60 - (k + 1) * 35 + (k % 2) * 20;
-    int lonMin = 87 * 60 + 54 + (k + 1) * 30;
-    db.navaids.push_back(navaid(ident, latMin / 60, latMin % 60, 0, lonMin / 60, lonMin % 60, 0));
-    fixes.push_back({ident, navaidEntry(db.navaids.back(), k + 2), arcsec(latMin / 60, latMin % 60, 0),
-                     arcsec(lonMin / 60, lonMin % 60, 0), " 2W", ""});
+    addVor(db, fixes, ident, k, 30);
     std::string record = "         ";
     for (int level = 2; level <= 12; ++level)
       record += padLeft(std::to_string((k * 37 + level * 20) % 360 + 1), 3) +

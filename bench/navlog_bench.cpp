@@ -28,6 +28,23 @@ void addVor(NavaidDatabase& db, std::vector<PlanFix>& fixes, const std::string& 
                    arcsec(lonMin / 60, lonMin % 60, 0), " 2W", ""});
 }
 
+// %KAAA and the destination %KBBB.
+void writeAirports(const AirportRecord& kbbb) {
+  writeAirportDatabase({{"KAAA", {41, 58, 0, 87, 54, 0, 650, "IL", "ALPHA FIELD"}}, {"KBBB", kbbb}});
+}
+
+// The log of the resolved plan built afresh in each iteration.
+void logEachIteration(benchmark::State& state, const Plan& resolved, const TestStation& station) {
+  runBody([&] {
+    Plan plan;
+    for (auto _ : state) {
+      plan = resolved;
+      computeLegs(plan, kGreatCircle, kSegmentLimit);
+      buildNavigationLog(plan);
+    }
+  }, station);
+}
+
 // Departure and destination airports with 14 VORs between them, a zig-zag
 // from Chicago to the south-west, 30 to 70 nm apart.
 Plan sixteenFixPlan() {
@@ -39,9 +56,7 @@ Plan sixteenFixPlan() {
     addVor(db, fixes, ident, k, 48);
   }
   writeNavaidDatabase(db);
-  AirportEntry a{"KAAA", {41, 58, 0, 87, 54, 0, 650, "IL", "ALPHA FIELD"}};
-  AirportEntry b{"KBBB", {33, 10, 0, 99, 30, 0, 1200, "TX", "BRAVO MUNI"}};
-  writeAirportDatabase({a, b});
+  writeAirports({33, 10, 0, 99, 30, 0, 1200, "TX", "BRAVO MUNI"});
   fixes.push_back({"%KBBB", airportEntry("%KBBB", 16, "331000", " 993000", 2, 1200), arcsec(33, 10, 0),
                    arcsec(99, 30, 0), "", ""});
   return makePlan(fixes);
@@ -52,14 +67,7 @@ void BM_SixteenFixLog(benchmark::State& state) {
   setStationDir(station.dir());
   const Plan resolved = sixteenFixPlan();
   setLogRun(150, 80);
-  runBody([&] {
-    Plan plan;
-    for (auto _ : state) {
-      plan = resolved;
-      computeLegs(plan, kGreatCircle, kSegmentLimit);
-      buildNavigationLog(plan);
-    }
-  }, station);
+  logEachIteration(state, resolved, station);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SixteenFixLog)->Unit(benchmark::kMicrosecond);
@@ -82,9 +90,7 @@ Plan thirtyFixPlan(const TestStation& station) {
   }
   writeNavaidDatabase(db);
   station.write("WINDSALO", winds);
-  AirportEntry a{"KAAA", {41, 58, 0, 87, 54, 0, 650, "IL", "ALPHA FIELD"}};
-  AirportEntry b{"KBBB", {25, 30, 0, 102, 0, 0, 1200, "TX", "BRAVO MUNI"}};
-  writeAirportDatabase({a, b});
+  writeAirports({25, 30, 0, 102, 0, 0, 1200, "TX", "BRAVO MUNI"});
   fixes.push_back({"%KBBB", airportEntry("%KBBB", 30, "253000", "1020000", 2, 1200), arcsec(25, 30, 0),
                    arcsec(102, 0, 0), "", ""});
   return makePlan(fixes);
@@ -106,14 +112,7 @@ void BM_ThirtyFixLog(benchmark::State& state) {
                   ".000001 , .002 \r\n");
     loadFuelBurnData();
   }
-  runBody([&] {
-    Plan plan;
-    for (auto _ : state) {
-      plan = resolved;
-      computeLegs(plan, kGreatCircle, kSegmentLimit);
-      buildNavigationLog(plan);
-    }
-  }, station);
+  logEachIteration(state, resolved, station);
   g_fuel = FuelState{};
   state.SetItemsProcessed(state.iterations());
 }

@@ -9,7 +9,6 @@
 #include "common/screen.h"
 #include "common/station_path.h"
 #include "planner/navdb/navdb_test_fixture.h"
-#include "planner/navdb/navdb_writer.h"
 #include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
 #include "shell/winds/reporting_index.h"

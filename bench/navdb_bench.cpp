@@ -11,20 +11,9 @@ namespace {
 
 constexpr int kNavaids = 3000;
 
-// 3000 identifiers spread evenly over AAA..ZZZ, as a national list is.
-std::vector<std::string> identifiers() {
-  std::vector<std::string> ids;
-  for (int i = 0; i < kNavaids; ++i) {
-    int n = i * (26 * 26 * 26) / kNavaids;
-    ids.push_back({static_cast<char>('A' + n / 676), static_cast<char>('A' + n / 26 % 26),
-                   static_cast<char>('A' + n % 26)});
-  }
-  return ids;
-}
-
 struct Station {
   TestStation dir;
-  std::vector<std::string> ids = identifiers();
+  std::vector<std::string> ids = spreadIdentifiers(kNavaids);
   Station() {
     setStationDir(dir.dir());
     writeBareNavaids(ids);

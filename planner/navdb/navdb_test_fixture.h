@@ -56,6 +56,17 @@ inline void writeListedNavaids(std::span<const char* const> ids) {
   writeNavaidDatabase(db);
 }
 
+// count identifiers spread evenly over AAA..ZZZ, as a national list is.
+inline std::vector<std::string> spreadIdentifiers(int count) {
+  std::vector<std::string> ids;
+  for (int i = 0; i < count; ++i) {
+    int n = i * (26 * 26 * 26) / count;
+    ids.push_back({static_cast<char>('A' + n / 676), static_cast<char>('A' + n / 26 % 26),
+                   static_cast<char>('A' + n % 26)});
+  }
+  return ids;
+}
+
 // Identifiers at 40 N 90 W and nothing more: all that finding one needs.
 inline void writeBareNavaids(const std::vector<std::string>& ids) {
   NavaidDatabase db;

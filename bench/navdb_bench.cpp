@@ -4,38 +4,19 @@
 #include "common/console_harness.h"
 #include "common/station_path.h"
 #include "planner/navdb/navaid_list.h"
-#include "planner/navdb/navdb_writer.h"
+#include "planner/navdb/navdb_test_fixture.h"
 
 namespace wd {
 namespace {
 
 constexpr int kNavaids = 3000;
 
-// 3000 identifiers spread evenly over AAA..ZZZ, as a national list is.
-std::vector<std::string> identifiers() {
-  std::vector<std::string> ids;
-  for (int i = 0; i < kNavaids; ++i) {
-    int n = i * (26 * 26 * 26) / kNavaids;
-    ids.push_back({static_cast<char>('A' + n / 676), static_cast<char>('A' + n / 26 % 26),
-                   static_cast<char>('A' + n % 26)});
-  }
-  return ids;
-}
-
 struct Station {
   TestStation dir;
-  std::vector<std::string> ids = identifiers();
+  std::vector<std::string> ids = spreadIdentifiers(kNavaids);
   Station() {
     setStationDir(dir.dir());
-    NavaidDatabase db;
-    for (const std::string& id : ids) {
-      NavaidEntry e;
-      e.ident = id;
-      e.navaid.latDeg = 40;
-      e.navaid.lonDeg = 90;
-      db.navaids.push_back(e);
-    }
-    writeNavaidDatabase(db);
+    writeBareNavaids(ids);
   }
 };
 

@@ -7,7 +7,7 @@
 
 #include "common/console_harness.h"
 #include "common/station_path.h"
-#include "planner/navdb/navdb_writer.h"
+#include "planner/navdb/navdb_test_fixture.h"
 #include "shell/state/shell_state.h"
 #include "shell/winds/reporting_index.h"
 #include "shell/winds/winds_filing.h"
@@ -24,19 +24,8 @@ struct Station {
   std::string capture;
   Station() {
     setStationDir(dir.dir());
-    NavaidDatabase db;
-    std::vector<std::string> ids;
-    for (int i = 0; i < kNavaids; ++i) {
-      int n = i * (26 * 26 * 26) / kNavaids;
-      NavaidEntry e;
-      e.ident = {static_cast<char>('A' + n / 676), static_cast<char>('A' + n / 26 % 26),
-                 static_cast<char>('A' + n % 26)};
-      e.navaid.latDeg = 40;
-      e.navaid.lonDeg = 90;
-      ids.push_back(e.ident);
-      db.navaids.push_back(e);
-    }
-    writeNavaidDatabase(db);
+    std::vector<std::string> ids = spreadIdentifiers(kNavaids);
+    writeBareNavaids(ids);
     dir.write("SUBST.EXE", " 0 \r\n");
 
     // Every 13th navaid from line 8 reports; the 12 after it depend on it.

@@ -7,19 +7,10 @@
 #include "common/console_harness.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
+#include "prefconv/prefconv_testing.h"
 
 namespace wd {
 namespace {
-
-std::string oldIndex(std::string_view text) { return padRight(text, 35); }
-
-std::string oldRoute(int16_t words, std::string_view route) {
-  std::string rec(2, '\0');
-  putInt16(rec, 0, words);
-  rec += padRight(route, 528);
-  rec += std::string(196, 'z');  // not carried over
-  return rec;
-}
 
 std::string record(const std::string& file, size_t length, size_t n) { return file.substr((n - 1) * length, length); }
 

@@ -2,6 +2,7 @@
 
 #include "common/console.h"
 #include "common/errors.h"
+#include "common/frame.h"
 #include "common/numbers.h"
 #include "common/programs.h"
 #include "common/station_state.h"
@@ -37,12 +38,7 @@ void drawStandInScreen(const StandIn& s, const std::string& commandTail) {
   color(15, 1);
   cls();
   cursor(false);
-  printAt(2, 3, "\xc9" + std::string(74, '\xcd') + "\xbb");
-  for (int row = 3; row <= 21; ++row) {
-    printAt(row, 3, "\xba");
-    printAt(row, 78, "\xba");
-  }
-  printAt(22, 3, "\xc8" + std::string(74, '\xcd') + "\xbc");
+  drawFrame(2, 3, 22, 78);
   color(14, 1);
   line(3, std::string(s.name) + "  -  stand-in");
   color(15, 1);

@@ -4,6 +4,7 @@
 
 #include "common/console.h"
 #include "common/errors.h"
+#include "common/frame.h"
 #include "common/numbers.h"
 #include "common/programs.h"
 #include "common/station_files.h"
@@ -22,12 +23,7 @@ void frame(const std::string& title) {
   color(15, 1);
   cls();
   cursor(false);
-  printAt(1, 1, "\xc9" + std::string(78, '\xcd') + "\xbb");
-  for (int row = 2; row <= 23; ++row) {
-    printAt(row, 1, "\xba");
-    printAt(row, 80, "\xba");
-  }
-  printAt(24, 1, "\xc8" + std::string(78, '\xcd') + "\xbc");
+  drawFrame(1, 1, 24, 80);
   color(14, 1);
   printAt(2, 3, padRight(title, 76));
   color(15, 1);

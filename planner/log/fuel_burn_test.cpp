@@ -19,16 +19,21 @@ std::string fbRecord(const std::string& field4, const std::string& numbers) {
 
 const char* const kNumbers = " 1900 , 7 , 318 , 60 , 10 , 70 , .5 , 0 , 0 , 0 , 0 , 0 , 0 , .001 , .5 ";
 
+// N1AB's figures that do not depend on who wrote its record.
+void expectSkyhawk(const FuelState& f) {
+  EXPECT_EQ(f.remark, "N1AB =CESSNA SKYHAWK C172/U");
+  EXPECT_EQ(f.weightWithoutFuel, 1900);
+  EXPECT_EQ(f.taxiBurn, 7);
+  EXPECT_EQ(f.fuelOnBoard, 318);
+}
+
 class FuelBurnFileTest : public StationTest {};
 
 TEST_F(FuelBurnFileTest, ReadsTheRecord) {
   station.write("N1AB.FB", fbRecord("C172", kNumbers));
   FuelState f = READFUELBURN("N1AB");
   ASSERT_TRUE(f.present);
-  EXPECT_EQ(f.remark, "N1AB =CESSNA SKYHAWK C172/U");
-  EXPECT_EQ(f.weightWithoutFuel, 1900);
-  EXPECT_EQ(f.taxiBurn, 7);
-  EXPECT_EQ(f.fuelOnBoard, 318);
+  expectSkyhawk(f);
   EXPECT_EQ(f.climbBurn, 50);   // 60 - 10
   EXPECT_EQ(f.cruiseBurn, 10);  // 70 - 60: field 9, not the climb burn
   EXPECT_EQ(f.formText1, "C172");
@@ -62,10 +67,7 @@ TEST_F(FuelBurnFileTest, TheLoadProgramsRecord) {
   ASSERT_EQ(runConsole(pondoMain, station, run).exitCode, 0);
   FuelState f = READFUELBURN("N1AB");
   ASSERT_TRUE(f.present);
-  EXPECT_EQ(f.remark, "N1AB =CESSNA SKYHAWK C172/U");
-  EXPECT_EQ(f.weightWithoutFuel, 1900);
-  EXPECT_EQ(f.taxiBurn, 7);
-  EXPECT_EQ(f.fuelOnBoard, 318);
+  expectSkyhawk(f);
   EXPECT_EQ(f.climbBurn, 60);
   EXPECT_EQ(f.cruiseBurn, 50);
 }

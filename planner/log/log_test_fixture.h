@@ -141,6 +141,20 @@ inline Plan meridianPlan(const MeridianDatabase& db) {
   });
 }
 
+// Its four fix lines and its trip line at 120 kt and 6000 ft (setLogRun(120, 60)).
+inline const std::vector<std::string> kMeridianFixLines = {
+    "\x0f        \x0e\x92%KAAA\x8f  600'{   -   }\x94       |\x94   |\x8e 30-  0\x94|   0- 120|\x8e   \x94"
+    "|    |    |    | ... |",
+    "\x0f        \x0e\x92" "AAA\x8f {360----}\x94-------|\x94" "030|\x8e 60- 30\x94|  30-  90|\x8e 16\x94"
+    "|  60|  35| 116| ... |",
+    "\x0f        \x0e\x92" "BBB\x8f {360----}\x94-------|\x94" "060|\x8e 30- 60\x94|  90-  30|\x8e 46\x94"
+    "|  60|    | 120| ... |",
+    "\x0f        \x0e\x92%KCCC\x8f  800'{360----}\x94       |\x94" "030|\x8e  0- 30\x94| 120-   0|\x8e 64\x94"
+    "|   8| -28|  98| ... |",
+};
+
+inline const std::string kMeridianTrip = "HI MEA...=See Chart TRIP= 120nm ETA= 1.06hrs @ 113kts Avg GS  FR= 0lbs";
+
 // Builds the log of a plan in the test console.
 inline RunResult runLog(const Plan& plan, const TestStation& station) {
   Plan logged = plan;

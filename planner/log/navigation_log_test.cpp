@@ -65,17 +65,13 @@ TEST_F(NavigationLogTest, AirportToAirportOverTwoVors) {
                   "PLAN:",
                   "\x8fHdg/GS  Nav/Xsctn/Way  TRUE course     xsctn + dme |seg|  to-dme-fr     fr - to | ETA   ATA|'msl "
                   " VR | avg|FuelRm| Altitude Restricts",
-                  "\x0f        \x0e\x92%KAAA\x8f  600'{   -   }\x94       |\x94   |\x8e 30-  0\x94|   0- 120|\x8e   \x94"
-                  "|    |    |    | ... |",
-                  "\x0f        \x0e\x92" "AAA\x8f {360----}\x94-------|\x94" "030|\x8e 60- 30\x94|  30-  90|\x8e 16\x94"
-                  "|  60|  35| 116| ... |",
-                  "\x0f        \x0e\x92" "BBB\x8f {360----}\x94-------|\x94" "060|\x8e 30- 60\x94|  90-  30|\x8e 46\x94"
-                  "|  60|    | 120| ... |",
-                  "\x0f        \x0e\x92%KCCC\x8f  800'{360----}\x94       |\x94" "030|\x8e  0- 30\x94| 120-   0|\x8e 64\x94"
-                  "|   8| -28|  98| ... |",
+                  kMeridianFixLines[0],
+                  kMeridianFixLines[1],
+                  kMeridianFixLines[2],
+                  kMeridianFixLines[3],
                   "",
                   "\x12" + dashes,
-                  "HI MEA...=See Chart TRIP= 120nm ETA= 1.06hrs @ 113kts Avg GS  FR= 0lbs",
+                  kMeridianTrip,
                   rule,
                   "\x8c\x92\x8eNavaid (loran) summary:\x94",
                   "%KAAA-AAA-BBB-%KCCC",
@@ -103,7 +99,7 @@ TEST_F(NavigationLogTest, AirportToAirportOverTwoVors) {
                   ".%KC    .  \xb3" "360----\xde       |030\xde  0- 30\xde 120-   0\xde 64\xde",
                   "_",
                   "*TRUE HDNGS! ADJST MAG VAR ENRTE. ",
-                  "_HI MEA...=See Chart TRIP= 120nm ETA= 1.06hrs @ 113kts Avg GS  FR= 0lbs",
+                  "_" + kMeridianTrip,
               });
 }
 
@@ -185,7 +181,7 @@ TEST_F(NavigationLogTest, EveryFixKindInAMagneticLog) {
       "|   8| -28|  98| ... |",
   };
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[2 + i], expected[i]) << "fix line " << i + 1;
-  EXPECT_EQ(lines[11], "HI MEA...=See Chart TRIP= 120nm ETA= 1.06hrs @ 113kts Avg GS  FR= 0lbs");
+  EXPECT_EQ(lines[11], kMeridianTrip);
   // The DME supplement after the airport summary.
   std::vector<std::string> dme = from("\x92\x8eIntersection/DMEfix suplmnt:\x94");
   EXPECT_EQ(dme, (std::vector<std::string>{"\x92\x8eIntersection/DMEfix suplmnt:\x94", "name +Rad+Vor+Dme+ Freq + chn",

@@ -55,13 +55,9 @@ std::string airportPositionText(const AirportRecord& r) {
   return padLeft(std::to_string(lat), 6) + " " + padLeft(std::to_string(lon), 7);
 }
 
-float airportLatitude(const AirportRecord& r) {
-  return static_cast<float>(r.latDeg * 3600 + r.latMin * 60 + r.latSec);
-}
+float airportLatitude(const AirportRecord& r) { return arcSeconds(r.latDeg, r.latMin, r.latSec); }
 
-float airportLongitude(const AirportRecord& r) {
-  return static_cast<float>(r.lonDeg * 3600 + r.lonMin * 60 + r.lonSec);
-}
+float airportLongitude(const AirportRecord& r) { return arcSeconds(r.lonDeg, r.lonMin, r.lonSec); }
 
 AirportFind findAirport(std::string_view ident) {
   AirportFind find;

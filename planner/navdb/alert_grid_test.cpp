@@ -12,12 +12,7 @@ double at(int deg, int min, int sec = 0) { return deg * 3600.0 + min * 60 + sec;
 
 // The sample station's rectangle: 31-42 N, 86-105 W, 10-minute cells.
 GridHeader sampleRectangle() {
-  GridHeader h;
-  h.lowLatitude = 31;
-  h.highLatitude = 42;
-  h.lowLongitude = 86;
-  h.highLongitude = 105;
-  return h;
+  return {.lowLatitude = 31, .highLatitude = 42, .lowLongitude = 86, .highLongitude = 105};
 }
 
 TEST(AlertGrid, CellRecordsAtTheEdgesOfTheRectangle) {

@@ -9,7 +9,6 @@
 namespace wd {
 namespace {
 
-
 // Digits with leading zeros, cut to the width so a bad byte never widens
 // the fixed layout the callers cut by position.
 std::string zeroPadded(int v, size_t width) {
@@ -80,13 +79,11 @@ std::string stationRecordDamage(const StationRecord& s) {
   return {};
 }
 
-float navaidLatitude(const NavaidRecord& r) {
-  return static_cast<float>(r.latDeg * 3600 + r.latMin * 60 + r.latSec);
-}
+float arcSeconds(int deg, int min, int sec) { return static_cast<float>(deg * 3600 + min * 60 + sec); }
 
-float navaidLongitude(const NavaidRecord& r) {
-  return static_cast<float>(r.lonDeg * 3600 + r.lonMin * 60 + r.lonSec);
-}
+float navaidLatitude(const NavaidRecord& r) { return arcSeconds(r.latDeg, r.latMin, r.latSec); }
+
+float navaidLongitude(const NavaidRecord& r) { return arcSeconds(r.lonDeg, r.lonMin, r.lonSec); }
 
 std::string navaidText(std::string_view ident, const NavaidRecord& r) {
   std::string t = padRight(ident, 3);

@@ -42,6 +42,9 @@ std::string positionDamage(int latDeg, int latMin, int latSec, int lonDeg, int l
 std::string navaidRecordDamage(const NavaidRecord& r);
 std::string stationRecordDamage(const StationRecord& s);
 
+// Degrees, minutes and seconds as arc-seconds, as every position is held.
+float arcSeconds(int deg, int min, int sec);
+
 // Position in arc-seconds, north and west positive.
 float navaidLatitude(const NavaidRecord& r);
 float navaidLongitude(const NavaidRecord& r);

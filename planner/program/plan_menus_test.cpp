@@ -15,6 +15,8 @@ namespace wd {
 namespace {
 
 using testing::fileLines;
+using testing::kMeridianFixLines;
+using testing::kMeridianTrip;
 
 class PlanMenusTest : public ::testing::Test {
  protected:
@@ -43,21 +45,6 @@ class PlanMenusTest : public ::testing::Test {
   TestStation st;
 };
 
-// The four fix lines of the plan %KAAA-AAA-BBB-%KCCC at 120 kt and 6000 ft,
-// as the log's own test states them.
-const std::vector<std::string> kFixLines = {
-    "\x0f        \x0e\x92%KAAA\x8f  600'{   -   }\x94       |\x94   |\x8e 30-  0\x94|   0- 120|\x8e   \x94"
-    "|    |    |    | ... |",
-    "\x0f        \x0e\x92" "AAA\x8f {360----}\x94-------|\x94" "030|\x8e 60- 30\x94|  30-  90|\x8e 16\x94"
-    "|  60|  35| 116| ... |",
-    "\x0f        \x0e\x92" "BBB\x8f {360----}\x94-------|\x94" "060|\x8e 30- 60\x94|  90-  30|\x8e 46\x94"
-    "|  60|    | 120| ... |",
-    "\x0f        \x0e\x92%KCCC\x8f  800'{360----}\x94       |\x94" "030|\x8e  0- 30\x94| 120-   0|\x8e 64\x94"
-    "|   8| -28|  98| ... |",
-};
-
-const char* const kTrip = "HI MEA...=See Chart TRIP= 120nm ETA= 1.06hrs @ 113kts Avg GS  FR= 0lbs";
-
 TEST_F(PlanMenusTest, TypedRouteWritesTheFourFilesAndTheMenuShowsThePlan) {
   RunResult r = run(std::string(kTypeRoute) + "{Esc}");
   ASSERT_EQ(r.end, RunEnd::kReplaced) << r.error << r.dump();
@@ -66,8 +53,8 @@ TEST_F(PlanMenusTest, TypedRouteWritesTheFourFilesAndTheMenuShowsThePlan) {
   std::vector<std::string> log = fileLines(st.read("PLAN"));
   auto plan = std::find(log.begin(), log.end(), "PLAN:");
   ASSERT_GE(log.end() - plan, 8);
-  EXPECT_EQ(std::vector<std::string>(plan + 2, plan + 6), kFixLines);
-  EXPECT_EQ(plan[8], kTrip);
+  EXPECT_EQ(std::vector<std::string>(plan + 2, plan + 6), kMeridianFixLines);
+  EXPECT_EQ(plan[8], kMeridianTrip);
   EXPECT_EQ(log[5], "ROUTE: %KAAA-%KCCC");
   EXPECT_EQ(log[6], "%KAAA-AAA-BBB-%KCCC");
   EXPECT_EQ(fileLines(st.read("FUEL")), (std::vector<std::string>(4, " 0 ")));
@@ -87,7 +74,7 @@ TEST_F(PlanMenusTest, TypedRouteWritesTheFourFilesAndTheMenuShowsThePlan) {
 TEST_F(PlanMenusTest, MenuShowsTheRemarkAndTripAndListsThePlan) {
   RunResult menu = run(kTypeRoute);
   EXPECT_EQ(menu.row(1).substr(0, 32), "TRUE HDNGS! ADJST MAG VAR ENRTE.");
-  EXPECT_EQ(menu.row(23).substr(0, std::string(kTrip).size()), kTrip);
+  EXPECT_EQ(menu.row(23).substr(0, std::string(kMeridianTrip).size()), kMeridianTrip);
   EXPECT_EQ(menu.row(24).find("%KAAA-AAA-BBB-%KCCC"), 0u);
 
   RunResult b = run(std::string(kTypeRoute) + "B{wait 1}");
@@ -135,7 +122,7 @@ TEST_F(PlanMenusTest, RecallBringsTheLastTypedRouteBack) {
   std::vector<std::string> log = fileLines(st.read("PLAN"));
   auto plan = std::find(log.begin(), log.end(), "PLAN:");
   ASSERT_GE(log.end() - plan, 6);
-  EXPECT_EQ(std::vector<std::string>(plan + 2, plan + 6), kFixLines);
+  EXPECT_EQ(std::vector<std::string>(plan + 2, plan + 6), kMeridianFixLines);
 }
 
 TEST_F(PlanMenusTest, CommandLineRequestOfTheStoredRouteIsPrintedLoggedAndEnds) {

@@ -12,6 +12,7 @@
 #include "common/station_path.h"
 #include "planner/log/log_test_fixture.h"
 #include "planner/plan.h"
+#include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
 #include "tools/navimport/airspace_grid.h"
 #include "tools/navimport/alert_grids.h"
@@ -43,12 +44,7 @@ navimport::ElevationRaster tile(const std::string& name, long mountainWest, int1
 class SampleAlertsTest : public ::testing::Test {
  protected:
   SampleAlertsTest() {
-    setStationDir(st.dir());
-    navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
-    st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
-    st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
-    st.write("FAAFORM", "X,Ann Lee,CFI123,N123AB,,,,, 0 ,0,120,,5000,f14,12000,\x9f\r\n");
-    st.installProgram("ZAROR");
+    testing::makeSampleStation(st, WINGDESK_SAMPLE_DIR);
   }
   ~SampleAlertsTest() override { g_plan = Plan{}; }
 

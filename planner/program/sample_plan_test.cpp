@@ -14,10 +14,8 @@
 #include "planner/log/wind_test_support.h"
 #include "planner/navdb/navaid_list.h"
 #include "planner/plan.h"
-#include "planner/planner_testing.h"
+#include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
-#include "tools/navimport/import.h"
-#include "tools/navimport/navdata.h"
 
 namespace wd {
 namespace {
@@ -56,10 +54,7 @@ Reference reference(const Vor& a, const Vor& b) {
 
 TEST(SamplePlan, OrdToMciOverVorsAgreesWithTheSphere) {
   TestStation st;
-  setStationDir(st.dir());
-  navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
-  testing::writePlannerSettings(st, {.station = "SAMPLE FBO", .form = "X,Ann Lee,CFI123,N123AB,,,,, 0 ,0,120,,5000,f14,12000"});
-  st.installProgram("ZAROR");
+  testing::makeSampleStation(st, WINGDESK_SAMPLE_DIR);
 
   ConsoleRun run;
   run.keys = "K{wait 1}ORD{Enter}BDF{Enter}IRK{Enter}MCI{End}{wait 1} {wait 1}{Esc}{wait 1}{Esc}";
@@ -102,12 +97,7 @@ TEST(SamplePlan, OrdToMciOverVorsAgreesWithTheSphere) {
 // winds table filed for the three VORs the legs leave.
 TEST(SamplePlan, HeadingsAndGroundSpeedsFromTheFiledWinds) {
   TestStation st;
-  setStationDir(st.dir());
-  navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
-  st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
-  st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
-  st.write("FAAFORM", "X,Ann Lee,CFI123,N123AB,,,,, 0 ,0,120,,5000,f14,12000,\x9f\r\n");
-  st.installProgram("ZAROR");
+  testing::makeSampleStation(st, WINGDESK_SAMPLE_DIR);
 
   struct Wind {
     int from, speed, celsius;

@@ -9,17 +9,10 @@
 #include "common/station_path.h"
 #include "planner/route/route_word.h"
 #include "prefconv/prefconv.h"
+#include "prefconv/prefconv_testing.h"
 
 namespace wd {
 namespace {
-
-std::string oldIndex(std::string_view text) { return padRight(text, 35); }
-
-std::string oldRoute(int16_t words, std::string_view route) {
-  std::string rec(2, '\0');
-  putInt16(rec, 0, words);
-  return rec + padRight(route, 528) + std::string(196, ' ');
-}
 
 // A route word as the form holds it: text from column 1 on the empty word.
 std::string word(std::string_view text) {
@@ -37,7 +30,7 @@ class PoolTest : public ::testing::Test {
       index += oldIndex(pair);
       std::string field;
       for (const std::string& w : words) field += w;
-      routes += oldRoute(static_cast<int16_t>(words.size()), field);
+      routes += oldRoute(static_cast<int16_t>(words.size()), field, ' ');
     }
     if (!old.empty()) {
       st.write("PREFNAV.V", index);

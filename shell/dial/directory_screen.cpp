@@ -2,6 +2,7 @@
 
 #include "common/console.h"
 #include "common/errors.h"
+#include "common/frame.h"
 #include "common/numbers.h"
 #include "common/programs.h"
 #include "common/station_files.h"
@@ -154,13 +155,8 @@ void IBORDER(const Directory& dir, int text, int background, int highlight) {
   c.dirBackground = background;
   c.dirHighlight = highlight;
   color(text, background);
-  printAt(1, 1, "\xc9" + std::string(78, '\xcd') + "\xbb");
-  for (int r = 2; r <= 22; ++r) {
-    printAt(r, 1, "\xba");
-    printAt(r, 80, "\xba");
-  }
+  drawFrame(1, 1, 23, 80);
   printAt(3, 1, "\xcc" + std::string(78, '\xcd') + "\xb9");
-  printAt(23, 1, "\xc8" + std::string(78, '\xcd') + "\xbc");
   bool weather = shell().dialMode == "1";
   printAt(2, 14, weather ? " N I M B R E L  W E A T H E R  D I A L I N G "
                          : " N I M B R E L  W I N D S  A L O F T  D I A L I N G ");

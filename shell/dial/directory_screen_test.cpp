@@ -36,15 +36,13 @@ struct Call {
 };
 
 // Navaid list lines 1-7 are placeholders; BDF, IRK and ORD are 8 to 10.
+const char* const kListed[] = {"BDF", "IRK", "ORD"};
 constexpr long kOrdRecord = 10;
 
 struct StandInStation : DialStation {
   StandInStation() {
     setStationDir(dir());
-    NavaidDatabase db;
-    for (int i = 1; i <= 7; ++i) db.navaids.push_back(navaid("*" + std::to_string(i)));
-    for (const char* id : {"BDF", "IRK", "ORD", "~~~"}) db.navaids.push_back(navaid(id));
-    writeNavaidDatabase(db);
+    writeListedNavaids(kListed);
     write(kWindsSubstitutes, " 0 \r\n");
     writeReportingIndex({{kOrdRecord, {}}});
     for (const char* p : {"GWDI.EXE", "ACCU.EXE", "TABS.EXE", "FOX.EXE", "M.EXE"}) installProgram(p);

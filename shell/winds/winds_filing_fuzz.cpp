@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "common/console_harness.h"
 #include "common/numbers.h"
 #include "common/station_path.h"
-#include "planner/navdb/navdb_writer.h"
+#include "planner/navdb/navdb_test_fixture.h"
 #include "shell/state/shell_state.h"
 #include "shell/winds/reporting_index.h"
 #include "shell/winds/winds_filing.h"
@@ -26,15 +27,7 @@ TestStation& station() {
   static TestStation* s = [] {
     auto* st = new TestStation;
     setStationDir(st->dir());
-    NavaidDatabase db;
-    for (const char* id : kIds) {
-      NavaidEntry e;
-      e.ident = id;
-      e.navaid.latDeg = 40;
-      e.navaid.lonDeg = 90;
-      db.navaids.push_back(e);
-    }
-    writeNavaidDatabase(db);
+    writeBareNavaids({std::begin(kIds), std::end(kIds)});
     st->write("SUBST.EXE", " 2 \r\nH61 ELP\r\nT06 xxx\r\n");
     writeReportingIndex({{8, {12}}, {10, {9}}});
     return st;

@@ -9,7 +9,6 @@
 #include "common/screen.h"
 #include "common/station_path.h"
 #include "planner/navdb/navdb_test_fixture.h"
-#include "planner/navdb/navdb_writer.h"
 #include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
 #include "shell/winds/reporting_index.h"
@@ -64,11 +63,7 @@ class WindsFiling : public ::testing::Test {
  protected:
   void SetUp() override {
     setStationDir(station.dir());
-    NavaidDatabase db;
-    for (int i = 1; i <= 7; ++i) db.navaids.push_back(navaid("*" + std::to_string(i)));
-    for (const char* id : kIds) db.navaids.push_back(navaid(id));
-    db.navaids.push_back(navaid("~~~"));
-    writeNavaidDatabase(db);
+    writeListedNavaids(kIds);
     station.write("SUBST.EXE", " 3 \r\nH61 ELP\r\nT06 xxx\r\nQ99 QQQ\r\n");
     writeReportingIndex({{kABQ, {kONM, kSAF}}, {kBRO, {}}, {kDEN, {kCIM}}, {kELP, {kFMN}}});
   }

@@ -21,11 +21,7 @@ class WindsViewer : public ::testing::Test {
  protected:
   void SetUp() override {
     setStationDir(station.dir());
-    NavaidDatabase db;
-    for (int i = 1; i <= 7; ++i) db.navaids.push_back(navaid("*" + std::to_string(i)));
-    for (const char* id : kIds) db.navaids.push_back(navaid(id));
-    db.navaids.push_back(navaid("~~~"));
-    writeNavaidDatabase(db);
+    writeListedNavaids(kIds);
     std::string aaa = "   " + std::string(6, ' ');  // slot 1 unused
     const char* slots[] = {"290 15+05", "300 22+05", "310 26+00", "320 31-05", "330 42-17", "340 50-29",
                            "230115-45", " 10155-52", "000000-62", "250109-45", "260109-52"};

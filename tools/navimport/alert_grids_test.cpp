@@ -18,14 +18,7 @@ namespace {
 long at(int deg, int min, int sec = 0) { return deg * 3600L + min * 60 + sec; }
 
 // 38-41 N, 88-91 W.
-GridHeader testGrid() {
-  GridHeader h;
-  h.lowLatitude = 38;
-  h.highLatitude = 41;
-  h.lowLongitude = 88;
-  h.highLongitude = 91;
-  return h;
-}
+GridHeader testGrid() { return {.lowLatitude = 38, .highLatitude = 41, .lowLongitude = 88, .highLongitude = 91}; }
 
 // The byte of the cell whose south-east corner is given.
 char cellByte(const std::string& file, const GridHeader& h, long south, long east) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/bench_data.h"
 #include "common/console_harness.h"
 #include "common/station_path.h"
 #include "planner/log/geometry.h"
@@ -25,16 +26,8 @@ namespace {
 
 using namespace wd::navimport;
 
-std::filesystem::path repo() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
-
-std::string dataDir() {
-  if (const char* env = std::getenv("WINGDESK_NAVDATA")) return env;
-  if (std::filesystem::exists(repo() / "navdata" / "awy.dat")) return (repo() / "navdata").string();
-  return (repo() / "sample" / "navdata").string();
-}
-
 void BM_CompileAirwaysContinentalUs(benchmark::State& state) {
-  NavData d = readNavData(dataDir());
+  NavData d = readNavData(benchDataDir());
   Region us{24, 50, 66, 125};
   ImportReport scratch;
   NavaidDatabase navaids = buildNavaids(d.nav.rows, us, scratch);
@@ -78,7 +71,7 @@ int expandEntry(const std::string&) {
 void BM_ExpandThreeLinkedAirways(benchmark::State& state) {
   TestStation st;
   setStationDir(st.dir());
-  importNavData(readNavData((repo() / "sample" / "navdata").string()), Region{0, 90, 0, 180});
+  importNavData(readNavData((repositoryDir() / "sample" / "navdata").string()), Region{0, 90, 0, 180});
   g_state = &state;
   runConsole(expandEntry, st, {});
 }

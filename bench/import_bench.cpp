@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "bench/bench_data.h"
 #include "common/console_harness.h"
 #include "common/station_path.h"
 #include "tools/navimport/import.h"
@@ -24,20 +25,13 @@
 namespace wd::navimport {
 namespace {
 
-std::string dataDir() {
-  if (const char* env = std::getenv("WINGDESK_NAVDATA")) return env;
-  std::filesystem::path repo = std::filesystem::path(__FILE__).parent_path().parent_path();
-  if (std::filesystem::exists(repo / "navdata" / "apt.dat")) return (repo / "navdata").string();
-  return (repo / "sample" / "navdata").string();
-}
-
 const Region kContinentalUs{24, 50, 66, 125};
 
 // The sample with a padded apt.dat, made once in a temporary directory.
 std::string paddedDir() {
   static const TestStation dir;
   static const bool made = [] {
-    std::filesystem::path from = std::filesystem::path(__FILE__).parent_path().parent_path() / "sample" / "navdata";
+    std::filesystem::path from = repositoryDir() / "sample" / "navdata";
     for (const char* name : {kNavFile, kFixFile, kAwyFile})
       std::filesystem::copy_file(from / name, std::filesystem::path(dir.dir()) / name);
     std::ifstream in(from / kAptFile, std::ios::binary);
@@ -56,10 +50,10 @@ std::string paddedDir() {
   return dir.dir();
 }
 
-std::string dirOf(const char* which) { return std::string(which) == "Padded" ? paddedDir() : dataDir(); }
+std::string dirOf(const char* which) { return std::string(which) == "Padded" ? paddedDir() : benchDataDir(); }
 
 const NavData& data() {
-  static const NavData d = readNavData(dataDir());
+  static const NavData d = readNavData(benchDataDir());
   return d;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/bench_data.h"
 #include "common/console_harness.h"
 #include "common/station_path.h"
 #include "planner/plan.h"
@@ -27,18 +28,10 @@ namespace {
 
 using namespace wd::navimport;
 
-std::filesystem::path repo() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
-
-std::string dataDir() {
-  if (const char* env = std::getenv("WINGDESK_NAVDATA")) return env;
-  if (std::filesystem::exists(repo() / "navdata" / "awy.dat")) return (repo() / "navdata").string();
-  return (repo() / "sample" / "navdata").string();
-}
-
 const Region kUs{24, 50, 66, 125};
 
 void BM_CompileRouterContinentalUs(benchmark::State& state) {
-  NavData d = readNavData(dataDir());
+  NavData d = readNavData(benchDataDir());
   ImportReport scratch;
   NavaidDatabase navaids = buildNavaids(d.nav.rows, kUs, scratch);
   TestStation st;
@@ -97,7 +90,7 @@ int routeEntry(const std::string&) {
 void victorRoute(benchmark::State& state, bool withLog) {
   TestStation st;
   setStationDir(st.dir());
-  importNavData(readNavData(dataDir()), kUs);
+  importNavData(readNavData(benchDataDir()), kUs);
   st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
   st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
   st.write("FAAFORM", "ORD-DEN,Ann Lee,CFI123,N123AB,ORD,DEN,,, 8000 ,1.5,120,,5000,f14,12000,\x9f\r\n");

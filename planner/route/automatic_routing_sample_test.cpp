@@ -15,6 +15,7 @@
 #include "common/station_path.h"
 #include "planner/log/geometry.h"
 #include "planner/plan.h"
+#include "planner/planner_testing.h"
 #include "planner/program/vivavevo.h"
 #include "planner/run_state.h"
 #include "standins/standin.h"
@@ -118,9 +119,7 @@ class AutomaticSample : public ::testing::Test {
   }
   void SetUp() override {
     setStationDir(station->dir());
-    station->write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
-    station->write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
-    station->write("FAAFORM", "ORD-MDW,Ann Lee,CFI123,N123AB,ORD,MDW,,, 8000 ,1.5,120,,5000,f14,12000,\x9f\r\n");
+    testing::writePlannerSettings(*station, {.station = "SAMPLE FBO"});
   }
   void TearDown() override { g_plan = Plan{}; }
 

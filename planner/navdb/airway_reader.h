@@ -1,8 +1,10 @@
 // Reading airway entries: LOADENTRY joins an entry's data records into its
 // stream, SPLITSTREAM cuts a stream into the tokens of the expansion and
-// inserts the COMBO pieces it references. A damaged file (a pointer past
-// the file, a stream without its end, a COMBO reference outside COMBO.V) is
-// error 63, never a shorter route.
+// inserts the COMBO pieces it references. A damaged file is error 63, never
+// a shorter route: a pointer past the file, out of order or not of the
+// writer's form, a stream without its end or with data after it, an item
+// value the writer never stores, a COMBO reference outside COMBO.V, or a
+// COMBO piece that is not legs from a leg on to a fix within its records.
 #pragma once
 
 #include <string>

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "common/numbers.h"
+
 #include "common/errors.h"
 #include "common/station_path.h"
 #include "planner/navdb/airway_stream.h"
@@ -65,6 +69,9 @@ TEST_F(AirwayReaderTest, DamagedFilesAreFileErrors) {
     std::string entry;
     std::vector<std::string> combos;
     std::string pointers;  // replaces VICTORX.V when not empty
+    std::string comboPointers = {};  // replaces COMBO.V when not empty
+    std::string data = {};           // replaces VICTORX.RAF when not empty
+    std::string comboData = {};      // replaces COMBO.RAF when not empty
   } cases[] = {
       {"a stream without its end", navaidItem("JOT") + legItem(1, 1, "---"), {}, ""},
       {"an item cut short", navaidItem("JOT") + ">\x01", {}, ""},
@@ -73,6 +80,41 @@ TEST_F(AirwayReaderTest, DamagedFilesAreFileErrors) {
       {"shared pieces that only reference themselves", navaidItem("JOT") + comboItem(1) + "?", {comboItem(1)}, ""},
       {"a pointer past the file", navaidItem("JOT") + "?", {}, pointerRecord(1) + pointerRecord(40)},
       {"a pointer record missing", navaidItem("JOT") + "?", {}, pointerRecord(1)},
+      // What the writer never writes, though every byte is in its place.
+      {"a pointer's byte 0 above 99", navaidItem("JOT") + "?", {}, std::string("\x65\x2c", 2) + pointerRecord(2)},
+      {"the first entry not at the first record", navaidItem("JOT") + "?", {}, pointerRecord(2) + pointerRecord(3), {},
+       std::string(18, ' ') + padRight(navaidItem("JOT") + "?", 18)},
+      {"records past the last pointer", navaidItem("JOT") + "?", {}, "", {}, padRight(navaidItem("JOT") + "?", 36)},
+      {"a whole record after the end", navaidItem("JOT") + "?", {}, pointerRecord(1) + pointerRecord(3), {},
+       padRight(navaidItem("JOT") + "?", 36)},
+      {"data after the end", navaidItem("JOT") + "?" + navaidItem("IOW") + "?", {}, ""},
+      {"a navaid identifier run into other bytes", "$JOTX?", {}, ""},
+      {"a radial of more than 3 digits", intersectionItem("ANVIL", 1000, "JOT") + "?", {}, ""},
+      {"a radial below 0", intersectionItem("ANVIL", -5, "JOT") + "?", {}, ""},
+      {"a leg below 0", navaidItem("JOT") + legItem(0, -1, "---") + navaidItem("IOW") + "?", {}, ""},
+      {"a leg that is not whole", navaidItem("JOT") + ">" + [] {
+         std::array<uint8_t, 4> m = floatToMbf(60.5f);
+         return std::string(m.begin(), m.end());
+       }() + "---" + navaidItem("IOW") + "?", {}, ""},
+      {"shared pointers out of order", navaidItem("JOT") + comboItem(1) + "?", {legItem(1, 1, "---") + navaidItem("IOW")},
+       "", pointerRecord(2) + pointerRecord(1)},
+      {"a shared piece without records", navaidItem("JOT") + comboItem(1) + "?",
+       {legItem(1, 1, "---") + navaidItem("IOW")}, "", pointerRecord(1) + pointerRecord(1) + pointerRecord(2)},
+      {"a shared piece not starting with a leg", navaidItem("JOT") + comboItem(1) + legItem(1, 1, "---") + "?",
+       {navaidItem("IOW") + legItem(1, 1, "---")}, ""},
+      {"a shared piece not ending with a fix", navaidItem("JOT") + comboItem(1) + navaidItem("IOW") + "?",
+       {legItem(1, 1, "---") + segmentItem(3)}, ""},
+      {"a shared piece cut inside an item", navaidItem("JOT") + comboItem(1) + "?",
+       {legItem(1, 1, "---") + segmentItem(1) + "<A"}, ""},
+      {"a blank inside a shared piece", navaidItem("JOT") + comboItem(1) + "?",
+       {legItem(1, 1, "---") + " " + navaidItem("IOW")}, ""},
+      {"a whole record of padding after a shared piece", navaidItem("JOT") + comboItem(1) + "?",
+       {legItem(1, 1, "---") + navaidItem("IOW")}, "", pointerRecord(1) + pointerRecord(3), {},
+       legItem(1, 1, "---") + navaidItem("IOW") + std::string(12, ' ')},
+      {"an end mark inside a shared piece", navaidItem("JOT") + comboItem(1) + navaidItem("OB") + "?",
+       {legItem(1, 1, "---") + navaidItem("IOW") + "?"}, ""},
+      {"a shared piece referencing another", navaidItem("JOT") + comboItem(1) + "?",
+       {legItem(1, 1, "---") + comboItem(2), legItem(1, 1, "---") + navaidItem("IOW")}, ""},
   };
   for (const Case& c : cases) {
     AirwayDatabase db;
@@ -88,6 +130,9 @@ TEST_F(AirwayReaderTest, DamagedFilesAreFileErrors) {
       station.write("VICTORX.V", pointerRecord(1) + pointerRecord(1 + static_cast<long>(raw.size()) / kAirwayRecordLength));
     }
     if (!c.pointers.empty()) station.write("VICTORX.V", c.pointers);
+    if (!c.comboPointers.empty()) station.write("COMBO.V", c.comboPointers);
+    if (!c.data.empty()) station.write("VICTORX.RAF", c.data);
+    if (!c.comboData.empty()) station.write("COMBO.RAF", c.comboData);
     int error = errorOf([] {
       AirwayTokens t(100);
       SPLITSTREAM(LOADENTRY("VICTORX.", kAirwayRecordLength, 1), t);

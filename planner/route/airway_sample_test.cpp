@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -261,6 +263,32 @@ TEST_F(AirwaySample, ChicagoToDenverWithWindsAndFuel) {
   // 318 lb do not last 800 nm into the wind, and the log says so.
   EXPECT_LT(remaining.back(), 0);
   EXPECT_NE(log.find("-FUEL EXHAUSTED ENROUTE! FR="), std::string::npos);
+}
+
+// 40 bytes overwritten in COMBO.V where V8's and V6's pieces start (their
+// pointers lie in the first 40 records) end the plan on the planner's file
+// error, never on a shorter route between the same ends.
+TEST_F(AirwaySample, OverwrittenSharedPiecePointersAreAFileError) {
+  const std::string sound = station->read("COMBO.V");
+  const std::filesystem::path planFile = std::filesystem::path(station->dir()) / "PLAN";
+  struct Case {
+    size_t from;
+    unsigned seed;
+  } cases[] = {{0, 1}, {8, 2}, {8, 3}, {16, 4}, {24, 5}, {4, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " seed " + std::to_string(c.seed));
+    std::string damaged = sound;
+    std::mt19937 bytes(c.seed);
+    for (size_t i = c.from; i < c.from + 40; ++i) damaged[i] = static_cast<char>(bytes() & 0xff);
+    station->write("COMBO.V", damaged);
+    std::filesystem::remove(planFile);
+    plan({"JOT", "V8", "V6", "SNY"});
+    station->write("COMBO.V", sound);
+    EXPECT_NE(screen.find("File missing!"), std::string::npos) << screen;
+    EXPECT_FALSE(std::filesystem::exists(planFile)) << station->read("PLAN").substr(0, 400);
+  }
+  // The sound file still plans.
+  EXPECT_GT(plan({"JOT", "V8", "V6", "SNY"}).size(), 10u) << screen;
 }
 
 TEST_F(AirwaySample, AnAirwayTheStationDoesNotHoldIsNotFound) {

@@ -250,5 +250,28 @@ TEST_F(AirwayExpansionTest, ADamagedAirwayFileIsAFileError) {
   EXPECT_NE(r.error.find("Bad record number"), std::string::npos) << r.error;
 }
 
+// V4's shared piece damaged: the route AAA V4 CCC is refused, never flown
+// without the piece or with other records in its place.
+TEST_F(AirwayExpansionTest, ADamagedSharedPieceIsAFileError) {
+  const std::string pointers = st.read("COMBO.V"), data = st.read("COMBO.RAF");
+  struct Case {
+    const char* what;
+    std::string pointers, data;
+  } cases[] = {
+      {"the piece ending where it starts", pointerRecord(1) + pointerRecord(1), data},
+      {"the pointers falling", pointerRecord(2) + pointerRecord(1), data + data},
+      {"the piece a record late", pointerRecord(2) + pointerRecord(3), std::string(12, ' ') + data},
+      {"the piece cut short", pointers, data.substr(0, 12) + std::string(data.size() - 12, ' ')},
+      {"a byte of a leg overwritten", pointers, data.substr(0, 1) + "\x7f" + data.substr(2)},
+  };
+  for (const Case& c : cases) {
+    st.write("COMBO.V", c.pointers);
+    st.write("COMBO.RAF", c.data);
+    RunResult r = expand({"AAA", "V4", "CCC"});
+    EXPECT_EQ(r.end, RunEnd::kError) << c.what;
+    EXPECT_NE(r.error.find("Bad record number"), std::string::npos) << c.what << ": " << r.error;
+  }
+}
+
 }  // namespace
 }  // namespace wd

@@ -76,6 +76,10 @@ struct ShellState {
 ShellState& shell();
 void resetShellState();
 
+// The navaid identifier list, read on first use after the directory
+// released it.
+const NavaidList& loadedNavaids();
+
 // CP437 16, the text, CP437 17: how an activity's title is framed.
 std::string framedTitle(std::string_view text);
 

@@ -198,17 +198,14 @@ void fileCapture() {
   std::string first = in.readField();
   if (first == kEndMarker || first.empty()) return notReceived();
 
-  if (!s.navaidsLoaded) {
-    s.navaids = loadNavaidList();
-    s.navaidsLoaded = true;
-  }
+  const NavaidList& list = loadedNavaids();
   if (s.needsScrub) scrubWindsTable();
   Filing f;
   f.store.open();
   f.table = f.store.readAll();
-  f.table.resize(std::max(f.table.size(), s.navaids.ids.size()), WindsRecord(kWindsLevels));
+  f.table.resize(std::max(f.table.size(), list.ids.size()), WindsRecord(kWindsLevels));
   f.substitutes = loadSubstitutions(std::string("\\WINGDESK.DIR\\") + kWindsSubstitutes);
-  f.received.assign(s.navaids.ids.size() + 1, false);
+  f.received.assign(list.ids.size() + 1, false);
 
   color(0, 7);
   for (std::string line = first;; line = in.readField())

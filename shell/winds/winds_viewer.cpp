@@ -119,11 +119,7 @@ std::string windsRow(const std::string& ident, const WindsRecord& winds, bool hi
 }
 
 void viewWinds() {
-  ShellState& s = shell();
-  if (!s.navaidsLoaded) {
-    s.navaids = loadNavaidList();
-    s.navaidsLoaded = true;
-  }
+  loadedNavaids();
   View v;
   v.store.open();
   openWindow();

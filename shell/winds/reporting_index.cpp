@@ -30,14 +30,18 @@ std::vector<ReportingStation> loadReportingIndex() {
   if (m < 0 || !sites.hasRecord(static_cast<long>(m) + 2)) raise(kBadRecordNumber, "W.V station count");
   std::vector<ReportingStation> out;
   out.reserve(static_cast<size_t>(m));
+  // A site's dependents end where the next site's begin: each site record
+  // is read once and kept for the next turn.
+  std::string rec = sites.read(2);
   for (long r = 2; r <= m + 1; ++r) {
-    std::string rec = sites.read(r);
+    std::string next = sites.read(r + 1);
     ReportingStation s;
     s.record = getInt16(rec, 0);
     int first = getInt16(rec, 2);
-    int end = getInt16(sites.read(r + 1), 2);
+    int end = getInt16(next, 2);
     for (int k = first; k < end; ++k) s.dependents.push_back(getInt16(dependents.read(k), 0));
     out.push_back(std::move(s));
+    rec = std::move(next);
   }
   return out;
 }

@@ -84,23 +84,15 @@ void startVendorSession(int entry, const DirectoryEntry& record) {
   s.dialCompleted = false;
   s.activityTitle = framedTitle(kModemTitle);
   std::vector<std::string> argv = terminalCommand(entry, s.dialMode, s.servedAlarmVendor);
-  if (entry >= kFirstDuatEntry) {
-    // The capture DIAL names: in weather mode an old briefing must not pass
-    // for the new one.
-    deleteIfPresent(s.dialMode == "1" ? kWindsCaptureFile2 : kWindsCaptureFile);
-    runTerminal(argv);
-    s.activityTitle.clear();
-    return;
-  }
-  if (s.dialMode == "1") {
-    writeWeatherRequests(entry, profile);
-    deleteIfPresent(kWindsCaptureFile2);
-  } else {
-    deleteIfPresent(kWindsCaptureFile);
-  }
+  const bool duat = entry >= kFirstDuatEntry;
+  if (!duat && s.dialMode == "1") writeWeatherRequests(entry, profile);
+  // The capture DIAL names: in weather mode an old briefing must not pass
+  // for the new one.
+  deleteIfPresent(s.dialMode == "1" ? kWindsCaptureFile2 : kWindsCaptureFile);
   runTerminal(argv);
   s.activityTitle.clear();
-  s.dialCompleted = true;
+  // A DUAT entry leaves the directory whatever the call did.
+  if (!duat) s.dialCompleted = true;
 }
 
 }  // namespace wd

@@ -4,6 +4,7 @@
 
 #include "common/console.h"
 #include "common/cp437.h"
+#include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
 #include "common/text_file.h"
@@ -18,12 +19,6 @@ namespace {
 constexpr size_t kGroupStart = 20;  // column 21
 constexpr size_t kGroupWidth = 10;
 
-std::string trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 int numberAt(const std::string& line, size_t at) {
   return line.size() < at + 2 ? -1 : std::atoi(line.substr(at, 2).c_str());
 }
@@ -36,10 +31,10 @@ RouteList sheetRoute(const std::string& line) {
   if (hops < 1 || 2 * hops + 1 > kRouteListSize || line.size() < kGroupStart + hops * kGroupWidth + 3) return list;
   for (int i = 0; i < hops; ++i) {
     size_t at = kGroupStart + static_cast<size_t>(i) * kGroupWidth;
-    list.entry[static_cast<size_t>(2 * i + 1)] = trimmed(line.substr(at, 3));
-    list.entry[static_cast<size_t>(2 * i + 2)] = trimmed(line.substr(at + 4, 5));
+    list.entry[static_cast<size_t>(2 * i + 1)] = trimRight(trimLeft(line.substr(at, 3)));
+    list.entry[static_cast<size_t>(2 * i + 2)] = trimRight(trimLeft(line.substr(at + 4, 5)));
   }
-  list.entry[static_cast<size_t>(2 * hops + 1)] = trimmed(line.substr(kGroupStart + hops * kGroupWidth, 3));
+  list.entry[static_cast<size_t>(2 * hops + 1)] = trimRight(trimLeft(line.substr(kGroupStart + hops * kGroupWidth, 3)));
   list.count = 2 * hops + 1;
   return list;
 }
@@ -50,7 +45,7 @@ AutomaticPlan alternateRoute() {
   printAt(6, 11, "Alternate Rte Sheet #:__");
   if (!interactiveMode()) return {};
   locate(6, 33);
-  int sheet = std::atoi(trimmed(lineInput(2)).c_str());
+  int sheet = std::atoi(trimRight(trimLeft(lineInput(2))).c_str());
   if (sheet <= 0) return {};
   RouteList route;
   if (fileExists(kAlternatesFile)) {

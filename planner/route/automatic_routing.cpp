@@ -3,6 +3,7 @@
 #include "common/console.h"
 #include "common/cp437.h"
 #include "common/keys.h"
+#include "common/numbers.h"
 #include "planner/log/geometry.h"
 #include "planner/messages.h"
 #include "planner/route/autoroute.h"
@@ -17,17 +18,11 @@ namespace {
 
 constexpr float kShortestRoute = 111120;  // 60 nm
 
-std::string trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 // The identifier the route list names a resolved end by.
 std::string endIdent(const Plan& plan, int n, bool& navaid) {
   const std::string& e = plan.entry[static_cast<size_t>(n)];
   navaid = !e.empty() && e[0] == '$';
-  return navaid ? trimmed(e.substr(1, 3)) : trimmed(plan.typedLine[static_cast<size_t>(n)]);
+  return navaid ? trimRight(trimLeft(e.substr(1, 3))) : trimRight(trimLeft(plan.typedLine[static_cast<size_t>(n)]));
 }
 
 constexpr const char* kRnavRemark = "MAG CRSE EST FM OFF-CRSE MAG VAR CHK!";
@@ -79,7 +74,7 @@ Ends directCourse(const Plan& plan) {
   e.last = plan.entryCount;
   if (plan.entry[1].rfind("<-way-", 0) == 0) abandonPlan("Illegal Start");
   if (plan.entry[static_cast<size_t>(e.last)].rfind("<-way-", 0) == 0) abandonPlan("Illegal End");
-  e.direct = {trimmed(plan.typedLine[1]), trimmed(plan.typedLine[static_cast<size_t>(e.last)])};
+  e.direct = {trimRight(trimLeft(plan.typedLine[1])), trimRight(trimLeft(plan.typedLine[static_cast<size_t>(e.last)]))};
   DirectCourse& d = e.course;
   d.lat1 = plan.latitude[1];
   d.lon1 = plan.longitude[1];

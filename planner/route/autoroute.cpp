@@ -21,18 +21,6 @@ constexpr int kMaxShift = 3;
 constexpr int kShiftStep = 40;
 constexpr int kLongRoute = 16;
 
-std::string upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
-std::string trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 // The type menu's key; kEsc when an unattended run has no usable preset, so
 // that it never waits.
 char typeMenu() {
@@ -68,12 +56,12 @@ std::string answerAt(int row, size_t width, const std::string& preset) {
   if (!interactiveMode()) return preset;
   locate(row, kAnswerCol);
   color(11, 4);
-  std::string typed = trimmed(upper(lineInput(width)));
+  std::string typed = trimRight(trimLeft(upper(lineInput(width))));
   return typed.empty() ? preset : typed;
 }
 
 std::string airwayNumberText(std::string a) {
-  a = trimmed(upper(a));
+  a = trimRight(trimLeft(upper(a)));
   if (!a.empty() && (a[0] == 'V' || a[0] == 'J')) a.erase(0, 1);
   return a;
 }
@@ -117,7 +105,7 @@ int northSouthShift() {
       typed = g_run.word6;
       g_run.word6.clear();
     }
-    int s = std::atoi(trimmed(typed).c_str());
+    int s = std::atoi(trimRight(trimLeft(typed)).c_str());
     if (std::abs(s) <= kMaxShift) return kShiftStep * s;
   }
 }
@@ -243,7 +231,7 @@ char AUTOROUTE(RoutingRun& run) {
     checkRouterMatrix(net);
     RouteList& list = run.route;
     list.progress.clear();
-    for (int i = 1; i <= list.count; ++i) list.progress += trimmed(list.entry[static_cast<size_t>(i)]) + "-";
+    for (int i = 1; i <= list.count; ++i) list.progress += trimRight(trimLeft(list.entry[static_cast<size_t>(i)])) + "-";
     searchAirways(net, columnPosition(net, ends.entryVor), columnPosition(net, ends.exitVor), choices, list, list.count);
 
     // The exit VOR ends the list, the destination after it.

@@ -1,6 +1,7 @@
 #include "planner/route/influence_file.h"
 
 #include "common/errors.h"
+#include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/text_file.h"
 
@@ -53,9 +54,7 @@ Influence readInfluence() {
     std::string line = in.readLine();
     if (line.size() < 16) raise(kBadRecordNumber, "INFLUENC candidate");
     f.candidates.entry[static_cast<size_t>(i)] = line.substr(1, 12);
-    std::string id = line.substr(13, 3);
-    id.erase(id.find_last_not_of(' ') + 1);
-    f.candidates.ident[static_cast<size_t>(i)] = id;
+    f.candidates.ident[static_cast<size_t>(i)] = trimRight(line.substr(13, 3));
   }
   f.candidates.entry[static_cast<size_t>(count) + 1] = kCandidateEnd;
   return f;

@@ -29,11 +29,7 @@ class PreferredMenuTest : public ::testing::Test {
   ~PreferredMenuTest() override { g_plan = Plan{}; }
 
   RunResult run(std::string keys, std::string tail = {}) {
-    ConsoleRun r;
-    r.keys = std::move(keys);
-    r.tail = std::move(tail);
-    r.timeLimit = 300;
-    return runConsole(vivavevoMain, st, std::move(r));
+    return testing::runPlanner(st, std::move(keys), std::move(tail));
   }
   long poolRecords() const { return static_cast<long>(st.read("PREFNAVX.V").size() / kPoolIndexLength); }
   // The waypoint fields of a recalled route.

@@ -99,6 +99,18 @@ void processRoutedPlan(Plan& plan, const AutomaticPlan& routed) {
   if (outcome == RouteOutcome::kComputed && interactiveMode()) LISTPLAN();
 }
 
+// A route made from the files earlier routing left, without the form.
+void routeFromEarlierRouting(Plan& plan, AutomaticPlan (*route)()) {
+  g_run.maxWaypoints = kMaxWaypoints;
+  AutomaticPlan routed;
+  try {
+    routed = route();
+  } catch (const PlanAbandoned&) {
+    return;
+  }
+  processRoutedPlan(plan, routed);
+}
+
 void routingMenu(Plan& plan, int maxWaypoints) {
   g_run.maxWaypoints = static_cast<int16_t>(maxWaypoints);
   if (g_twoFixRows.empty())
@@ -194,27 +206,9 @@ void automaticRoutingMenu(Plan& plan) { routingMenu(plan, kMaxWaypoints); }
 
 void pureRnavMenu(Plan& plan) { routingMenu(plan, kMaxWaypointsRnav); }
 
-void repeatRoutingMenu(Plan& plan) {
-  g_run.maxWaypoints = kMaxWaypoints;
-  AutomaticPlan routed;
-  try {
-    routed = repeatAutomaticRoute();
-  } catch (const PlanAbandoned&) {
-    return;
-  }
-  processRoutedPlan(plan, routed);
-}
+void repeatRoutingMenu(Plan& plan) { routeFromEarlierRouting(plan, repeatAutomaticRoute); }
 
-void alternateRoutesMenu(Plan& plan) {
-  g_run.maxWaypoints = kMaxWaypoints;
-  AutomaticPlan routed;
-  try {
-    routed = alternateRoute();
-  } catch (const PlanAbandoned&) {
-    return;
-  }
-  processRoutedPlan(plan, routed);
-}
+void alternateRoutesMenu(Plan& plan) { routeFromEarlierRouting(plan, alternateRoute); }
 
 void resetRouteEntry() {
   g_twoFixRows.clear();

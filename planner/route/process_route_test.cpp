@@ -21,13 +21,8 @@ class RouteMenuTest : public ::testing::Test {
   RouteMenuTest() { testing::writePlannerStation(st); }
   ~RouteMenuTest() override { g_plan = Plan{}; }
 
-  // A run that ends at the menu is stopped before the idle menu starts ZAROR.
   RunResult run(std::string keys, std::string tail = {}) {
-    ConsoleRun r;
-    r.keys = std::move(keys);
-    r.tail = std::move(tail);
-    r.timeLimit = 300;
-    return runConsole(vivavevoMain, st, std::move(r));
+    return testing::runPlanner(st, std::move(keys), std::move(tail));
   }
 
   static std::string cells(const RunResult& r, int row, int col, int n) {

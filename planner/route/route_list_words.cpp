@@ -4,14 +4,6 @@
 #include "planner/route/route_word.h"
 
 namespace wd {
-namespace {
-
-std::string trimmed(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
-}  // namespace
 
 RouteListWords routeListWords(const RouteList& list) {
   RouteListWords out;
@@ -44,7 +36,7 @@ RouteListWords routeListWords(const RouteList& list) {
     words.resize(static_cast<size_t>(last) + 1);
   }
   for (const std::string& w : words) {
-    std::string t = trimmed(w);
+    std::string t = trimRight(w);
     if (t.empty() || t[0] == '?') continue;
     if (out.words.size() < static_cast<size_t>(kMaxRouteWords)) out.words.push_back(t);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/console_harness.h"
@@ -9,6 +10,7 @@
 #include "common/station_path.h"
 #include "planner/navdb/chicago_test_fixture.h"
 #include "planner/planner_testing.h"
+#include "planner/program/vivavevo.h"
 
 namespace wd::testing {
 
@@ -19,6 +21,16 @@ inline void writePlannerStation(const TestStation& st) {
   for (const char* p : {"ZAROR", "VIVAVEVO"}) st.installProgram(p);
   setStationDir(st.dir());
   writeChicagoDatabase();
+}
+
+// The planner on `st` with these keys; a run that ends at the menu is stopped
+// by `tail` before the idle menu starts ZAROR.
+inline RunResult runPlanner(const TestStation& st, std::string keys, std::string tail = {}) {
+  ConsoleRun r;
+  r.keys = std::move(keys);
+  r.tail = std::move(tail);
+  r.timeLimit = 300;
+  return runConsole(vivavevoMain, st, std::move(r));
 }
 
 }  // namespace wd::testing

@@ -189,7 +189,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
         start.magRecord = navaidMagRecordOf(e);
         StationRecord st = stations.at(start.magRecord);
         start.label = windLabel(st.state, std::to_string(st.elevation) + "'", variationText(st), st.name);
-        if (magnetic) start.variation = variationText(stations.at(start.magRecord));
+        if (magnetic) start.variation = variationText(st);
         break;
       }
       case FixKind::kDme: {

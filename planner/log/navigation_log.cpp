@@ -146,7 +146,6 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
         start.distanceRemaining = g_log.distanceRemaining;
         start.minimumAltitude = segmentMea(fixes.entries, i);
         leg = flyLeg(flight, start);
-        g_log.highestMea = std::max(g_log.highestMea, start.minimumAltitude);
         if (g_log.lineCount > 0 && !leg.windText.empty()) {
           g_log.windTexts.resize(static_cast<size_t>(g_log.lineCount));
           g_log.windTexts.back() = leg.windText;
@@ -190,7 +189,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
         start.magRecord = navaidMagRecordOf(e);
         StationRecord st = stations.at(start.magRecord);
         start.label = windLabel(st.state, std::to_string(st.elevation) + "'", variationText(st), st.name);
-        if (magnetic) start.variation = variationText(stations.at(start.magRecord));
+        if (magnetic) start.variation = variationText(st);
         break;
       }
       case FixKind::kDme: {

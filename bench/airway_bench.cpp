@@ -71,7 +71,7 @@ int expandEntry(const std::string&) {
 void BM_ExpandThreeLinkedAirways(benchmark::State& state) {
   TestStation st;
   setStationDir(st.dir());
-  importNavData(readNavData((repositoryDir() / "sample" / "navdata").string()), Region{0, 90, 0, 180});
+  importNavData(readNavData(sampleDataDir()), Region{0, 90, 0, 180});
   g_state = &state;
   runConsole(expandEntry, st, {});
 }

@@ -11,11 +11,14 @@ namespace wd {
 
 inline std::filesystem::path repositoryDir() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
 
+// The bundled sample, which the sample station is imported from.
+inline std::string sampleDataDir() { return (repositoryDir() / "sample" / "navdata").string(); }
+
 inline std::string benchDataDir() {
   if (const char* env = std::getenv("WINGDESK_NAVDATA")) return env;
   std::filesystem::path fetched = repositoryDir() / "navdata";
   if (std::filesystem::exists(fetched / "apt.dat")) return fetched.string();
-  return (repositoryDir() / "sample" / "navdata").string();
+  return sampleDataDir();
 }
 
 }  // namespace wd

@@ -31,7 +31,7 @@ const Region kContinentalUs{24, 50, 66, 125};
 std::string paddedDir() {
   static const TestStation dir;
   static const bool made = [] {
-    std::filesystem::path from = repositoryDir() / "sample" / "navdata";
+    std::filesystem::path from = sampleDataDir();
     for (const char* name : {kNavFile, kFixFile, kAwyFile})
       std::filesystem::copy_file(from / name, std::filesystem::path(dir.dir()) / name);
     std::ifstream in(from / kAptFile, std::ios::binary);

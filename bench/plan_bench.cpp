@@ -6,13 +6,10 @@
 // waits at the screens, waits_s).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/bench_data.h"
 #include "common/console_harness.h"
-#include "common/station_path.h"
+#include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
-#include "tools/navimport/import.h"
-#include "tools/navimport/navdata.h"
 
 namespace wd {
 namespace {
@@ -21,16 +18,7 @@ constexpr double kTicksPerSecond = 18.2;
 
 struct SampleStation {
   TestStation st;
-  SampleStation() {
-    std::filesystem::path repo = std::filesystem::path(__FILE__).parent_path().parent_path();
-    setStationDir(st.dir());
-    navimport::importNavData(navimport::readNavData((repo / "sample" / "navdata").string()),
-                             navimport::Region{0, 90, 0, 180});
-    st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
-    st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
-    st.write("FAAFORM", "X,Ann Lee,CFI123,N123AB,,,,, 0 ,0,120,,5000,f14,12000,\x9f\r\n");
-    st.installProgram("ZAROR");
-  }
+  SampleStation() { testing::makeSampleStation(st, sampleDataDir().c_str()); }
 };
 
 SampleStation& station() {

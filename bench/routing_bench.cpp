@@ -12,6 +12,7 @@
 #include "common/console_harness.h"
 #include "common/station_path.h"
 #include "planner/plan.h"
+#include "planner/planner_testing.h"
 #include "planner/route/autoroute.h"
 #include "planner/route/process_route.h"
 #include "planner/route/route_entry.h"
@@ -91,9 +92,8 @@ void victorRoute(benchmark::State& state, bool withLog) {
   TestStation st;
   setStationDir(st.dir());
   importNavData(readNavData(benchDataDir()), kUs);
-  st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
-  st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
-  st.write("FAAFORM", "ORD-DEN,Ann Lee,CFI123,N123AB,ORD,DEN,,, 8000 ,1.5,120,,5000,f14,12000,\x9f\r\n");
+  testing::writePlannerSettings(
+      st, {.station = "SAMPLE FBO", .form = "ORD-DEN,Ann Lee,CFI123,N123AB,ORD,DEN,,, 8000 ,1.5,120,,5000,f14,12000"});
   g_state = &state;
   g_withLog = withLog;
   RunResult r = runConsole(routeEntry, st, {});

@@ -28,7 +28,6 @@ class TerminalBackend : public ConsoleBackend {
  public:
   TerminalBackend() {
     if (!std::strstr(nl_langinfo(CODESET), "UTF-8")) std::setlocale(LC_CTYPE, "C.UTF-8");
-    catchTerminalSignals();
     // newterm, unlike initscr, reports an unknown terminal instead of exiting.
     if (!newterm(nullptr, stdout, stdin)) raise(kDeviceIoError, "terminal");
     started_ = true;
@@ -138,10 +137,9 @@ class TerminalBackend : public ConsoleBackend {
 }  // namespace
 
 std::unique_ptr<ConsoleBackend> makeTerminalBackend() {
-  if (!::isatty(STDOUT_FILENO)) {
-    catchTerminalSignals();
-    return makeAbsentTerminalBackend(STDIN_FILENO);
-  }
+  // Both backends read keys through TerminalInput; curses must find the handlers already set.
+  catchTerminalSignals();
+  if (!::isatty(STDOUT_FILENO)) return makeAbsentTerminalBackend(STDIN_FILENO);
   return std::make_unique<TerminalBackend>();
 }
 

@@ -41,6 +41,16 @@ void damaged(const char* file, long record, const std::string& why) {
   if (!why.empty()) raise(kBadRecordNumber, std::string(file) + " record " + std::to_string(record) + ": " + why);
 }
 
+// Line 1 of OMNI.V, "scale,offset", split at its comma.
+void readListHead(const std::string& head, size_t comma, NavaidList& list) {
+  double scale = val(head.substr(0, comma));
+  double offset = val(head.substr(comma + 1));
+  if (!std::isfinite(scale) || scale < 0 || scale > 1000) corrupt("scale out of range");
+  if (offset < 0 || offset > 32767 || offset != std::floor(offset)) corrupt("list offset out of range");
+  list.scale = static_cast<float>(scale);
+  list.offset = static_cast<int>(offset);
+}
+
 // The first comma-separated field of a line, as INPUT # reads it.
 std::string firstField(const std::string& line) {
   if (line.empty()) return line;
@@ -72,11 +82,8 @@ long readMagRecordOffset() {
   std::string head = in.readLine();
   size_t comma = head.find(',');
   if (comma == std::string::npos) return 0;
-  double scale = val(head.substr(0, comma)), offset = val(head.substr(comma + 1));
-  if (!(scale >= 0 && scale <= 1000) || !(offset >= 0 && offset <= 32767)) corrupt("line 1 out of range");
   NavaidList list;
-  list.scale = static_cast<float>(scale);
-  list.offset = static_cast<int>(offset);
+  readListHead(head, comma, list);
   return list.magRecord(0);
 }
 
@@ -88,12 +95,7 @@ NavaidList readNavaidList() {
   std::string head = in.readLine();
   size_t comma = head.find(',');
   if (comma == std::string::npos) corrupt("line 1 has no list offset");
-  double scale = val(head.substr(0, comma));
-  double offset = val(head.substr(comma + 1));
-  if (!std::isfinite(scale) || scale < 0 || scale > 1000) corrupt("scale out of range");
-  if (offset < 0 || offset > 32767 || offset != std::floor(offset)) corrupt("list offset out of range");
-  list.scale = static_cast<float>(scale);
-  list.offset = static_cast<int>(offset);
+  readListHead(head, comma, list);
 
   // The design holds the list in an array of count + 1 strings.
   const size_t room = static_cast<size_t>(list.count) + 1;

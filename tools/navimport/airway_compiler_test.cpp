@@ -14,21 +14,14 @@
 #include "planner/navdb/airway_keys.h"
 #include "planner/navdb/airway_reader.h"
 #include "planner/navdb/airway_stream.h"
+#include "tools/navimport/airway_test_fixture.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
 
 namespace wd::navimport {
 namespace {
 
-const std::string kNav =
-    "I\n810 Version - data cycle 2013.10\n\n"
-    "3  41.00000000 -090.00000000    650 11390  40   -2.0 AAA  ALPHA VOR\n"
-    "3  41.00000000 -089.00000000    650 11400  40   -2.0 BBB  BRAVO VOR\n"
-    "3  41.00000000 -088.00000000    650 11410  40    3.0 CCC  CHARLIE VOR\n"
-    "3  42.00000000 -088.00000000    650 11420  40    3.0 DDD  DELTA VOR\n"
-    "3  43.00000000 -088.00000000    650 11430  40    3.0 EEE  ECHO VOR\n"
-    "3  42.00000000 -087.00000000    650 11440  40    3.0 FFF  FOX VOR\n"
-    "99\n";
+const std::string kNav = airwayTestNavDat();
 
 // Rows out of order and against the flight direction; V1-V2 shares a
 // segment; V3 has a gap; V4 branches at DDD; Q and T routes cannot be typed.
@@ -72,8 +65,7 @@ class AirwayCompilerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setStationDir(st.dir());
-    report = importNavData(parseNavData(kNav, "I\n600 Version\n\n99\n", kAwy, "I\n1000 Version\n\n99\n"),
-                           Region{30, 45, 80, 100});
+    report = importAirwayTestData(kNav, kAwy);
   }
 
   // The tokens of an airway, every entry of its key read and split.

@@ -14,6 +14,7 @@
 #include "common/station_path.h"
 #include "planner/navdb/router_files.h"
 #include "planner/navdb/tlu.h"
+#include "tools/navimport/airway_test_fixture.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
 
@@ -21,15 +22,7 @@ namespace wd::navimport {
 namespace {
 
 const std::string kNav =
-    "I\n810 Version - data cycle 2013.10\n\n"
-    "3  41.00000000 -090.00000000    650 11390  40   -2.0 AAA  ALPHA VOR\n"
-    "3  41.00000000 -089.00000000    650 11400  40   -2.0 BBB  BRAVO VOR\n"
-    "3  41.00000000 -088.00000000    650 11410  40    3.0 CCC  CHARLIE VOR\n"
-    "3  42.00000000 -088.00000000    650 11420  40    3.0 DDD  DELTA VOR\n"
-    "3  43.00000000 -088.00000000    650 11430  40    3.0 EEE  ECHO VOR\n"
-    "3  42.00000000 -087.00000000    650 11440  40    3.0 FFF  FOX VOR\n"
-    "2  41.50000000 -089.50000000    650   356  25    0.0 NN   NDB ONLY\n"
-    "99\n";
+    airwayTestNavDat("2  41.50000000 -089.50000000    650   356  25    0.0 NN   NDB ONLY\n");
 
 // V1 runs AAA-ALPHA-BBB-CCC (ALPHA an intersection), V2 shares BBB-CCC and
 // goes on to DDD, V4 shares CCC-DDD and branches at DDD to EEE and FFF;
@@ -51,7 +44,7 @@ class RouterCompilerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setStationDir(st.dir());
-    importNavData(parseNavData(kNav, "I\n600 Version\n\n99\n", kAwy, "I\n1000 Version\n\n99\n"), Region{30, 45, 80, 100});
+    importAirwayTestData(kNav, kAwy);
   }
 
   // Every non-empty cell of the type as "ROW-COLUMN" -> airway number text.

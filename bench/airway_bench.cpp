@@ -11,7 +11,7 @@
 #include "common/console_harness.h"
 #include "common/station_path.h"
 #include "planner/log/geometry.h"
-#include "planner/navdb/airway_writer.h"
+#include "navdb/airway_writer.h"
 #include "planner/plan.h"
 #include "planner/route/airway_expansion.h"
 #include "planner/route/find_xsctn.h"
@@ -58,7 +58,7 @@ int expandEntry(const std::string&) {
     g_plan = resolved;
     forgetAirwayKeyList();
     try {
-      entries = BUILDFIXLIST(g_plan).entries.size();
+      entries = buildFixList(g_plan).entries.size();
     } catch (const PlanAbandoned&) {
       g_state->SkipWithError(g_run.statusMessage.c_str());
       break;

@@ -3,8 +3,8 @@
 
 #include "common/console_harness.h"
 #include "common/station_path.h"
-#include "planner/navdb/navaid_list.h"
-#include "planner/navdb/navdb_test_fixture.h"
+#include "navdb/navaid_list.h"
+#include "navdb/navdb_test_fixture.h"
 
 namespace wd {
 namespace {

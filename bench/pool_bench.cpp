@@ -28,7 +28,7 @@ class FullPool {
 void BM_RecallLastPair(benchmark::State& state) {
   FullPool pool;
   const std::string key = poolKey("A4999", "B");
-  for (auto _ : state) benchmark::DoNotOptimize(RECALLPOOL(key));
+  for (auto _ : state) benchmark::DoNotOptimize(recallPool(key));
 }
 BENCHMARK(BM_RecallLastPair)->Unit(benchmark::kMillisecond);
 
@@ -36,7 +36,7 @@ void BM_SaveLastPair(benchmark::State& state) {
   FullPool pool;
   const std::string key = poolKey("A4999", "B");
   const std::vector<std::string> words(3, emptyRouteWord());
-  for (auto _ : state) benchmark::DoNotOptimize(SAVEPOOL(key, words));
+  for (auto _ : state) benchmark::DoNotOptimize(savePool(key, words));
 }
 BENCHMARK(BM_SaveLastPair)->Unit(benchmark::kMillisecond);
 

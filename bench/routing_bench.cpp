@@ -19,7 +19,7 @@
 #include "planner/route/route_list_words.h"
 #include "planner/route/run_navaid_list.h"
 #include "planner/run_state.h"
-#include "planner/log/geometry.h"
+#include "navdb/sphere.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navaids.h"
 #include "tools/navimport/router_compiler.h"
@@ -69,7 +69,7 @@ int routeEntry(const std::string&) {
     run.departure = "ORD";
     run.destination = "DEN";
     run.departureNavaid = run.destinationNavaid = true;
-    if (AUTOROUTE(run) != 'V') {
+    if (autoRoute(run) != 'V') {
       g_state->SkipWithError("no Victor route");
       break;
     }

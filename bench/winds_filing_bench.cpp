@@ -7,9 +7,9 @@
 
 #include "common/console_harness.h"
 #include "common/station_path.h"
-#include "planner/navdb/navdb_test_fixture.h"
+#include "navdb/navdb_test_fixture.h"
 #include "shell/state/shell_state.h"
-#include "shell/winds/reporting_index.h"
+#include "winds/reporting_index.h"
 #include "shell/winds/winds_filing.h"
 
 namespace wd {

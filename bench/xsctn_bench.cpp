@@ -7,8 +7,8 @@
 
 #include "common/console_harness.h"
 #include "common/station_path.h"
-#include "planner/navdb/xsctn_lookup.h"
-#include "planner/navdb/xsctn_writer.h"
+#include "navdb/xsctn_lookup.h"
+#include "navdb/xsctn_writer.h"
 
 namespace wd {
 namespace {

@@ -7,7 +7,7 @@
 #include "common/errors.h"
 #include "common/screen.h"
 #include "common/station_path.h"
-#include "planner/navdb/alert_grid.h"
+#include "navdb/alert_grid.h"
 #include "planner/run_state.h"
 #include "planner/stop.h"
 

@@ -10,7 +10,7 @@
 #include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
 #include "shell/weather_hooks.h"
-#include "shell/winds/capture_files.h"
+#include "winds/capture_files.h"
 
 namespace wd {
 namespace {

@@ -9,7 +9,7 @@
 #include "common/programs.h"
 #include "common/station_files.h"
 #include "common/station_state.h"
-#include "planner/navdb/navaid_list.h"
+#include "navdb/navaid_list.h"
 #include "shell/alarm.h"
 #include "shell/load_program.h"
 #include "shell/main_menu.h"

@@ -4,8 +4,8 @@
 #include "common/numbers.h"
 #include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
-#include "shell/winds/capture_files.h"
-#include "shell/winds/winds_store.h"
+#include "winds/capture_files.h"
+#include "winds/winds_store.h"
 
 namespace wd {
 namespace {

@@ -11,8 +11,8 @@
 #include "common/programs.h"
 #include "common/station_files.h"
 #include "common/text_file.h"
-#include "planner/navdb/router_files.h"
-#include "planner/navdb/tlu.h"
+#include "navdb/router_files.h"
+#include "navdb/tlu.h"
 #include "standins/standin.h"
 
 namespace wd {
@@ -98,8 +98,8 @@ int alternateRoutesMain(const std::string& commandTail) {
   m.cells = RecordFile(routerMatrixPath('V'), 2, RecordFile::Access::kReadOnly);
   m.rowOfColumn.assign(static_cast<size_t>(m.columns.count) + 1, 0);
   for (int c = 1; c <= m.columns.count; ++c)
-    m.rowOfColumn[static_cast<size_t>(c)] = TLU(0, m.columns.ids[static_cast<size_t>(c)], m.rows.ids, 1, m.rows.count);
-  int a = TLU(0, entry, m.columns.ids, 1, m.columns.count), b = TLU(0, exit, m.columns.ids, 1, m.columns.count);
+    m.rowOfColumn[static_cast<size_t>(c)] = tlu(0, m.columns.ids[static_cast<size_t>(c)], m.rows.ids, 1, m.rows.count);
+  int a = tlu(0, entry, m.columns.ids, 1, m.columns.count), b = tlu(0, exit, m.columns.ids, 1, m.columns.count);
 
   std::vector<std::vector<Hop>> sheets;
   if (a && b && a != b) {

@@ -8,10 +8,10 @@
 #include "common/station_path.h"
 #include "planner/log/distance_table.h"
 #include "planner/log/fix_entry.h"
-#include "planner/log/geometry.h"
+#include "navdb/sphere.h"
 #include "planner/log/log_state.h"
-#include "planner/navdb/alert_grid.h"
-#include "planner/navdb/xsctn_lookup.h"
+#include "navdb/alert_grid.h"
+#include "navdb/xsctn_lookup.h"
 #include "planner/plan.h"
 
 namespace wd {
@@ -91,24 +91,24 @@ std::optional<Position> fixPosition(const std::string& entry) {
 
 }  // namespace
 
-bool OPENALERTS() {
+bool openAlerts() {
   g_terrain = load(kTerrainGrid);
   g_airspace = load(kAirspaceGrid);
   return g_terrain.loaded || g_airspace.loaded;
 }
 
-void CLOSEALERTS() {
+void closeAlerts() {
   g_terrain = Grid{};
   g_airspace = Grid{};
 }
 
-std::string LEGALERT(float latitude, float longitude, float course, float length) {
+std::string legAlert(float latitude, float longitude, float course, float length) {
   int highest = 0;
   bool terrainKnown = false;
   std::string airspace;
   for (float d = length; d >= 0; d -= kSampleStep) {
     float lat = latitude, lon = longitude;
-    DESTPOINT(lon, lat, d, course);
+    destPoint(lon, lat, d, course);
     if (g_terrain.loaded) {
       uint8_t b = g_terrain.at(lat, lon);
       // Terrain without data is unknown terrain, not low terrain.
@@ -129,10 +129,10 @@ std::string LEGALERT(float latitude, float longitude, float course, float length
 
 std::vector<std::string> checkLegAlerts(const FixList& fixes, int routeMode) {
   struct Closer {
-    ~Closer() { CLOSEALERTS(); }
+    ~Closer() { closeAlerts(); }
   } closer;
   std::vector<std::string> alerts;
-  if (!OPENALERTS()) return alerts;
+  if (!openAlerts()) return alerts;
 
   bool complete = true;
   std::optional<Position> from;
@@ -155,7 +155,7 @@ std::vector<std::string> checkLegAlerts(const FixList& fixes, int routeMode) {
         if (segment == 0 && leg.distance > kMetresPerNm)
           complete = false;
         else if (leg.distance > 0)
-          alert = LEGALERT(from->latitude, from->longitude, leg.course, leg.distance);
+          alert = legAlert(from->latitude, from->longitude, leg.course, leg.distance);
       }
     }
     alerts.push_back(alert);

@@ -10,16 +10,16 @@
 namespace wd {
 
 // OPENALERTS: loads the grids that are usable; true when at least one is.
-bool OPENALERTS();
+bool openAlerts();
 // Releases both grids.
-void CLOSEALERTS();
+void closeAlerts();
 
 // LEGALERT for a leg from a position along a true course over a length
 // (metres): samples every 14186 m back from the leg's end, the end always
 // included. The text is 0x7F, the highest terrain in hundreds of feet
 // right-aligned in 3 ("---" when no sample had terrain data), then "{" and
 // the airspace code of the last sample that had one. Needs OPENALERTS.
-std::string LEGALERT(float latitude, float longitude, float course, float length);
+std::string legAlert(float latitude, float longitude, float course, float length);
 
 // The alert text under each fix line of the log (index = fix line, empty
 // where there is none), for the legs between consecutive fixes of the list,

@@ -15,14 +15,14 @@ bool eastbound(int course) { return course < 180 || course >= 360; }
 
 }  // namespace
 
-void RAISETOMEA(LegAltitude& leg) {
+void raiseToMea(LegAltitude& leg) {
   if (leg.altitude < leg.minimumAltitude) {
     leg.meaMark = 'y';
     leg.altitude = leg.minimumAltitude;
   }
 }
 
-int LEVELGS(const WindsRecord& winds, int level, int trueCourse, int ktas) {
+int levelGs(const WindsRecord& winds, int level, int trueCourse, int ktas) {
   if (level < 1 || level > kWindLevelCount) return 0;
   const WindField& f = winds[static_cast<size_t>(level - 1)];
   if (trimRight(f.temperature).empty()) return 0;
@@ -30,15 +30,15 @@ int LEVELGS(const WindsRecord& winds, int level, int trueCourse, int ktas) {
   int speed = static_cast<int>(roundHalfEven(std::fabs(val(f.speed))));
   int temperature = static_cast<int>(roundHalfEven(val(f.temperature)));
   double tas = trueAirspeedAt(ktas, static_cast<float>(levelAltitude(level)), true, temperature);
-  WindSolution s = WINDTRIANGLE(tas, trueCourse, direction, speed);
+  WindSolution s = windTriangle(tas, trueCourse, direction, speed);
   return s.flyable ? s.groundSpeed : 0;
 }
 
-bool OPTIMIZEALT(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& c) {
+bool optimizeAlt(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& c) {
   int L = leg.level;
   if (L <= 1 || L >= kWindLevelCount || c.winds == nullptr) return false;
   std::array<int, 3> g{};
-  for (int j = 0; j < 3; ++j) g[static_cast<size_t>(j)] = LEVELGS(*c.winds, L + j - 1, c.trueCourse, c.ktas);
+  for (int j = 0; j < 3; ++j) g[static_cast<size_t>(j)] = levelGs(*c.winds, L + j - 1, c.trueCourse, c.ktas);
   float& A = leg.altitude;
   if (c.tripFifth < c.distanceRemaining && c.distanceRemaining > 100 && g[1] + 5 < g[2] && c.maximumAltitude > A &&
       rules.ceiling > A) {
@@ -59,7 +59,7 @@ bool OPTIMIZEALT(LegAltitude& leg, const AltitudeRulesState& rules, const LegCon
   return true;
 }
 
-void HEMIALT(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& c) {
+void hemiAlt(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& c) {
   float& A = leg.altitude;
   const float M = leg.minimumAltitude;
   bool up = c.tripFifth < c.distanceRemaining &&
@@ -75,13 +75,13 @@ void HEMIALT(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext
   A = static_cast<float>(k * 10);
 }
 
-bool ALTRULES(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context, bool optimise) {
-  RAISETOMEA(leg);
-  leg.level = WINDLEVEL(leg.altitude);
-  bool compared = optimise && OPTIMIZEALT(leg, rules, context);
+bool altRules(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context, bool optimise) {
+  raiseToMea(leg);
+  leg.level = windLevel(leg.altitude);
+  bool compared = optimise && optimizeAlt(leg, rules, context);
   if (rules.legCounter >= 0) {
-    HEMIALT(leg, rules, context);
-    leg.level = WINDLEVEL(leg.altitude);
+    hemiAlt(leg, rules, context);
+    leg.level = windLevel(leg.altitude);
   }
   if (leg.minimumAltitude < 30) leg.minimumAltitude = 30;
   return compared;

@@ -38,25 +38,25 @@ struct LegContext {
   const WindsRecord* winds = nullptr;  // the navaid's levels, for optimisation
 };
 
-void RAISETOMEA(LegAltitude& leg);
+void raiseToMea(LegAltitude& leg);
 
 // Ground speed at level n (1..12) on a true course; 0 when the level has no
 // temperature or the crosswind is not below the true airspeed.
-int LEVELGS(const WindsRecord& winds, int level, int trueCourse, int ktas);
+int levelGs(const WindsRecord& winds, int level, int trueCourse, int ktas);
 
 // One level up when the next is more than 5 kt faster and the leg is long
 // enough to climb to it; else one level down when the one below is. Returns
 // false when the level has no neighbour on both sides (nothing compared).
-bool OPTIMIZEALT(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context);
+bool optimizeAlt(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context);
 
 // Odd thousands eastbound (courses below 180, and 360), even westbound;
 // rounding up while there is height to gain, down near the destination.
-void HEMIALT(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context);
+void hemiAlt(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context);
 
-// RAISETOMEA, OPTIMIZEALT when asked, and the closing step: HEMIALT from the
+// raiseToMea, optimizeAlt when asked, and the closing step: hemiAlt from the
 // second leg after an end airport, and a minimum altitude of at least 3000
 // ft. Returns true when the optimisation compared levels.
-bool ALTRULES(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context, bool optimise);
+bool altRules(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context, bool optimise);
 
 // An airway segment entry ("!" or "[" + name): a Jet route's band is
 // 18000-44000 ft, a Victor airway's 3000-18000 ft. An altitude above the

@@ -37,21 +37,21 @@ TEST(HemisphericRule, OddEastboundEvenWestbound) {
       {120, 90, 80, 110},  // within 100 nm and high above the minimum: 1000 ft down, then odd
   };
   for (const Case& c : cases) {
-    LegAltitude leg{c.altitude, 30, ' ', WINDLEVEL(c.altitude)};
+    LegAltitude leg{c.altitude, 30, ' ', windLevel(c.altitude)};
     LegContext context = longWayToGo(c.course);
     context.distanceRemaining = c.remaining;
-    HEMIALT(leg, AltitudeRulesState{}, context);
+    hemiAlt(leg, AltitudeRulesState{}, context);
     EXPECT_EQ(leg.altitude, c.expected) << c.altitude << " on " << c.course << ", " << c.remaining << " nm";
   }
 }
 
 TEST(MinimumAltitude, RaisesAndMarks) {
   LegAltitude low{60, 80, ' ', 3};
-  RAISETOMEA(low);
+  raiseToMea(low);
   EXPECT_EQ(low.altitude, 80);
   EXPECT_EQ(low.meaMark, 'y');
   LegAltitude high{90, 80, ' ', 4};
-  RAISETOMEA(high);
+  raiseToMea(high);
   EXPECT_EQ(high.altitude, 90);
   EXPECT_EQ(high.meaMark, ' ');
 }
@@ -90,18 +90,18 @@ TEST(Optimisation, ClimbsToAFasterLevelAbove) {
   WindsRecord winds = northbound("000  0", "000  0", "180 30");
   LegContext c = longWayToGo(360);
   c.winds = &winds;
-  int below = LEVELGS(winds, 2, 360, 150), here = LEVELGS(winds, 3, 360, 150), above = LEVELGS(winds, 4, 360, 150);
+  int below = levelGs(winds, 2, 360, 150), here = levelGs(winds, 3, 360, 150), above = levelGs(winds, 4, 360, 150);
   EXPECT_EQ(above, static_cast<int>(std::lround(testing::ownTrueAirspeed(150, 90, -3) + 30)));
   EXPECT_GT(above, here + 5);
   EXPECT_LT(below, here);
   LegAltitude leg{60, 30, ' ', 3};
-  EXPECT_TRUE(OPTIMIZEALT(leg, AltitudeRulesState{}, c));
+  EXPECT_TRUE(optimizeAlt(leg, AltitudeRulesState{}, c));
   EXPECT_EQ(leg.altitude, 90);
 
   // Not when the maximum altitude or the airway's ceiling is reached.
   LegAltitude capped{60, 30, ' ', 3};
   c.maximumAltitude = 60;
-  OPTIMIZEALT(capped, AltitudeRulesState{}, c);
+  optimizeAlt(capped, AltitudeRulesState{}, c);
   EXPECT_EQ(capped.altitude, 60);
 }
 
@@ -111,13 +111,13 @@ TEST(Optimisation, ClimbIsLoweredTillTheLegCanReachIt) {
   c.winds = &winds;
   c.maximumAltitude = 80;  // 9000 ft is above it: 8000 ft is taken
   LegAltitude leg{60, 30, ' ', 3};
-  OPTIMIZEALT(leg, AltitudeRulesState{}, c);
+  optimizeAlt(leg, AltitudeRulesState{}, c);
   EXPECT_EQ(leg.altitude, 80);
   // A 1 nm leg climbs at most 20 degrees: 60 + 6076 x 0.00364 = 82.
   c.maximumAltitude = 250;
   c.segmentDistance = 1;
   LegAltitude shortLeg{60, 30, ' ', 3};
-  OPTIMIZEALT(shortLeg, AltitudeRulesState{}, c);
+  optimizeAlt(shortLeg, AltitudeRulesState{}, c);
   EXPECT_EQ(shortLeg.altitude, 80);
 }
 
@@ -127,11 +127,11 @@ TEST(Optimisation, DescendsToAFasterLevelBelow) {
   LegContext c = longWayToGo(360);
   c.winds = &winds;
   LegAltitude leg{60, 0, ' ', 3};
-  EXPECT_TRUE(OPTIMIZEALT(leg, AltitudeRulesState{}, c));
+  EXPECT_TRUE(optimizeAlt(leg, AltitudeRulesState{}, c));
   EXPECT_EQ(leg.altitude, 30);
   // Not below the minimum altitude + 1000 ft.
   LegAltitude high{60, 25, ' ', 3};
-  OPTIMIZEALT(high, AltitudeRulesState{}, c);
+  optimizeAlt(high, AltitudeRulesState{}, c);
   EXPECT_EQ(high.altitude, 60);
 }
 
@@ -141,15 +141,15 @@ TEST(Optimisation, FiveKnotsAreNotEnough) {
   WindsRecord winds = northbound("", "000  0", "");
   LegContext c = longWayToGo(360);
   c.winds = &winds;
-  int here = LEVELGS(winds, 3, 360, 150);
+  int here = levelGs(winds, 3, 360, 150);
   int calmAbove = static_cast<int>(std::lround(testing::ownTrueAirspeed(150, 90, -3)));
   for (int gain : {5, 6}) {
     int tail = here + gain - calmAbove;
     ASSERT_GE(tail, 0);
     winds[3] = {"180", padLeft(std::to_string(tail), 3), "-03"};
-    ASSERT_EQ(LEVELGS(winds, 4, 360, 150), here + gain);
+    ASSERT_EQ(levelGs(winds, 4, 360, 150), here + gain);
     LegAltitude leg{60, 30, ' ', 3};
-    OPTIMIZEALT(leg, AltitudeRulesState{}, c);
+    optimizeAlt(leg, AltitudeRulesState{}, c);
     EXPECT_EQ(leg.altitude, gain == 5 ? 60 : 90) << gain;
   }
 }
@@ -159,8 +159,8 @@ TEST(Optimisation, NoneAtTheLowestOrHighestLevel) {
   LegContext c = longWayToGo(360);
   c.winds = &winds;
   LegAltitude lowest{10, 0, ' ', 1}, highest{530, 0, ' ', 12};
-  EXPECT_FALSE(OPTIMIZEALT(lowest, AltitudeRulesState{}, c));
-  EXPECT_FALSE(OPTIMIZEALT(highest, AltitudeRulesState{}, c));
+  EXPECT_FALSE(optimizeAlt(lowest, AltitudeRulesState{}, c));
+  EXPECT_FALSE(optimizeAlt(highest, AltitudeRulesState{}, c));
 }
 
 }  // namespace

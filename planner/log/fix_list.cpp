@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "planner/log/fix_entry.h"
-#include "planner/log/geometry.h"
+#include "navdb/sphere.h"
 
 namespace wd {
 namespace {
@@ -90,7 +90,7 @@ std::string legEntryAfter(Plan& plan, const std::vector<int>& fixes, size_t k) {
   return directLegEntry(plan.legDistance[i], plan.legCourseRounded[i]);
 }
 
-FixList buildFixList(Plan& plan) {
+FixList buildDirectFixList(Plan& plan) {
   std::vector<int> fixes = routeFixes(plan, false);
   FixList list;
   auto add = [&list](const std::string& entry, const std::string& asEntered) {

@@ -26,7 +26,7 @@ struct FixList {
 
   std::string typed(size_t i) const { return i < asEntered.size() ? asEntered[i] : std::string(); }
 };
-FixList buildFixList(Plan& plan);
+FixList buildDirectFixList(Plan& plan);
 
 // The list without the second of two entries for one fix that no leg
 // separates: an airway group holds the from-fix, each link and the to-fix
@@ -39,7 +39,7 @@ FixList withoutRepeatedFixes(const FixList& list);
 std::vector<int> routeFixes(const Plan& plan, bool withAirways);
 
 // The leg entry after route fix k of `fixes`, its course made magnetic as
-// buildFixList does when the plan has magnetic headings.
+// buildDirectFixList does when the plan has magnetic headings.
 std::string legEntryAfter(Plan& plan, const std::vector<int>& fixes, size_t k);
 
 }  // namespace wd

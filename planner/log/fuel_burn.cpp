@@ -37,7 +37,7 @@ double rounded(double v) { return roundHalfEven(v); }
 
 }  // namespace
 
-FuelState READFUELBURN(const std::string& tailNumber) {
+FuelState readFuelBurnFile(const std::string& tailNumber) {
   FuelState fuel;
   std::string tail = left(tailNumber, 8);
   bool read = false;
@@ -71,7 +71,7 @@ FuelState READFUELBURN(const std::string& tailNumber) {
   return fuel;
 }
 
-void FUELINIT(FuelState& fuel, float fuelOnBoard) {
+void fuelInit(FuelState& fuel, float fuelOnBoard) {
   fuel.departureWeight = fuel.weightWithoutFuel + fuelOnBoard - static_cast<float>(fuel.taxiBurn);
   fuel.currentWeight = fuel.departureWeight;
   fuel.remaining = std::floor(fuelOnBoard);
@@ -83,7 +83,7 @@ void FUELINIT(FuelState& fuel, float fuelOnBoard) {
   fuel.climbTimeCorrection = 0;
 }
 
-void ISADEV(FuelState& fuel, int altitude, int temperature, bool temperatureKnown) {
+void isaDev(FuelState& fuel, int altitude, int temperature, bool temperatureKnown) {
   if (temperatureKnown) {
     float standard = 15.0f - 0.198f * static_cast<float>(altitude);
     fuel.temperatureDeviation = static_cast<float>(temperature) - standard;
@@ -93,7 +93,7 @@ void ISADEV(FuelState& fuel, int altitude, int temperature, bool temperatureKnow
   fuel.climbTimeCorrection = fuel.temperatureDeviation * fuel.climbTimePerDegree;
 }
 
-int16_t CLIMBTIME(const FuelState& fuel, int climb) {
+int16_t climbTime(const FuelState& fuel, int climb) {
   // Minutes per foot at this weight; rounding it to a whole number first
   // would make every climb last at least 100 minutes per 100 ft.
   double perFoot = static_cast<double>(fuel.climbTimeSlope) * fuel.currentWeight + fuel.climbTimeConstant;
@@ -102,44 +102,44 @@ int16_t CLIMBTIME(const FuelState& fuel, int climb) {
   return static_cast<int16_t>(std::clamp(m, 0.0, 32767.0));
 }
 
-void BURN(FuelState& fuel) {
+void burn(FuelState& fuel) {
   fuel.burned += fuel.legBurn;
   fuel.remaining -= fuel.legBurn;
   fuel.lowestRemaining = std::min(fuel.lowestRemaining, fuel.remaining);
   fuel.currentWeight = fuel.departureWeight - fuel.burned;
 }
 
-void LEGFUEL(FuelState& fuel, const LegFuelInput& in) {
+void legFuel(FuelState& fuel, const LegFuelInput& in) {
   double cruiseMinutes;
   if (in.climb > 0) {
     int midAltitude = static_cast<int>(fix((in.previousAltitude + rounded(in.currentAltitude)) / 2));
     int midTemperature = static_cast<int>(fix((in.temperature + in.previousTemperature) / 2.0));
-    ISADEV(fuel, midAltitude, midTemperature, in.temperatureKnown);
-    int16_t m = CLIMBTIME(fuel, in.climb);
+    isaDev(fuel, midAltitude, midTemperature, in.temperatureKnown);
+    int16_t m = climbTime(fuel, in.climb);
     double climbMinutes = m != 0 ? m : rounded(in.minutes);
     fuel.legBurn = static_cast<float>(climbMinutes * fuel.climbBurn / 60);
-    BURN(fuel);
+    burn(fuel);
     double rest = in.minutes - climbMinutes;
     if (rest <= 0) return;
     cruiseMinutes = rounded(rest);
-    ISADEV(fuel, static_cast<int>(rounded(in.currentAltitude)), in.temperature, in.temperatureKnown);
+    isaDev(fuel, static_cast<int>(rounded(in.currentAltitude)), in.temperature, in.temperatureKnown);
   } else {
     cruiseMinutes = rounded(in.minutes);
   }
   fuel.legBurn =
       static_cast<float>((1 - 0.004 * fuel.temperatureDeviation) * cruiseMinutes * fuel.cruiseBurn / 60);
-  BURN(fuel);
+  burn(fuel);
 }
 
 bool fuelBurnDataExist() { return g_fuel.present; }
 
 void loadFuelBurnData() {
-  g_fuel = READFUELBURN(g_run.signIn.tail);
+  g_fuel = readFuelBurnFile(g_run.signIn.tail);
   g_run.performance.fuelOnBoard = g_fuel.present ? g_fuel.fuelOnBoard : 0;
   g_run.lastPlan.headingRemark = g_fuel.remark;
-  FUELINIT(g_fuel, g_run.performance.fuelOnBoard);
+  fuelInit(g_fuel, g_run.performance.fuelOnBoard);
 }
 
-void recomputeFuelState() { FUELINIT(g_fuel, g_run.performance.fuelOnBoard); }
+void recomputeFuelState() { fuelInit(g_fuel, g_run.performance.fuelOnBoard); }
 
 }  // namespace wd

@@ -17,20 +17,20 @@ inline constexpr long kFuelBurnMinimumBytes = 76;
 // file and gives no fuel data. A record short of its 20 fields is error 62, a
 // number field that holds no number error 13. Sets the fuel remark, which
 // also becomes the heading remark of the first menu display.
-FuelState READFUELBURN(const std::string& tailNumber);
+FuelState readFuelBurnFile(const std::string& tailNumber);
 
 // A new log, or a new fuel on board: departure weight, fuel remaining.
-void FUELINIT(FuelState& fuel, float fuelOnBoard);
+void fuelInit(FuelState& fuel, float fuelOnBoard);
 
 // The deviation from the standard atmosphere at altitude (hundreds of feet),
 // 0 when no temperature is known; and the climb-time correction from it.
-void ISADEV(FuelState& fuel, int altitude, int temperature, bool temperatureKnown);
+void isaDev(FuelState& fuel, int altitude, int temperature, bool temperatureKnown);
 
 // Climb minutes for a climb of climb hundreds of feet at the current weight.
-int16_t CLIMBTIME(const FuelState& fuel, int climb);
+int16_t climbTime(const FuelState& fuel, int climb);
 
 // Charges the leg burn.
-void BURN(FuelState& fuel);
+void burn(FuelState& fuel);
 
 struct LegFuelInput {
   int climb = 0;                 // hundreds of feet, climb positive
@@ -45,7 +45,7 @@ struct LegFuelInput {
 // A climb is charged at the climb burn for its climb time, the rest of the
 // leg at the cruise burn corrected for the temperature; a level or
 // descending leg wholly at the cruise burn.
-void LEGFUEL(FuelState& fuel, const LegFuelInput& in);
+void legFuel(FuelState& fuel, const LegFuelInput& in);
 
 // The run's fuel-burn data: read at start-up, recomputed by menu G.
 bool fuelBurnDataExist();

@@ -4,7 +4,7 @@
 
 #include "common/console_harness.h"
 #include "common/errors.h"
-#include "planner/navdb/navdb_test_fixture.h"
+#include "navdb/navdb_test_fixture.h"
 #include "standins/standin.h"
 
 namespace wd {
@@ -31,7 +31,7 @@ class FuelBurnFileTest : public StationTest {};
 
 TEST_F(FuelBurnFileTest, ReadsTheRecord) {
   station.write("N1AB.FB", fbRecord("C172", kNumbers));
-  FuelState f = READFUELBURN("N1AB");
+  FuelState f = readFuelBurnFile("N1AB");
   ASSERT_TRUE(f.present);
   expectSkyhawk(f);
   EXPECT_EQ(f.climbBurn, 50);   // 60 - 10
@@ -42,19 +42,19 @@ TEST_F(FuelBurnFileTest, ReadsTheRecord) {
 
 TEST_F(FuelBurnFileTest, RecordsThatGiveNoFuelBurn) {
   // None yet: an empty file is made.
-  FuelState none = READFUELBURN("N9ZZ");
+  FuelState none = readFuelBurnFile("N9ZZ");
   EXPECT_FALSE(none.present);
   EXPECT_EQ(none.remark, "N9ZZ Performance not avail. No Fuel Burn. PONDO / W&B!");
   EXPECT_TRUE(station.exists("N9ZZ.FB"));
   EXPECT_EQ(station.read("N9ZZ.FB"), "");
 
   station.write("N75.FB", std::string(75, 'x'));
-  EXPECT_FALSE(READFUELBURN("N75").present);  // 75 bytes are not read
+  EXPECT_FALSE(readFuelBurnFile("N75").present);  // 75 bytes are not read
   station.write("N76.FB", fbRecord("C172", kNumbers).substr(0, 76));
-  EXPECT_EQ(errorOf([] { READFUELBURN("N76"); }), kInputPastEnd);  // 76 are, and fall short
+  EXPECT_EQ(errorOf([] { readFuelBurnFile("N76"); }), kInputPastEnd);  // 76 are, and fall short
 
   // A tail number that cannot name a file names none.
-  FuelState bad = READFUELBURN("../X");
+  FuelState bad = readFuelBurnFile("../X");
   EXPECT_FALSE(bad.present);
   EXPECT_FALSE(station.exists("../X.FB"));
 }
@@ -65,7 +65,7 @@ TEST_F(FuelBurnFileTest, TheLoadProgramsRecord) {
   for (int i = 0; i < 12; ++i) run.keys += "{Enter}";  // every default
   run.keys += "x";
   ASSERT_EQ(runConsole(pondoMain, station, run).exitCode, 0);
-  FuelState f = READFUELBURN("N1AB");
+  FuelState f = readFuelBurnFile("N1AB");
   ASSERT_TRUE(f.present);
   expectSkyhawk(f);
   EXPECT_EQ(f.climbBurn, 60);
@@ -74,14 +74,14 @@ TEST_F(FuelBurnFileTest, TheLoadProgramsRecord) {
 
 TEST_F(FuelBurnFileTest, NoWeightAndBalanceDefinition) {
   station.write("N1AB.FB", fbRecord("", kNumbers));
-  FuelState f = READFUELBURN("N1AB");
+  FuelState f = readFuelBurnFile("N1AB");
   EXPECT_TRUE(f.present);
   EXPECT_EQ(f.remark, "N1AB Not defined by W & B. Fuel Burn as per PONDO");
 }
 
 TEST_F(FuelBurnFileTest, ANumberFieldWithoutANumberIsAnError) {
   station.write("N1AB.FB", fbRecord("C172", " 1900 , 7 , lots , 60 , 10 , 70 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 "));
-  EXPECT_EQ(errorOf([] { READFUELBURN("N1AB"); }), kTypeMismatch);
+  EXPECT_EQ(errorOf([] { readFuelBurnFile("N1AB"); }), kTypeMismatch);
 }
 
 FuelState aircraft(float cruise, float climb) {
@@ -91,7 +91,7 @@ FuelState aircraft(float cruise, float climb) {
   f.taxiBurn = 7;
   f.cruiseBurn = cruise;
   f.climbBurn = climb;
-  FUELINIT(f, 318);
+  fuelInit(f, 318);
   return f;
 }
 
@@ -105,7 +105,7 @@ TEST(FuelInit, DepartureWeightAndFuelRemaining) {
 TEST(LegFuel, LevelLegWarmerThanStandard) {
   FuelState f = aircraft(60, 80);
   f.temperatureDeviation = 10;
-  LEGFUEL(f, {0, 60, 60, 60, 0, 0, true});
+  legFuel(f, {0, 60, 60, 60, 0, 0, true});
   EXPECT_FLOAT_EQ(f.burned, 57.6f);  // (1 - 0.04) x 60 min x 60 lb/h
   EXPECT_FLOAT_EQ(f.remaining, 318 - 57.6f);
   EXPECT_FLOAT_EQ(f.currentWeight, f.departureWeight - 57.6f);
@@ -116,25 +116,25 @@ TEST(LegFuel, ClimbThenCruise) {
   FuelState f = aircraft(60, 90);
   f.climbTimeSlope = 0.0005f;
   f.climbTimeConstant = 0.5f;
-  EXPECT_EQ(CLIMBTIME(f, 1), 161);
+  EXPECT_EQ(climbTime(f, 1), 161);
   // 0.002 min/ft (500 ft a minute): 3000 ft in 6 minutes, where a factor
   // rounded to a whole number would have made it 0 or 300.
   f.climbTimeSlope = 0;
   f.climbTimeConstant = 0.002f;
-  EXPECT_EQ(CLIMBTIME(f, 30), 6);
+  EXPECT_EQ(climbTime(f, 30), 6);
   // A 20-minute leg climbing 3000 ft, standard temperature: 6 minutes at 90
   // lb/h, 14 at 60.
-  LEGFUEL(f, {30, 30, 60, 20, 0, 0, false});
+  legFuel(f, {30, 30, 60, 20, 0, 0, false});
   EXPECT_FLOAT_EQ(f.burned, 6 * 90 / 60.0f + 14 * 60 / 60.0f);
 }
 
 TEST(LegFuel, ClimbTimeOfNoneOrLongerThanTheLeg) {
   FuelState none = aircraft(60, 90);  // no climb-time figures: the whole leg climbs
-  LEGFUEL(none, {30, 30, 60, 20, 0, 0, false});
+  legFuel(none, {30, 30, 60, 20, 0, 0, false});
   EXPECT_FLOAT_EQ(none.burned, 20 * 90 / 60.0f);
   FuelState slow = aircraft(60, 90);
   slow.climbTimeConstant = 0.02f;  // 60 minutes for 3000 ft, on a 20-minute leg
-  LEGFUEL(slow, {30, 30, 60, 20, 0, 0, false});
+  legFuel(slow, {30, 30, 60, 20, 0, 0, false});
   EXPECT_FLOAT_EQ(slow.burned, 60 * 90 / 60.0f);  // no cruise part
 }
 
@@ -142,10 +142,10 @@ TEST(LegFuel, TheClimbTimeGrowsWithTheDeviation) {
   FuelState f = aircraft(60, 90);
   f.climbTimeConstant = 0.002f;
   f.climbTimePerDegree = 0.05f;
-  ISADEV(f, 60, 13, true);  // 10 degrees above the standard 3.12: + 50 %
+  isaDev(f, 60, 13, true);  // 10 degrees above the standard 3.12: + 50 %
   EXPECT_NEAR(f.temperatureDeviation, 9.88, 1e-4);
-  EXPECT_EQ(CLIMBTIME(f, 30), 9);  // 6 + 6 x 0.494, rounded
-  ISADEV(f, 60, 13, false);
+  EXPECT_EQ(climbTime(f, 30), 9);  // 6 + 6 x 0.494, rounded
+  isaDev(f, 60, 13, false);
   EXPECT_EQ(f.temperatureDeviation, 0);
 }
 

@@ -6,10 +6,10 @@
 #include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
-#include "planner/log/geometry.h"
+#include "navdb/sphere.h"
 #include "planner/log/wind_triangle.h"
 #include "planner/messages.h"
-#include "planner/navdb/navaid_list.h"
+#include "navdb/navaid_list.h"
 #include "planner/run_state.h"
 
 namespace wd {
@@ -72,7 +72,7 @@ LegFlight startLegFlight(float tripDistance) {
   if (!f.modes.windsUsed) return f;
   showWindHeader();
   f.winds.record = readWindsRecord(kInitialWindsRecord);
-  std::string line = windLine(f.winds.record, WINDLEVEL(f.altitude), f.altitude, f.winds.lastLine);
+  std::string line = windLine(f.winds.record, windLevel(f.altitude), f.altitude, f.winds.lastLine);
   showWindLine("Insert", line);
   WindLineCheck c = takeWindLine(f, line);
   // The scratch record belongs to a table the shell filed; without one
@@ -91,7 +91,7 @@ LegFlight startLegFlight(float tripDistance) {
 }
 
 void enterAirwaySegment(LegFlight& f, const std::string& entry) {
-  LegAltitude leg{f.altitude, f.minimumAltitude, ' ', WINDLEVEL(f.altitude)};
+  LegAltitude leg{f.altitude, f.minimumAltitude, ' ', windLevel(f.altitude)};
   airwayBand(f.rules, entry, leg);
   f.altitude = leg.altitude;
 }
@@ -106,7 +106,7 @@ LegResult flyLeg(LegFlight& f, const LegStart& s) {
   f.modes = currentFlightModes();
   f.minimumAltitude = s.minimumAltitude;
   float altitude = f.altitude;
-  int level = WINDLEVEL(altitude);
+  int level = windLevel(altitude);
   if (f.modes.windsUsed) {
     long record = s.magRecord > 0 ? s.magRecord - f.magRecordOffset : 0;
     // Record 1 is the table's header, not a navaid's.
@@ -131,11 +131,11 @@ LegResult flyLeg(LegFlight& f, const LegStart& s) {
     context.segmentDistance = s.segmentDistance;
     context.course = s.course;
     int trueCourse = s.course;
-    if (!s.variation.empty()) APPLYVAR("      " + s.variation, trueCourse, 1);
+    if (!s.variation.empty()) applyVar("      " + s.variation, trueCourse, 1);
     context.trueCourse = trueCourse;
     context.ktas = f.modes.ktas;
     context.winds = f.modes.windsUsed ? &f.winds.record : nullptr;
-    if (ALTRULES(leg, f.rules, context, f.modes.optimise && f.modes.windsUsed)) f.optimised = true;
+    if (altRules(leg, f.rules, context, f.modes.optimise && f.modes.windsUsed)) f.optimised = true;
   }
   f.altitude = leg.altitude;
   f.minimumAltitude = leg.minimumAltitude;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
-#include "planner/log/geometry.h"
+#include "navdb/sphere.h"
 #include "planner/log/wind_triangle.h"
 
 namespace wd {
@@ -33,7 +33,7 @@ WindLineCheck checkWindLine(const std::string& line, WindsRecord& record) {
     c.altitude = 530;
     c.message = "ALT>" + numberText(53);
   }
-  c.level = WINDLEVEL(c.altitude);
+  c.level = windLevel(c.altitude);
   if (val(mid(l, 1, 3)) > 360) {
     c.message += "WIND DIR>360";
     return c;
@@ -65,9 +65,9 @@ LegWind legWind(WindState& s, float altitude, int course, int ktas, std::string_
   s.lastSpeed = s.speed;
   s.lastTemperature = s.temperature;
   int direction = s.direction;
-  if (!variation.empty()) APPLYVAR("      " + std::string(variation), direction, -1);
+  if (!variation.empty()) applyVar("      " + std::string(variation), direction, -1);
   double tas = trueAirspeedAt(ktas, altitude, s.temperatureKnown, s.temperature);
-  WindSolution w = WINDTRIANGLE(tas, course, direction, s.speed);
+  WindSolution w = windTriangle(tas, course, direction, s.speed);
   out.solved = true;
   out.direction = direction;
   out.groundSpeed = w.groundSpeed;

@@ -10,9 +10,9 @@
 #include "planner/log/geometry.h"
 #include "planner/log/log_state.h"
 #include "planner/log/navigation_log.h"
-#include "planner/navdb/navaid_records.h"
-#include "planner/navdb/navdb_test_fixture.h"
-#include "planner/navdb/navdb_writer.h"
+#include "navdb/navaid_records.h"
+#include "navdb/navdb_test_fixture.h"
+#include "navdb/navdb_writer.h"
 #include "planner/plan.h"
 #include "planner/run_state.h"
 

@@ -20,7 +20,7 @@
 #include "planner/log/log_state.h"
 #include "planner/log/summaries.h"
 #include "planner/messages.h"
-#include "planner/navdb/namedme.h"
+#include "navdb/namedme.h"
 #include "planner/run_state.h"
 
 namespace wd {
@@ -261,7 +261,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
           fuel.temperature = leg.temperature;
           fuel.previousTemperature = previousTemperature;
           fuel.temperatureKnown = leg.temperatureKnown;
-          LEGFUEL(g_fuel, fuel);
+          legFuel(g_fuel, fuel);
           g_log.fuelRemaining = g_fuel.remaining;
         }
         previousTemperature = leg.temperature;
@@ -337,7 +337,7 @@ std::string routeLineOf(const Plan& plan) {
   return line;
 }
 
-void buildNavigationLog(Plan& plan) { writeNavigationLog(plan, buildFixList(plan)); }
+void buildNavigationLog(Plan& plan) { writeNavigationLog(plan, buildDirectFixList(plan)); }
 
 void writeNavigationLog(Plan& plan, const FixList& expanded) {
   const FixList fixes = withoutRepeatedFixes(expanded);
@@ -364,7 +364,7 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   header.headingRemark = headingRemark(plan);
 
   StationRecords stations = readStationRecords(fixes);
-  FUELINIT(g_fuel, perf.fuelOnBoard);
+  fuelInit(g_fuel, perf.fuelOnBoard);
   g_log.fuelRemaining = g_fuel.remaining;
   FixLines lines = writeFixLines(fixes, table, stations, plan.magneticHeadings);
   header.statusMessage = g_run.statusMessage.empty() ? plan.segmentLimitMessage : g_run.statusMessage;

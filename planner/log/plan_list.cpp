@@ -39,7 +39,7 @@ void showListing(TextInput& in, const std::string& status, const std::string& he
 
 }  // namespace
 
-void LISTPLAN() {
+void listPlan() {
   TextInput in(kPlanListFile);
   color(7, 0);
   cls();
@@ -50,7 +50,7 @@ void LISTPLAN() {
               cp437("Way-point │Course ▐ Radial▌Seg▐ To-Frm▐  Trip   ▐ETA▐ MEA /MOCA*/MCA+/MAA^/MRA#"));
 }
 
-void LISTRADIOS() {
+void listRadios() {
   TextInput in(kPlanOmniFile);
   color(7, 0);
   cls();

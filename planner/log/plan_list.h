@@ -4,9 +4,9 @@
 namespace wd {
 
 // Menu B: PLANLIST, its title on row 2, the lines in the window of rows 4-23.
-void LISTPLAN();
+void listPlan();
 
 // Menu C: PLANOMNI, likewise.
-void LISTRADIOS();
+void listRadios();
 
 }  // namespace wd

@@ -17,12 +17,12 @@ ConsoleRun anyKey() {
 }
 
 int listPlanEntry(const std::string&) {
-  LISTPLAN();
+  listPlan();
   return 0;
 }
 
 int listRadiosEntry(const std::string&) {
-  LISTRADIOS();
+  listRadios();
   return 0;
 }
 

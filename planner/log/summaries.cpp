@@ -6,7 +6,7 @@
 #include "common/station_path.h"
 #include "planner/log/fix_entry.h"
 #include "planner/log/fix_line.h"
-#include "planner/navdb/navdb_paths.h"
+#include "navdb/navdb_paths.h"
 
 namespace wd {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "planner/log/fix_list.h"
-#include "planner/navdb/navaid_records.h"
+#include "navdb/navaid_records.h"
 
 namespace wd {
 

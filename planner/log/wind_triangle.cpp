@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
-#include "planner/log/geometry.h"
+#include "navdb/sphere.h"
 
 namespace wd {
 namespace {
@@ -15,7 +15,7 @@ constexpr std::array<int8_t, 54> kLevelOfThousands = {
 
 }  // namespace
 
-int WINDLEVEL(float altitude) {
+int windLevel(float altitude) {
   double k = roundHalfEven(altitude / 10.0);
   if (k < 0) k = 0;
   if (k > 53) k = 53;
@@ -27,7 +27,7 @@ double trueAirspeedAt(int ktas, float altitude, bool temperatureKnown, int tempe
   return ktas * (0.9768 + 0.0000116 * (100.0 * altitude + density));
 }
 
-WindSolution WINDTRIANGLE(double trueAirspeed, int course, int windDirection, int windSpeed) {
+WindSolution windTriangle(double trueAirspeed, int course, int windDirection, int windSpeed) {
   WindSolution out;
   double a = (course - windDirection) * kRadiansPerDegree;
   double cross = windSpeed * std::sin(a), along = windSpeed * std::cos(a);
@@ -35,7 +35,7 @@ WindSolution WINDTRIANGLE(double trueAirspeed, int course, int windDirection, in
   double g = std::sqrt(trueAirspeed * trueAirspeed - cross * cross);
   double correction = std::atan(cross / g) * kDegreesPerRadian;
   int heading = static_cast<int>(roundHalfEven(course - correction));
-  NORM360(heading);
+  norm360(heading);
   if (heading == 0) heading = 360;
   out.flyable = true;
   out.heading = static_cast<int16_t>(heading);

@@ -13,7 +13,7 @@ inline constexpr std::array<int16_t, 12> kLevelAltitudes = {10, 30, 60, 90, 120,
 
 // The level (1..12) of an altitude in hundreds of feet: by whole thousands
 // of feet, rounded; 53000 ft and above is level 12.
-int WINDLEVEL(float altitude);
+int windLevel(float altitude);
 
 // True airspeed (knots) from the sea-level KTAS at an altitude (hundreds of
 // feet), with the temperature's deviation from standard when one is known.
@@ -30,6 +30,6 @@ struct WindSolution {
 
 // Course and wind direction in degrees of the same reference; wind from
 // windDirection at windSpeed knots.
-WindSolution WINDTRIANGLE(double trueAirspeed, int course, int windDirection, int windSpeed);
+WindSolution windTriangle(double trueAirspeed, int course, int windDirection, int windSpeed);
 
 }  // namespace wd

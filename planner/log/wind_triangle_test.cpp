@@ -19,7 +19,7 @@ TEST(WindLevel, ByWholeThousandsOfFeet) {
       {154, 5},  {156, 6},  {214, 6},  {216, 7},  {274, 7},  {276, 8},  {324, 8},  {326, 9},  {364, 9},
       {366, 10}, {414, 10}, {416, 11}, {494, 11}, {496, 12}, {530, 12}, {600, 12}, {-20, 1},
   };
-  for (const Case& c : cases) EXPECT_EQ(WINDLEVEL(c.hundreds), c.level) << c.hundreds;
+  for (const Case& c : cases) EXPECT_EQ(windLevel(c.hundreds), c.level) << c.hundreds;
 }
 
 TEST(TrueAirspeed, StandardAndNonStandardAtmosphere) {
@@ -44,20 +44,20 @@ TEST(WindTriangle, AgainstTheVectorSum) {
       {140, 5, 90, 30},        // the heading wraps past 360
   };
   for (const Case& c : cases) {
-    WindSolution s = WINDTRIANGLE(c.tas, c.course, c.windFrom, c.windSpeed);
+    WindSolution s = windTriangle(c.tas, c.course, c.windFrom, c.windSpeed);
     testing::OwnTriangle own = ownTriangle(c.tas, c.course, c.windFrom, c.windSpeed);
     SCOPED_TRACE(std::to_string(c.course) + " " + std::to_string(c.windFrom) + "/" + std::to_string(c.windSpeed));
     EXPECT_TRUE(s.flyable);
     EXPECT_EQ(s.heading, own.heading);
     EXPECT_EQ(s.groundSpeed, own.groundSpeed);
   }
-  WindSolution northbound = WINDTRIANGLE(162.18, 360, 270, 20);
+  WindSolution northbound = windTriangle(162.18, 360, 270, 20);
   EXPECT_EQ(northbound.heading, 353);
   EXPECT_EQ(northbound.groundSpeed, 161);
 }
 
 TEST(WindTriangle, CrosswindNotBelowTheAirspeedIsNoGroundSpeed) {
-  WindSolution s = WINDTRIANGLE(80, 360, 90, 81);
+  WindSolution s = windTriangle(80, 360, 90, 81);
   EXPECT_FALSE(s.flyable);
   EXPECT_EQ(s.groundSpeed, 0);
 }

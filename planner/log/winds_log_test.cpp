@@ -272,7 +272,7 @@ TEST_F(WindsLogTest, WindsFlownWithoutAnOptimisationAreNotCalledStillAir) {
 TEST_F(WindsLogTest, MinimumAltitudeRaisesALeg) {
   stillAir();
   Plan p = columnPlan(column, true);
-  FixList list = buildFixList(p);
+  FixList list = buildDirectFixList(p);
   // The leg from BBB as the airway data give it: its MEA 10000 ft.
   ASSERT_EQ(list.entries[3][0], '>');
   list.entries.insert(list.entries.begin() + 4, "]100360---");

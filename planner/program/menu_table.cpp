@@ -19,8 +19,8 @@ void actionNotBuilt() {}
 
 const MenuTable kFlightPlanMenu = {{
     {'A', "◄A►  Inflight Billboards", [] { startStationProgram("AIRPORT"); }},
-    {'B', "◄B►  LIST last Flight Plan", LISTPLAN},
-    {'C', "◄C►  LIST Radios/Navaids", LISTRADIOS},
+    {'B', "◄B►  LIST last Flight Plan", listPlan},
+    {'C', "◄C►  LIST Radios/Navaids", listRadios},
     {'D', "◄D►  PRINT last Flight Plan", printStoredLog},
     {'E', "◄E►  CHARTMAKER Route Graph", [] { startStationProgram("CHARTER"); }},
     {'F', "◄F►  REVISE / Navaid winds", navaidWindsMenu},
@@ -33,7 +33,7 @@ const MenuTable kFlightPlanMenu = {{
     {'M', "◄M►  Pure RNAV (Loran 30+ ways)", [] { pureRnavMenu(g_plan); }},
     {'N', "◄N►  Process ALTERNATE Route(s)", [] { alternateRoutesMenu(g_plan); }},
     {'O', "◄O►  REPEAT last automatic", [] { repeatRoutingMenu(g_plan); }},
-    {'P', "◄P►  RECALL last ◄K► image", [] { RECALLIMAGE(g_plan); }},
+    {'P', "◄P►  RECALL last ◄K► image", [] { recallImage(g_plan); }},
     {'Q', "◄Q►  SEARCH Nav/Arpt/Routes", [] { startStationProgram("NAVTLU"); }},
     {'R', "◄R►  ¥ AIRPORT Facilities", [] { startStationProgram("AIRPORT"); }},
     {'S', "◄S►  W & B + A/C Performance", [] { startStationProgram("WB"); }},

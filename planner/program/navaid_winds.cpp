@@ -12,7 +12,7 @@
 #include "planner/log/wind_triangle.h"
 #include "planner/log/winds_file.h"
 #include "planner/messages.h"
-#include "planner/navdb/navaid_records.h"
+#include "navdb/navaid_records.h"
 #include "planner/program/menu_screen.h"
 #include "planner/route/editbox.h"
 #include "planner/route/readbox.h"
@@ -64,18 +64,18 @@ bool reviseNavaid(const NavaidFind& find, const NavaidData& d) {
   showLevels(winds);
   showWindHeader();
   float altitude = g_run.performance.initialAltitude;
-  std::string line = windLine(winds, WINDLEVEL(altitude), altitude, std::string(17, ' '));
+  std::string line = windLine(winds, windLevel(altitude), altitude, std::string(17, ' '));
   const StationRecord& s = d.station;
   showWindLine(windLabel(s.state, std::to_string(s.elevation) + "'", variationText(s), s.name), line);
   std::vector<std::string> rows{line};
   color(14, 1);
   cursor(true);
-  std::string key = EDITBOX(kWindLineBox, rows, std::string(17, ' '));
+  std::string key = editBox(kWindLineBox, rows, std::string(17, ' '));
   cursor(false);
   color(7, 0);
   if (key == std::string(1, kEsc)) return false;
   std::vector<std::string> raw, clean;
-  READBOX(kWindLineBox, raw, clean);
+  readBox(kWindLineBox, raw, clean);
   WindLineCheck c = checkWindLine(raw[0], winds);
   // Record 1 is the table's header: no navaid's winds go there.
   if (c.stored && record > 1) {

@@ -6,7 +6,7 @@
 
 namespace wd {
 
-void RECALLIMAGE(Plan& plan) {
+void recallImage(Plan& plan) {
   plan = Plan{};
   plan.maxWaypoints = g_run.maxWaypoints;
   editTypedRoute(plan, readRouteImage(), true);

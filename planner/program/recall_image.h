@@ -8,6 +8,6 @@ namespace wd {
 // Reads RIMAGE (a missing file is error 53), shows the rows on the
 // typed-route screen with "MAKE CHANGES AS DESIRED", and goes on as menu K
 // with the plan: [End] processes it, [Esc] returns to the menu.
-void RECALLIMAGE(Plan& plan);
+void recallImage(Plan& plan);
 
 }  // namespace wd

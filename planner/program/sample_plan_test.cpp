@@ -12,7 +12,7 @@
 #include "common/station_path.h"
 #include "planner/log/log_test_fixture.h"
 #include "planner/log/wind_test_support.h"
-#include "planner/navdb/navaid_list.h"
+#include "navdb/navaid_list.h"
 #include "planner/plan.h"
 #include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"

@@ -7,7 +7,7 @@
 #include "common/station_state.h"
 #include "common/text_file.h"
 #include "planner/log/fuel_burn.h"
-#include "planner/navdb/navaid_list.h"
+#include "navdb/navaid_list.h"
 #include "planner/run_state.h"
 
 namespace wd {

@@ -8,7 +8,7 @@
 #include "planner/error_handler.h"
 #include "planner/function_keys.h"
 #include "planner/leave.h"
-#include "planner/navdb/run_indexes.h"
+#include "navdb/run_indexes.h"
 #include "planner/plan.h"
 #include "planner/program/command_line.h"
 #include "planner/program/menu.h"

@@ -6,12 +6,12 @@
 #include "common/station_files.h"
 #include "common/station_path.h"
 #include "planner/messages.h"
-#include "planner/navdb/airway_keys.h"
-#include "planner/navdb/airway_reader.h"
-#include "planner/navdb/airway_stream.h"
-#include "planner/navdb/navaid_list.h"
-#include "planner/navdb/navaid_records.h"
-#include "planner/navdb/navdb_paths.h"
+#include "navdb/airway_keys.h"
+#include "navdb/airway_reader.h"
+#include "navdb/airway_stream.h"
+#include "navdb/navaid_list.h"
+#include "navdb/navaid_records.h"
+#include "navdb/navdb_paths.h"
 #include "planner/route/find_xsctn.h"
 #include "planner/route/run_navaid_list.h"
 #include "planner/run_state.h"
@@ -73,9 +73,9 @@ struct Expansion {
 
 void splitEntry(Expansion& x, int entry) {
   sound(1115, 0.04);
-  std::string stream = LOADENTRY(kAirwayStem, kAirwayRecordLength, entry);
+  std::string stream = loadEntry(kAirwayStem, kAirwayRecordLength, entry);
   if (stream.empty()) abandon(g_run.statusMessage + " not fnd");
-  Split split = SPLITSTREAM(std::move(stream), x.tokens);
+  Split split = splitStream(std::move(stream), x.tokens);
   for (int i = 0; i < split.combos; ++i) sound(250, 0.01);
   if (split.result == SplitResult::kTooLarge) abandon("Too Large!!!");
 }
@@ -101,7 +101,7 @@ void loadAirways(Expansion& x) {
   x.start[static_cast<size_t>(x.n()) + 1] = x.tokens.t;
 }
 
-void CARRYVALUES(Expansion& x) {
+void carryValues(Expansion& x) {
   std::string carried;
   for (int p = 1; p < x.tokens.t; ++p) {
     std::string& t = x.token(p);
@@ -136,7 +136,7 @@ int findFix(Expansion& x, int k, const std::string& id) {
 }
 
 // The link of airways k and k + 1; the plan's airway entry k remembers it.
-void FINDLINK(Plan& plan, Expansion& x, int k) {
+void findLink(Plan& plan, Expansion& x, int k) {
   int a = x.pair[static_cast<size_t>(2 * k - 1)];
   // A crossover mark ends the scan in its direction: the link lies on the
   // piece the route entered, and the other direction is still searched.
@@ -159,7 +159,7 @@ void FINDLINK(Plan& plan, Expansion& x, int k) {
   abandon("No link " + x.name(k) + "-" + x.name(k + 1));
 }
 
-void COPYAIRWAYS(Expansion& x, FixList& list) {
+void copyAirways(Expansion& x, FixList& list) {
   for (int k = 1; k <= x.n(); ++k) {
     int a = x.pair[static_cast<size_t>(2 * k - 1)], b = x.pair[static_cast<size_t>(2 * k)];
     if (a == b) {
@@ -202,7 +202,7 @@ std::string resolvedNavaid(const NavaidList& navaids, const RecordFile& raf, con
          padLeft(std::to_string(find.magRecord + recordBias), 5);
 }
 
-void FINISHENTRIES(FixList& list, size_t from) {
+void finishEntries(FixList& list, size_t from) {
   for (size_t i = from; i < list.entries.size(); ++i) {
     std::string& e = list.entries[i];
     if (e.empty()) continue;
@@ -238,24 +238,24 @@ void forgetAirwayKeyList() {
   g_keys = AirwayKeyList{};
 }
 
-void EXPANDAIRWAYS(Plan& plan, const AirwayGroup& group, FixList& list) {
+void expandAirways(Plan& plan, const AirwayGroup& group, FixList& list) {
   Expansion x(group);
   loadAirways(x);
   StandbyNotice standby;
-  CARRYVALUES(x);
+  carryValues(x);
   int n = x.n();
   x.pair[1] = findFix(x, 1, group.from);
   if (x.pair[1] == 0) abandon("no start pt " + x.name(1));
   x.pair[static_cast<size_t>(2 * n)] = findFix(x, n, group.to);
   if (x.pair[static_cast<size_t>(2 * n)] == 0) abandon("no end point " + x.name(n));
-  for (int k = 1; k < n; ++k) FINDLINK(plan, x, k);
+  for (int k = 1; k < n; ++k) findLink(plan, x, k);
   size_t from = list.entries.size();
-  COPYAIRWAYS(x, list);
+  copyAirways(x, list);
   checkCrossover(list, from);
-  FINISHENTRIES(list, from);
+  finishEntries(list, from);
 }
 
-FixList BUILDFIXLIST(Plan& plan) {
+FixList buildFixList(Plan& plan) {
   std::vector<int> fixes = routeFixes(plan, true);
   FixList list;
   for (size_t k = 0; k < fixes.size(); ++k) {
@@ -277,7 +277,7 @@ FixList BUILDFIXLIST(Plan& plan) {
       }
       group.to = fixIdentifier(plan.entry[fixes[last + 1]]);
       if (!list.entries.empty()) list.entries.back().clear();  // the from-fix's leg
-      EXPANDAIRWAYS(plan, group, list);
+      expandAirways(plan, group, list);
       bool another = last + 2 < fixes.size() && isAirway(plan, fixes[last + 2]);
       if (another) {
         // The to-fix's own entry takes the place of its copy.

@@ -13,10 +13,10 @@
 namespace wd {
 
 // The expanded fix list of a resolved route whose legs are computed: direct
-// legs as buildFixList makes them, airway groups by EXPANDAIRWAYS. A
+// legs as buildDirectFixList makes them, airway groups by EXPANDAIRWAYS. A
 // failure sets the status message and throws PlanAbandoned; a damaged
 // airway file is a run-time error.
-FixList BUILDFIXLIST(Plan& plan);
+FixList buildFixList(Plan& plan);
 
 struct AirwayGroup {
   std::string from;                // 3 (navaid) or 5 characters
@@ -28,7 +28,7 @@ struct AirwayGroup {
 // Appends the group's fixes to the list, from the from-fix's copy to the
 // to-fix's, and records each link on the plan's airway entries for the
 // route line.
-void EXPANDAIRWAYS(Plan& plan, const AirwayGroup& group, FixList& list);
+void expandAirways(Plan& plan, const AirwayGroup& group, FixList& list);
 
 // Program entry: the key list is read again at the next expansion.
 void forgetAirwayKeyList();

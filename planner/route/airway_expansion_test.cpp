@@ -8,10 +8,10 @@
 #include "common/numbers.h"
 #include "common/station_path.h"
 #include "planner/log/geometry.h"
-#include "planner/navdb/airway_stream.h"
-#include "planner/navdb/airway_writer.h"
-#include "planner/navdb/navdb_test_fixture.h"
-#include "planner/navdb/xsctn_writer.h"
+#include "navdb/airway_stream.h"
+#include "navdb/airway_writer.h"
+#include "navdb/navdb_test_fixture.h"
+#include "navdb/xsctn_writer.h"
 #include "planner/plan.h"
 #include "planner/route/find_xsctn.h"
 #include "planner/route/route_entry.h"
@@ -86,7 +86,7 @@ int expandRoute(const std::string&) {
     readTypedLines(g_plan);
     resolveEntries(g_plan);
     planLegs(g_plan, kGreatCircle, kSegmentLimit);
-    g_list = BUILDFIXLIST(g_plan);
+    g_list = buildFixList(g_plan);
   } catch (const PlanAbandoned&) {
     g_abandoned = true;
   }

@@ -4,7 +4,7 @@
 #include "common/cp437.h"
 #include "common/keys.h"
 #include "common/numbers.h"
-#include "planner/log/geometry.h"
+#include "navdb/sphere.h"
 #include "planner/messages.h"
 #include "planner/route/autoroute.h"
 #include "planner/route/find_xsctn.h"
@@ -101,7 +101,7 @@ AutomaticPlan routeAutomatically(Plan& plan) {
   run.candidates = buildCandidates(runNavaidList(), e.course);
   run.departure = endIdent(plan, 1, run.departureNavaid);
   run.destination = endIdent(plan, e.last, run.destinationNavaid);
-  char key = AUTOROUTE(run);
+  char key = autoRoute(run);
   return finish(run, key, e.direct);
 }
 
@@ -126,7 +126,7 @@ AutomaticPlan repeatAutomaticRoute() {
   run.candidates = f.candidates;
   color(7, 0);
   printAt(5, 9, cp437("De►~◄St ≈ alt path"));
-  char key = AUTOROUTE(run);
+  char key = autoRoute(run);
   return finish(run, key, {run.departure, run.destination});
 }
 

@@ -191,7 +191,7 @@ RouteEnds chooseRouteEnds(RoutingRun& run, const RouterNet& net, const RouteChoi
   return ends;
 }
 
-char AUTOROUTE(RoutingRun& run) {
+char autoRoute(RoutingRun& run) {
   for (;;) {
     char key = typeMenu();
     if (key == kEsc) return kEsc;

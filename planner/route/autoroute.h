@@ -35,6 +35,6 @@ RouteEnds chooseRouteEnds(RoutingRun& run, const RouterNet& net, const RouteChoi
 // The chosen key: kEsc (backed out), 'D' (direct or RNAV, also after a
 // failure that says so), 'V' or 'J' (run.route holds the route). 'A' hands
 // over to S and does not come back.
-char AUTOROUTE(RoutingRun& run);
+char autoRoute(RoutingRun& run);
 
 }  // namespace wd

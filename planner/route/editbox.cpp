@@ -65,7 +65,7 @@ void place(const Box& b, int r, int c, int dir) {
 void shiftRows(const Box& b, int r, bool insert, std::vector<std::string>& rows, std::string_view emptyRow,
                uint8_t attr) {
   std::vector<std::string> clean;
-  READBOX(b, rows, clean);
+  readBox(b, rows, clean);
   auto at = static_cast<size_t>(r - b.firstRow);
   std::string empty = padRight(emptyRow, static_cast<size_t>(b.width()));
   if (insert) {
@@ -92,7 +92,7 @@ struct HideCursorOnExit {
 
 }  // namespace
 
-std::string EDITBOX(const Box& b, std::vector<std::string>& rows, std::string_view emptyRow) {
+std::string editBox(const Box& b, std::vector<std::string>& rows, std::string_view emptyRow) {
   if (!b.onScreen()) raise(kIllegalFunctionCall, "EDITBOX");
   const int height = b.rows();
   if (height > 1) showHelp(height);

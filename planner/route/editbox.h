@@ -1,6 +1,6 @@
 // The screen-rectangle editor behind every typed form of the planner: the
 // pilot types over the form where it stands on the screen, and the caller
-// reads the rectangle back afterwards (READBOX).
+// reads the rectangle back afterwards (readBox).
 #pragma once
 
 #include <string>
@@ -15,6 +15,6 @@ namespace wd {
 // shifts the rows; emptyRow is what an inserted or freed row shows. Returns the
 // key that ended the editor: Esc ("\x1b"), End (extended key 79), or Enter
 // ("\r", the second in a row, in forms of one or two rows only).
-std::string EDITBOX(const Box& box, std::vector<std::string>& rows, std::string_view emptyRow);
+std::string editBox(const Box& box, std::vector<std::string>& rows, std::string_view emptyRow);
 
 }  // namespace wd

@@ -40,7 +40,7 @@ Edit editRouteForm(int rows, std::vector<std::string> words, std::string keys) {
       [&] {
         drawRouteForm(words, rows);
         std::vector<std::string> shifted;
-        e.key = EDITBOX(routeFormBox(rows), shifted,
+        e.key = editBox(routeFormBox(rows), shifted,
                         emptyRouteWord());
       },
       keys);
@@ -132,7 +132,7 @@ Edit editOneRow(std::string keys) {
         printAt(1, 1, "status");
         printAt(21, 38, "270 25 -10 12000 ");
         std::vector<std::string> shifted;
-        e.key = EDITBOX({21, 21, 38, 54}, shifted, std::string(17, ' '));
+        e.key = editBox({21, 21, 38, 54}, shifted, std::string(17, ' '));
       },
       std::move(keys));
   return e;
@@ -202,7 +202,7 @@ TEST(Editbox, HelpLineColoursAndCursor) {
         });
         armKey(1);
         std::vector<std::string> shifted;
-        EDITBOX({6, 21, 46, 78}, shifted, emptyRouteWord());
+        editBox({6, 21, 46, 78}, shifted, emptyRouteWord());
       },
       "{F1}{End}");
   EXPECT_TRUE(visible);
@@ -215,7 +215,7 @@ TEST(Editbox, InsAndDelHandTheShiftedRowsBack) {
   runWithKeys(
       [&] {
         drawRouteForm(kABC, 4);
-        EDITBOX({6, 9, 46, 78}, shifted, emptyRouteWord());
+        editBox({6, 9, 46, 78}, shifted, emptyRouteWord());
       },
       "{Del}{End}");
   EXPECT_EQ(shifted, (std::vector<std::string>{kABC[1], kABC[2], emptyRouteWord(), emptyRouteWord()}));
@@ -251,8 +251,8 @@ TEST(Editbox, LongRunOfOddKeysKeepsEveryWordWhole) {
         printAt(23, 1, "help line");
         before = rowText(screen(), 23);
         std::vector<std::string> shifted;
-        EDITBOX({6, 21, 46, 78}, shifted, emptyRouteWord());
-        READBOX({6, 21, 46, 78}, raw, clean);
+        editBox({6, 21, 46, 78}, shifted, emptyRouteWord());
+        readBox({6, 21, 46, 78}, raw, clean);
       },
       keys + "{End}");
   ASSERT_EQ(r.end, RunEnd::kReturned) << r.error;

@@ -9,9 +9,9 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/screen.h"
-#include "planner/log/geometry.h"
+#include "navdb/sphere.h"
 #include "planner/messages.h"
-#include "planner/navdb/namedme.h"
+#include "navdb/namedme.h"
 #include "planner/route/run_navaid_list.h"
 #include "planner/run_state.h"
 
@@ -127,7 +127,7 @@ bool usableFix(const FixValues& fix) {
   return fix.valid && isNumberText(fix.radialText) && isNumberText(fix.dmeText);
 }
 
-FixValues FINDXSCTN(const Plan& plan, std::string_view typedName) {
+FixValues findXsctn(const Plan& plan, std::string_view typedName) {
   std::string name = padRight(typedName, 5);
   XsctnMatch match = scanXsctn(name);
   if (match.indexRecord > 0) {
@@ -146,7 +146,7 @@ FixValues FINDXSCTN(const Plan& plan, std::string_view typedName) {
   }
 }
 
-PlacedNavaid PLACEDME(Plan& plan, int i, FixValues& fix) {
+PlacedNavaid placeDme(Plan& plan, int i, FixValues& fix) {
   checkElement(i);
   const NavaidList& list = runNavaidList();
   PlacedNavaid nav;
@@ -156,11 +156,11 @@ PlacedNavaid PLACEDME(Plan& plan, int i, FixValues& fix) {
 
   float lat = nav.data.latitude, lon = nav.data.longitude;
   int trueRadial = fix.radial;
-  APPLYVAR(nav.data.stationText, trueRadial, +1);
-  DESTPOINT(lon, lat, fix.dmeMetres, static_cast<float>(trueRadial));
+  applyVar(nav.data.stationText, trueRadial, +1);
+  destPoint(lon, lat, fix.dmeMetres, static_cast<float>(trueRadial));
   fix.radial = trueRadial;
   fix.position = {lat, lon};
-  fix.positionText = LATLONTEXT(lon, lat);
+  fix.positionText = latLonText(lon, lat);
   plan.latitude[static_cast<size_t>(i)] = lat;
   plan.longitude[static_cast<size_t>(i)] = lon;
   return nav;
@@ -170,13 +170,13 @@ void resolveIntersection(Plan& plan, int i) {
   checkElement(i);
   const auto at = static_cast<size_t>(i);
   const std::string typed = plan.entry[at];
-  FixValues fix = FINDXSCTN(plan, typed);
+  FixValues fix = findXsctn(plan, typed);
   plan.asEntered[at] = typed;
   if (fix.isDme()) {
-    PlacedNavaid nav = PLACEDME(plan, i, fix);
+    PlacedNavaid nav = placeDme(plan, i, fix);
     plan.variation[at] = variationText(nav.data.station);
     plan.entry[at] = "<" + fix.radialText + padRight(fix.navaid, 3) + dmeTail(fix, nav, i);
-    ADDNAMEDME(plan.nameDmeStarted, fix, nav.data);
+    addNameDme(plan.nameDmeStarted, fix, nav.data);
     return;
   }
   plan.latitude[at] = fix.position.latitude;
@@ -193,14 +193,14 @@ void resolveDmeEntry(Plan& plan, int i) {
     notAvailable(typed, true);
     throw PlanAbandoned{true};  // the pilot corrects the line on the form
   }
-  PlacedNavaid nav = PLACEDME(plan, i, fix);
+  PlacedNavaid nav = placeDme(plan, i, fix);
   plan.asEntered[at] = typed;
   plan.variation[at] = variationText(nav.data.station);
   plan.entry[at] = "<-dme-" + fix.radialText + padRight(fix.navaid, 3) + dmeTail(fix, nav, i);
   plan.currentNavaid = {padRight(nav.data.station.state, 2), padRight(nav.data.station.name, 10),
                         static_cast<int16_t>(nav.data.station.elevation), fix.dmeText, fix.dmeMetres};
   plan.dmeEntries = true;
-  ADDNAMEDME(plan.nameDmeStarted, fix, nav.data);
+  addNameDme(plan.nameDmeStarted, fix, nav.data);
 }
 
 }  // namespace wd

@@ -1,13 +1,13 @@
 // Resolving the intersections and DME fixes of a plan: FINDXSCTN with its
-// define prompt, PLACEDME, and the resolved texts the log and the print-outs
+// define prompt, placeDme, and the resolved texts the log and the print-outs
 // cut by position.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "planner/navdb/navaid_list.h"
-#include "planner/navdb/xsctn_lookup.h"
+#include "navdb/navaid_list.h"
+#include "navdb/xsctn_lookup.h"
 #include "planner/plan.h"
 
 namespace wd {
@@ -30,7 +30,7 @@ struct PlanAbandoned {
 // radial, navaid or distance cannot be right gives name + " not available!"
 // and the "STRIKE ANY KEY" prompt, and the pilot is asked to define it. A
 // command-line request asks nothing: the plan is abandoned with the message.
-FixValues FINDXSCTN(const Plan& plan, std::string_view name);
+FixValues findXsctn(const Plan& plan, std::string_view name);
 
 // A DME fix whose radial is 0..360 and whose radial and distance are numbers,
 // with a navaid; a position fix.
@@ -46,7 +46,7 @@ struct PlacedNavaid {
 // navaid; the fix's radial becomes the true radial and its position text the
 // new position. A navaid not in the list abandons the plan with its
 // identifier + " missing".
-PlacedNavaid PLACEDME(Plan& plan, int i, FixValues& fix);
+PlacedNavaid placeDme(Plan& plan, int i, FixValues& fix);
 
 // Element i of the plan as an intersection name (blank-padded to 5):
 //   position fix  "<" name "   #" ii "...xlatlon" position NNNNN

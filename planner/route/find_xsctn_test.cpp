@@ -9,8 +9,8 @@
 #include "common/cp437.h"
 #include "common/numbers.h"
 #include "common/station_path.h"
-#include "planner/log/geometry.h"
-#include "planner/navdb/chicago_test_fixture.h"
+#include "navdb/sphere.h"
+#include "navdb/chicago_test_fixture.h"
 #include "planner/route/run_navaid_list.h"
 #include "planner/run_state.h"
 
@@ -82,7 +82,7 @@ TEST_F(FindXsctnTest, DmeIntersectionPlacedOnTheTrueRadial) {
   Leg leg = greatCircleLeg(kOrdLat, kOrdLon, plan.latitude[3], plan.longitude[3]);
   EXPECT_NEAR(leg.distance, 25 * 1852, 2);
   EXPECT_NEAR(leg.course, 268, 0.05);
-  EXPECT_EQ(e, "<270ORD1365DMEfix" + LATLONTEXT(plan.longitude[3], plan.latitude[3]) + "    3" + "10003" +
+  EXPECT_EQ(e, "<270ORD1365DMEfix" + latLonText(plan.longitude[3], plan.latitude[3]) + "    3" + "10003" +
                    " 650" + "25 ");
   EXPECT_EQ(e.size(), 47u);
   EXPECT_EQ(plan.variation[3], " 2W");
@@ -104,9 +104,9 @@ TEST_F(FindXsctnTest, DmeEntryAndDefinedFixGiveOnePosition) {
       },
       "270ORD025{Enter}");
   ASSERT_EQ(r.end, RunEnd::kReturned) << r.error << r.dump();
-  EXPECT_EQ(plan.entry[1], "<-dme-270ORD1365DMEfix" + LATLONTEXT(lon[0], lat[0]) + "    3" + "10001" + " 650" + "025");
+  EXPECT_EQ(plan.entry[1], "<-dme-270ORD1365DMEfix" + latLonText(lon[0], lat[0]) + "    3" + "10001" + " 650" + "025");
   EXPECT_EQ(plan.entry[1].size(), 52u);
-  EXPECT_EQ(plan.entry[2], "<270ORD1365DMEfix" + LATLONTEXT(lon[0], lat[0]) + "    3" + "10002" + " 650" + "025");
+  EXPECT_EQ(plan.entry[2], "<270ORD1365DMEfix" + latLonText(lon[0], lat[0]) + "    3" + "10002" + " 650" + "025");
   for (int i = 1; i < 3; ++i) {
     EXPECT_EQ(lat[i], lat[0]) << i;
     EXPECT_EQ(lon[i], lon[0]) << i;
@@ -126,7 +126,7 @@ TEST_F(FindXsctnTest, DefinePromptAsksAgainUntilNineCharacters) {
   RunResult waiting = run(
       [&] {
         putText(screen(), 1, 1, std::string(80, 'e'), attribute(0, 7));
-        FINDXSCTN(plan, "ABCD");
+        findXsctn(plan, "ABCD");
       },
       "270ORD{Enter}");
   ASSERT_EQ(waiting.end, RunEnd::kKeysExhausted);
@@ -140,7 +140,7 @@ TEST_F(FindXsctnTest, DefinePromptAsksAgainUntilNineCharacters) {
   EXPECT_EQ(waiting.screen.col, 20);
 
   FixValues fix;
-  RunResult answered = run([&] { fix = FINDXSCTN(plan, "ABCD"); }, "270ORD{Enter}270ord025{Enter}");
+  RunResult answered = run([&] { fix = findXsctn(plan, "ABCD"); }, "270ORD{Enter}270ord025{Enter}");
   ASSERT_EQ(answered.end, RunEnd::kReturned);
   EXPECT_EQ(fix.fixText, "       270ORD025");
   EXPECT_EQ(fix.navaid, "ORD");
@@ -154,7 +154,7 @@ TEST_F(FindXsctnTest, NoAnswerOrAutomaticRoutingAbandons) {
   RunResult empty = run(
       [&] {
         try {
-          FINDXSCTN(plan, "ABCD");
+          findXsctn(plan, "ABCD");
         } catch (const PlanAbandoned&) {
           abandoned = true;
         }
@@ -167,7 +167,7 @@ TEST_F(FindXsctnTest, NoAnswerOrAutomaticRoutingAbandons) {
   RunResult automatic = run([&] {
     plan.automaticRouting = true;
     try {
-      FINDXSCTN(plan, "ABCD");
+      findXsctn(plan, "ABCD");
     } catch (const PlanAbandoned&) {
       abandoned = true;
     }
@@ -217,7 +217,7 @@ TEST_F(FindXsctnTest, Radial360IsAcceptedAnd361IsNotAvailable) {
       [&] {
         g_run.externalRequest = true;
         g_run.fromPaste = true;  // a hand-over: the pilot is at the desk
-        fix = FINDXSCTN(plan, "BADRA");
+        fix = findXsctn(plan, "BADRA");
       },
       "{wait 1}x{wait 1}400ORD025{Enter}{wait 1}y{wait 1}ABCORD025{Enter}{wait 1}27AORD025{Enter}{wait 1}270ORD025{Enter}");
   ASSERT_EQ(defined.end, RunEnd::kReturned) << defined.dump();
@@ -225,7 +225,7 @@ TEST_F(FindXsctnTest, Radial360IsAcceptedAnd361IsNotAvailable) {
   EXPECT_EQ(fix.fixText, "       270ORD025");
   EXPECT_EQ(defined.keysLeft, "");
 
-  RunResult shown = run([&] { FINDXSCTN(plan, "ABCD"); }, "400ORD025{Enter}");
+  RunResult shown = run([&] { findXsctn(plan, "ABCD"); }, "400ORD025{Enter}");
   ASSERT_EQ(shown.end, RunEnd::kKeysExhausted);
   EXPECT_EQ(cells(shown, 1, 1, 20), "ABCD  not available!");
 

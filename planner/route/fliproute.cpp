@@ -9,10 +9,10 @@
 
 namespace wd {
 
-void FLIPROUTE(RouteEditor& editor) {
+void flipRoute(RouteEditor& editor) {
   if (editor.formRows > 0) {
     std::vector<std::string> raw, clean;
-    READBOX(routeFormBox(editor.formRows), raw, clean);
+    readBox(routeFormBox(editor.formRows), raw, clean);
     size_t n = 0;  // up to the last word with anything in it
     for (size_t i = 0; i < clean.size(); ++i)
       if (!clean[i].empty()) n = i + 1;

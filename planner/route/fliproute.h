@@ -10,7 +10,7 @@ namespace wd {
 // Reverses the words of the route form while one is being edited
 // (editor.formRows > 0), puts the cursor on the form's first row, and toggles
 // the flip state, with or without a form.
-void FLIPROUTE(RouteEditor& editor);
+void flipRoute(RouteEditor& editor);
 
 // The F6 label for the current flip state: " Flip " or " FLOP " (reversed).
 std::string flipLabel(const RouteEditor& editor);

@@ -24,7 +24,7 @@ TEST(FlipRoute, FiveWordRouteComesBackReversed) {
   auto r = runWithKeys([&] {
     drawRouteForm(kRoute);
     locate(9, 60);
-    FLIPROUTE(editor);
+    flipRoute(editor);
     labels = flipLabel(editor);
   });
   for (int i = 1; i <= 5; ++i) {
@@ -45,9 +45,9 @@ TEST(FlipRoute, WithoutAFormOnlyTheLabelToggles) {
   auto r = runWithKeys([&] {
     drawRouteForm(kRoute);
     labels.push_back(flipLabel(editor));
-    FLIPROUTE(editor);
+    flipRoute(editor);
     labels.push_back(flipLabel(editor));
-    FLIPROUTE(editor);
+    flipRoute(editor);
     labels.push_back(flipLabel(editor));
   });
   EXPECT_EQ(labels, (std::vector<std::string>{" Flip ", " FLOP ", " Flip "}));
@@ -61,9 +61,9 @@ TEST(FlipRoute, WhileEditingTheCursorGoesBackToTheFirstRow) {
   auto r = runWithKeys(
       [&] {
         drawRouteForm(kRoute);
-        bindKey(6, [&] { FLIPROUTE(editor); });
+        bindKey(6, [&] { flipRoute(editor); });
         armKey(6);
-        result = READROUTE(editor, 16);
+        result = readRoute(editor, 16);
       },
       "{Down}{Down}{Tab}{wait 1}{F6}{Del}{End}");
   // The Del after F6 deletes the first row, where the flip left the cursor.

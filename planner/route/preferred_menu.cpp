@@ -45,13 +45,13 @@ void preferredRoutesMenu(Plan& plan) {
   RouteEditor editor;
   editor.interactive = interactiveMode();
   auto flip = [&editor] {
-    FLIPROUTE(editor);
+    flipRoute(editor);
     setFlipLabel(flipLabel(editor));
   };
   setFlipLabel(flipLabel(editor));
   useKeySet(KeySet::kTypedRoute, flip);
   drawPairScreen({routeWordWithText(g_run.departureText), routeWordWithText(g_run.destinationText)});
-  RouteRead read = READROUTE(editor, kPairRows);
+  RouteRead read = readRoute(editor, kPairRows);
   useKeySet(KeySet::kNone);
   if (read == RouteRead::kEscape) return;
   if (read == RouteRead::kBadWord) return setStatusMessage(editor.badWord + " ???");
@@ -61,7 +61,7 @@ void preferredRoutesMenu(Plan& plan) {
   const std::string& destination = editor.words.back();
   g_run.departureText = trimRight(origin);
   g_run.destinationText = trimRight(destination);
-  std::optional<PoolRoute> route = RECALLPOOL(poolKey(origin, destination));
+  std::optional<PoolRoute> route = recallPool(poolKey(origin, destination));
   if (!route) return setStatusMessage(kNotPreferred);
 
   std::vector<std::string> rows = route->words;
@@ -79,7 +79,7 @@ void keepInPool(const RouteEditor& editor) {
   putText(s, 3, 53, left(origin, kPoolKeyWidth), attribute(27, 1));
   putText(s, 3, 72, left(destination, kCols - 71), attribute(27, 1));
   std::vector<std::string> rows(editor.raw.begin(), editor.raw.begin() + static_cast<long>(editor.words.size()));
-  if (!SAVEPOOL(poolKey(origin, destination), rows)) setStatusMessage("PREFERRED FILE FULL!");
+  if (!savePool(poolKey(origin, destination), rows)) setStatusMessage("PREFERRED FILE FULL!");
 }
 
 }  // namespace wd

@@ -51,7 +51,7 @@ const std::vector<std::string> kViaJot{"ORD\x16\x16", "JOT\x16\x16", "%KMDW"};
 TEST_F(PreferredMenuTest, ProcessedPlanIsSavedAndMenuJBringsItBack) {
   RunResult typed = run("K{wait 1}ORD{Enter}JOT{Enter}%KMDW{End}{wait 1} {wait 1}{Esc}{wait 1}");
   ASSERT_EQ(typed.end, RunEnd::kTimeLimit) << typed.error << typed.dump();
-  std::optional<PoolRoute> saved = RECALLPOOL(kOrdMdw);
+  std::optional<PoolRoute> saved = recallPool(kOrdMdw);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->record, 2);
   EXPECT_EQ(waypoints(*saved), kViaJot);
@@ -69,7 +69,7 @@ TEST_F(PreferredMenuTest, ProcessedPlanIsSavedAndMenuJBringsItBack) {
   RunResult again = run("J{wait 1}ORD{Enter}%KMDW{End}{wait 1}{Down}PLANO{End}{wait 1} {wait 1}{Esc}{wait 1}");
   ASSERT_EQ(again.end, RunEnd::kTimeLimit) << again.error << again.dump();
   EXPECT_EQ(poolRecords(), 2);
-  EXPECT_EQ(waypoints(*RECALLPOOL(kOrdMdw)), (std::vector<std::string>{"ORD\x16\x16", "PLANO", "%KMDW"}));
+  EXPECT_EQ(waypoints(*recallPool(kOrdMdw)), (std::vector<std::string>{"ORD\x16\x16", "PLANO", "%KMDW"}));
 }
 
 // The planner reads typed fixes in any case, so the pair does too: a route
@@ -79,7 +79,7 @@ TEST_F(PreferredMenuTest, PairIsKeptWhateverTheCaseTyped) {
   RunResult lower = run("K{wait 1}ord{Enter}plano{Enter}%kmdw{End}{wait 1} {wait 1}{Esc}{wait 1}");
   ASSERT_EQ(lower.end, RunEnd::kTimeLimit) << lower.error << lower.dump();
   EXPECT_EQ(poolRecords(), 2);
-  std::optional<PoolRoute> saved = RECALLPOOL(kOrdMdw);
+  std::optional<PoolRoute> saved = recallPool(kOrdMdw);
   ASSERT_TRUE(saved);
   EXPECT_EQ(trimRight(saved->words[1].substr(0, 5)), "plano");
 
@@ -121,7 +121,7 @@ TEST_F(PreferredMenuTest, AFullPoolSaysSoAndThePlanStands) {
 }
 
 TEST_F(PreferredMenuTest, PasteOpensMenuJAndTheNextMenuKStartsEmpty) {
-  ASSERT_TRUE(SAVEPOOL(kOrdMdw, {routeWordWithText("ORD"), routeWordWithText("JOT"), routeWordWithText("%KMDW")}));
+  ASSERT_TRUE(savePool(kOrdMdw, {routeWordWithText("ORD"), routeWordWithText("JOT"), routeWordWithText("%KMDW")}));
   st.write("PASTE", padRight("ORD", 14) + padRight("%KMDW", 14));
   RunResult r = run("{wait 1}K{wait 1}");
   ASSERT_EQ(r.end, RunEnd::kKeysExhausted) << r.error << r.dump();
@@ -133,7 +133,7 @@ TEST_F(PreferredMenuTest, PasteOpensMenuJAndTheNextMenuKStartsEmpty) {
 }
 
 TEST_F(PreferredMenuTest, CommandLineRequestIsPrintedOrEndsWithoutWaiting) {
-  ASSERT_TRUE(SAVEPOOL(kOrdMdw, {routeWordWithText("ORD"), routeWordWithText("JOT"), routeWordWithText("%KMDW")}));
+  ASSERT_TRUE(savePool(kOrdMdw, {routeWordWithText("ORD"), routeWordWithText("JOT"), routeWordWithText("%KMDW")}));
   RunResult found = run("", "J X ORD %KMDW");
   ASSERT_EQ(found.end, RunEnd::kExited) << found.error << found.dump();
   EXPECT_EQ(found.exitCode, 0);

@@ -46,7 +46,7 @@ std::string poolKey(const std::string& firstWord, const std::string& lastWord) {
   return padRight(keyWord(firstWord), kPoolKeyWidth) + '\r' + padRight(keyWord(lastWord), kPoolKeyWidth);
 }
 
-std::optional<PoolRoute> RECALLPOOL(const std::string& key) {
+std::optional<PoolRoute> recallPool(const std::string& key) {
   RecordFile index(kPreferredIndex, kPoolIndexLength);
   RecordFile routes(kPreferredRoutes, kPoolRouteLength);
   IndexRecords records = readIndex(index);
@@ -64,7 +64,7 @@ std::optional<PoolRoute> RECALLPOOL(const std::string& key) {
   return std::nullopt;
 }
 
-bool SAVEPOOL(const std::string& key, const std::vector<std::string>& rows) {
+bool savePool(const std::string& key, const std::vector<std::string>& rows) {
   if (rows.empty() || rows.size() > static_cast<size_t>(kMaxRouteWords)) raise(kIllegalFunctionCall, "SAVEPOOL");
   RecordFile index(kPreferredIndex, kPoolIndexLength);
   RecordFile routes(kPreferredRoutes, kPoolRouteLength);

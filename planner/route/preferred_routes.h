@@ -28,13 +28,13 @@ struct PoolRoute {
 // RECALLPOOL: the route stored under the key; nothing when the pair is not
 // in the pool. A route record that is missing or whose count is not 1..16
 // is a damaged pool (error 63).
-std::optional<PoolRoute> RECALLPOOL(const std::string& key);
+std::optional<PoolRoute> recallPool(const std::string& key);
 
 // SAVEPOOL: stores the form rows (1..16 of 33 bytes) under the key. A pair
 // already in the pool is replaced in place, or moved to a free slot that
 // lies before it (its old record becomes free), so that a key is never
 // stored twice. False, with nothing written, when the route would need
 // record 5000 or later.
-bool SAVEPOOL(const std::string& key, const std::vector<std::string>& rows);
+bool savePool(const std::string& key, const std::vector<std::string>& rows);
 
 }  // namespace wd

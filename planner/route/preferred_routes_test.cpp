@@ -55,13 +55,13 @@ TEST_F(PoolTest, KeyIsBothWordsCutOrPaddedToFourteen) {
 
 TEST_F(PoolTest, RecallFindsAConvertedRouteAndNeverTheHeader) {
   convert({{"NO DASH", {word("XXX")}}, {"ORD           -DEN", {word("ORD"), word("IRK"), word("DEN")}}});
-  std::optional<PoolRoute> route = RECALLPOOL(kOrdDen);
+  std::optional<PoolRoute> route = recallPool(kOrdDen);
   ASSERT_TRUE(route);
   EXPECT_EQ(route->record, 3);
   EXPECT_EQ(route->words, (std::vector<std::string>{word("ORD"), word("IRK"), word("DEN")}));
-  EXPECT_FALSE(RECALLPOOL(poolKey("DEN", "ORD")));
+  EXPECT_FALSE(recallPool(poolKey("DEN", "ORD")));
   // The header's origin is "*" and its destination the date.
-  EXPECT_FALSE(RECALLPOOL(poolKey("*", "12-20-2026 <r>")));
+  EXPECT_FALSE(recallPool(poolKey("*", "12-20-2026 <r>")));
 }
 
 TEST_F(PoolTest, FreshPoolSavesBehindTheHeaderAndRecallsIt) {
@@ -69,38 +69,38 @@ TEST_F(PoolTest, FreshPoolSavesBehindTheHeaderAndRecallsIt) {
   ASSERT_EQ(indexRecords(), 1);
   std::string header = st.read("PREFNAVX.V");
   std::vector<std::string> words{word("ORD"), word("BDF"), word("DEN")};
-  ASSERT_TRUE(SAVEPOOL(kOrdDen, words));
+  ASSERT_TRUE(savePool(kOrdDen, words));
   EXPECT_EQ(st.read("PREFNAVX.V").substr(0, 29), header);
   EXPECT_EQ(indexRecord(2), kOrdDen);
   std::string route = st.read("PREFNAVX.RTE").substr(529, 529);
   EXPECT_EQ(route[0], '\x03');
   EXPECT_EQ(route.substr(1, 99), words[0] + words[1] + words[2]);
   EXPECT_EQ(route[100], '\r');
-  EXPECT_EQ(RECALLPOOL(kOrdDen)->words, words);
+  EXPECT_EQ(recallPool(kOrdDen)->words, words);
 }
 
 TEST_F(PoolTest, SavingAStoredPairReplacesItsRecord) {
   convert({{"ORD-DEN", {word("ORD"), word("IRK"), word("DEN")}}, {"MCI-STL", {word("MCI"), word("COU"), word("STL")}}});
   std::vector<std::string> again{word("ORD"), word("BDF"), word("MCI"), word("DEN")};
-  ASSERT_TRUE(SAVEPOOL(kOrdDen, again));
+  ASSERT_TRUE(savePool(kOrdDen, again));
   EXPECT_EQ(indexRecords(), 3);
-  std::optional<PoolRoute> route = RECALLPOOL(kOrdDen);
+  std::optional<PoolRoute> route = recallPool(kOrdDen);
   ASSERT_TRUE(route);
   EXPECT_EQ(route->record, 2);
   EXPECT_EQ(route->words, again);
-  EXPECT_EQ(RECALLPOOL(poolKey("MCI", "STL"))->record, 3);
+  EXPECT_EQ(recallPool(poolKey("MCI", "STL"))->record, 3);
 }
 
 TEST_F(PoolTest, AFreeSlotBeforeTheStoredPairTakesItAndFreesTheOld) {
   convert({{"FREED", {word("XXX")}}, {"ORD-DEN", {word("ORD"), word("IRK"), word("DEN")}}});
   ASSERT_EQ(indexRecord(2)[0], kPoolFreeSlot);
   std::vector<std::string> again{word("ORD"), word("MCI"), word("DEN")};
-  ASSERT_TRUE(SAVEPOOL(kOrdDen, again));
+  ASSERT_TRUE(savePool(kOrdDen, again));
   EXPECT_EQ(indexRecord(2), kOrdDen);
   EXPECT_EQ(indexRecord(3), padRight("\x0E", 29));
-  EXPECT_EQ(RECALLPOOL(kOrdDen)->words, again);
+  EXPECT_EQ(recallPool(kOrdDen)->words, again);
   // A new pair now fills the freed record.
-  ASSERT_TRUE(SAVEPOOL(poolKey("MCI", "STL"), {word("MCI"), word("COU"), word("STL")}));
+  ASSERT_TRUE(savePool(poolKey("MCI", "STL"), {word("MCI"), word("COU"), word("STL")}));
   EXPECT_EQ(indexRecord(3), poolKey("MCI", "STL"));
   EXPECT_EQ(indexRecords(), 3);
 }
@@ -110,9 +110,9 @@ TEST_F(PoolTest, SixteenWordsFillTheRouteField) {
   std::vector<std::string> words;
   for (int i = 0; i < kMaxRouteWords; ++i) words.push_back(word("W" + std::to_string(i)));
   words.back() = word("DEN");
-  ASSERT_TRUE(SAVEPOOL(poolKey("W0", "DEN"), words));
+  ASSERT_TRUE(savePool(poolKey("W0", "DEN"), words));
   EXPECT_EQ(st.read("PREFNAVX.RTE").size(), 2u * 529);
-  EXPECT_EQ(RECALLPOOL(poolKey("W0", "DEN"))->words, words);
+  EXPECT_EQ(recallPool(poolKey("W0", "DEN"))->words, words);
 }
 
 TEST_F(PoolTest, AFullPoolTakesNothing) {
@@ -124,12 +124,12 @@ TEST_F(PoolTest, AFullPoolTakesNothing) {
   }
   st.write("PREFNAVX.V", index);
   st.write("PREFNAVX.RTE", routes);
-  EXPECT_FALSE(SAVEPOOL(kOrdDen, {word("ORD"), word("IRK"), word("DEN")}));
+  EXPECT_FALSE(savePool(kOrdDen, {word("ORD"), word("IRK"), word("DEN")}));
   EXPECT_EQ(st.read("PREFNAVX.V"), index);
   EXPECT_EQ(st.read("PREFNAVX.RTE"), routes);
   // A stored pair is still replaced in its record.
-  EXPECT_TRUE(SAVEPOOL(poolKey("A4999", "B"), {word("ORD"), word("IRK"), word("DEN")}));
-  EXPECT_EQ(RECALLPOOL(poolKey("A4999", "B"))->words.size(), 3u);
+  EXPECT_TRUE(savePool(poolKey("A4999", "B"), {word("ORD"), word("IRK"), word("DEN")}));
+  EXPECT_EQ(recallPool(poolKey("A4999", "B"))->words.size(), 3u);
 }
 
 TEST_F(PoolTest, ADamagedRouteRecordIsAnErrorNotARoute) {
@@ -138,11 +138,11 @@ TEST_F(PoolTest, ADamagedRouteRecordIsAnErrorNotARoute) {
     std::string routes = st.read("PREFNAVX.RTE");
     routes[529] = count;
     st.write("PREFNAVX.RTE", routes);
-    EXPECT_EQ(errorOf([] { RECALLPOOL(kOrdDen); }), kBadRecordNumber);
+    EXPECT_EQ(errorOf([] { recallPool(kOrdDen); }), kBadRecordNumber);
   }
   std::string routes = st.read("PREFNAVX.RTE");
   st.write("PREFNAVX.RTE", routes.substr(0, 529));  // the route record is missing
-  EXPECT_EQ(errorOf([] { RECALLPOOL(kOrdDen); }), kBadRecordNumber);
+  EXPECT_EQ(errorOf([] { recallPool(kOrdDen); }), kBadRecordNumber);
 }
 
 }  // namespace

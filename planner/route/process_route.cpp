@@ -66,7 +66,7 @@ void rejectPresetWord(const RouteEditor& editor) { setStatusMessage(editor.badWo
 // Reads the lines and, when they make a route of two fixes or more, resolves
 // them (kComputed: ready for the legs).
 RouteOutcome readAndResolve(Plan& plan) {
-  EXPANDRNAV(plan);
+  expandRnav(plan);
   LinesRead read = readTypedLines(plan);
   if (read.rejected) {
     setStatusMessage(read.rejectedLine + " ???");
@@ -96,7 +96,7 @@ void processRoutedPlan(Plan& plan, const AutomaticPlan& routed) {
     return;
   }
   if (g_run.statusMessage.empty()) g_run.statusMessage = status;
-  if (outcome == RouteOutcome::kComputed && interactiveMode()) LISTPLAN();
+  if (outcome == RouteOutcome::kComputed && interactiveMode()) listPlan();
 }
 
 // A route made from the files earlier routing left, without the form.
@@ -120,7 +120,7 @@ void routingMenu(Plan& plan, int maxWaypoints) {
   editor.interactive = interactiveMode();
   useKeySet(KeySet::kNone);
   drawTwoFixScreen(g_twoFixRows);
-  RouteRead read = READROUTE(editor, kTwoFixRows);
+  RouteRead read = readRoute(editor, kTwoFixRows);
   if (read == RouteRead::kEscape) return;
   g_twoFixRows = editor.raw;
   if (read == RouteRead::kBadWord) return rejectPresetWord(editor);
@@ -149,7 +149,7 @@ RouteOutcome processTypedRoute(Plan& plan) {
   if (outcome != RouteOutcome::kComputed) return outcome;
   planLegs(plan, g_run.routeMode, kSegmentLimit);
   // The fix list makes the courses magnetic itself when the plan asks for it.
-  writeNavigationLog(plan, BUILDFIXLIST(plan));
+  writeNavigationLog(plan, buildFixList(plan));
   return RouteOutcome::kComputed;
 }
 
@@ -158,7 +158,7 @@ void editTypedRoute(Plan& plan, std::vector<std::string> rows, bool recalled) {
   editor.interactive = interactiveMode();
   setFlipLabel(flipLabel(editor));
   auto flip = [&editor] {
-    FLIPROUTE(editor);
+    flipRoute(editor);
     setFlipLabel(flipLabel(editor));
   };
   for (;;) {
@@ -170,11 +170,11 @@ void editTypedRoute(Plan& plan, std::vector<std::string> rows, bool recalled) {
       printAt(6, 7, cp437("Press► [End] = PROCESS"));
       recalled = false;
     }
-    RouteRead read = READROUTE(editor, kMaxRouteWords);
+    RouteRead read = readRoute(editor, kMaxRouteWords);
     if (read == RouteRead::kEscape) return;
     if (read == RouteRead::kBadWord) return rejectPresetWord(editor);
     rows = editor.raw;
-    SAVEIMAGE(rows);
+    saveImage(rows);
 
     startNewPlan(plan);
     takeWords(plan, editor);
@@ -188,7 +188,7 @@ void editTypedRoute(Plan& plan, std::vector<std::string> rows, bool recalled) {
     if (outcome == RouteOutcome::kComputed) keepInPool(editor);
     if (outcome == RouteOutcome::kRejected || !editor.interactive) return;
     // The pilot sees the plan before the route comes back for changes.
-    if (outcome == RouteOutcome::kComputed) LISTPLAN();
+    if (outcome == RouteOutcome::kComputed) listPlan();
   }
 }
 

@@ -6,7 +6,7 @@
 #include "common/console_harness.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "planner/navdb/navdb_writer.h"
+#include "navdb/navdb_writer.h"
 #include "planner/plan.h"
 #include "planner/program/vivavevo.h"
 #include "planner/route/route_testing.h"

@@ -11,7 +11,7 @@
 
 namespace wd {
 
-RouteRead READROUTE(RouteEditor& editor, int rows) {
+RouteRead readRoute(RouteEditor& editor, int rows) {
   if (rows < 1 || rows > kMaxRouteWords) raise(kIllegalFunctionCall, "READROUTE");
   const Box form = routeFormBox(rows);
   struct FormActive {
@@ -24,11 +24,11 @@ RouteRead READROUTE(RouteEditor& editor, int rows) {
     if (editor.interactive) {
       putText(screen(), 22, 53, cp437(" scratchpad «─↨─» "), attribute(0, 7));
       std::vector<std::string> shifted;
-      if (EDITBOX(form, shifted, emptyRouteWord()) == std::string(1, kEsc))
+      if (editBox(form, shifted, emptyRouteWord()) == std::string(1, kEsc))
         return RouteRead::kEscape;
     }
     std::vector<std::string> clean;
-    READBOX(form, editor.raw, clean);
+    readBox(form, editor.raw, clean);
     RouteWords read = interpretRouteWords(clean);
     editor.words = std::move(read.words);
     editor.remark = std::move(read.remark);

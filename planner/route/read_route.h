@@ -37,6 +37,6 @@ enum class RouteRead {
 
 // Edits the form's rows 6..6 + rows - 1 (interactive mode) until every word
 // has a known form, then reads it into the editor's raw and words.
-RouteRead READROUTE(RouteEditor& editor, int rows);
+RouteRead readRoute(RouteEditor& editor, int rows);
 
 }  // namespace wd

@@ -19,20 +19,20 @@ struct Read {
   RouteEditor editor;
 };
 
-Read readRoute(std::string keys, std::vector<std::string> words = {}, int rows = 16, bool interactive = true) {
+Read runReadRoute(std::string keys, std::vector<std::string> words = {}, int rows = 16, bool interactive = true) {
   Read out;
   out.editor.interactive = interactive;
   out.run = runWithKeys(
       [&] {
         drawRouteForm(words, rows);
-        out.result = READROUTE(out.editor, rows);
+        out.result = readRoute(out.editor, rows);
       },
       std::move(keys));
   return out;
 }
 
 TEST(ReadRoute, TypedRouteBecomesItsWords) {
-  Read r = readRoute("*CHICAGO{Enter}ORD     STAR{Enter}JOTTS{Enter}%KMDW{Enter}{Tab}4152000875400{Enter}"
+  Read r = runReadRoute("*CHICAGO{Enter}ORD     STAR{Enter}JOTTS{Enter}%KMDW{Enter}{Tab}4152000875400{Enter}"
                      "{Tab}{Tab}{Tab}025270ORD{End}");
   ASSERT_EQ(r.result, RouteRead::kProcess) << r.run.dump();
   EXPECT_EQ(r.editor.words,
@@ -49,31 +49,31 @@ TEST(ReadRoute, TypedRouteBecomesItsWords) {
 TEST(ReadRoute, WordOfNoKnownLengthSendsThePilotBackToTheForm) {
   // Text from the longitude field is 17 characters after cleaning: the form
   // comes back, the pilot deletes the row and types a navaid.
-  Read r = readRoute("{Tab}{Tab}0875400{End}{Del}ORD{End}");
+  Read r = runReadRoute("{Tab}{Tab}0875400{End}{Del}ORD{End}");
   ASSERT_EQ(r.result, RouteRead::kProcess);
   EXPECT_EQ(r.editor.words, std::vector<std::string>{"ORD"});
   EXPECT_EQ(r.run.keysLeft, "");
 }
 
 TEST(ReadRoute, EscapeLeavesTheForm) {
-  Read r = readRoute("ORD{Esc}");
+  Read r = runReadRoute("ORD{Esc}");
   EXPECT_EQ(r.result, RouteRead::kEscape);
   EXPECT_EQ(r.editor.formRows, 0);
 }
 
 TEST(ReadRoute, TwoRowFormEndsWithTheSecondEnter) {
-  Read r = readRoute("ORD{Enter}%KMDW{Enter}{Enter}", {}, 2);
+  Read r = runReadRoute("ORD{Enter}%KMDW{Enter}{Enter}", {}, 2);
   ASSERT_EQ(r.result, RouteRead::kProcess);
   EXPECT_EQ(r.editor.words, (std::vector<std::string>{"ORD", "%KMDW"}));
 }
 
 TEST(ReadRoute, PresetFormIsReadWithoutEditing) {
-  Read r = readRoute("", {typedWord("ORD"), typedWord("JOT")}, 16, false);
+  Read r = runReadRoute("", {typedWord("ORD"), typedWord("JOT")}, 16, false);
   ASSERT_EQ(r.result, RouteRead::kProcess) << r.run.dump();
   EXPECT_EQ(r.editor.words, (std::vector<std::string>{"ORD", "JOT"}));
   EXPECT_EQ(r.run.row(22), std::string(80, ' '));
 
-  Read bad = readRoute("", {typedWord("ORD"), typedWord("0875400", 16)}, 16, false);
+  Read bad = runReadRoute("", {typedWord("ORD"), typedWord("0875400", 16)}, 16, false);
   EXPECT_EQ(bad.result, RouteRead::kBadWord);
   EXPECT_EQ(bad.editor.badWord, "0875400" + std::string(11, ' '));
   EXPECT_EQ(bad.editor.words, std::vector<std::string>{"ORD"});

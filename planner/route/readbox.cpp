@@ -18,7 +18,7 @@ std::string cleanText(std::string_view raw) {
   return out;
 }
 
-void READBOX(const Box& box, std::vector<std::string>& raw, std::vector<std::string>& clean) {
+void readBox(const Box& box, std::vector<std::string>& raw, std::vector<std::string>& clean) {
   if (!box.onScreen()) raise(kIllegalFunctionCall, "READBOX");
   size_t rows = static_cast<size_t>(box.rows());
   raw.resize(rows);

@@ -16,6 +16,6 @@ std::string cleanText(std::string_view raw);
 
 // raw[i] := the bytes of screen row box.firstRow + i, the box's columns;
 // clean[i] := cleanText(raw[i]). Both are resized to the box's rows.
-void READBOX(const Box& box, std::vector<std::string>& raw, std::vector<std::string>& clean);
+void readBox(const Box& box, std::vector<std::string>& raw, std::vector<std::string>& clean);
 
 }  // namespace wd

@@ -21,7 +21,7 @@ TEST(Readbox, ReadsEachRowOfTheRectangle) {
   testing::runWithKeys([&] {
     printAt(3, 10, "ab cd");
     printAt(4, 10, cp437("  ░x"));
-    READBOX({3, 5, 10, 14}, raw, clean);
+    readBox({3, 5, 10, 14}, raw, clean);
   });
   EXPECT_EQ(raw, (std::vector<std::string>{"ab cd", cp437("  ░x "), "     "}));
   EXPECT_EQ(clean, (std::vector<std::string>{"ab cd", "x ", ""}));
@@ -29,7 +29,7 @@ TEST(Readbox, ReadsEachRowOfTheRectangle) {
 
 TEST(Readbox, RectangleOffTheScreenIsAnError) {
   std::vector<std::string> raw, clean;
-  auto r = testing::runWithKeys([&] { READBOX({1, 1, 1, 81}, raw, clean); });
+  auto r = testing::runWithKeys([&] { readBox({1, 1, 1, 81}, raw, clean); });
   EXPECT_EQ(r.end, RunEnd::kError);
 }
 

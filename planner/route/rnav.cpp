@@ -7,8 +7,8 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
-#include "planner/log/geometry.h"
-#include "planner/navdb/navdb_paths.h"
+#include "navdb/sphere.h"
+#include "navdb/navdb_paths.h"
 
 namespace wd {
 namespace {
@@ -23,7 +23,7 @@ std::string last3(const std::string& s) { return s.size() <= 3 ? std::string(3 -
 
 }  // namespace
 
-std::vector<RnavWaypoint> PICKRNAV(const CandidateList& c, float distance, int limit) {
+std::vector<RnavWaypoint> pickRnav(const CandidateList& c, float distance, int limit) {
   double nm = distance / kMetresPerNm;
   int whole = static_cast<int>(nm);
   int k = limit + 1;
@@ -66,7 +66,7 @@ std::string rnavDmeText(int distanceNm, int radial, const std::string& vor) {
   return last3(std::to_string(distanceNm)) + last3(std::to_string(radial)) + left(vor + "   ", 3);
 }
 
-std::optional<std::string> RNAVDME(const NavaidList& list, const RnavWaypoint& w, float lat, float lon) {
+std::optional<std::string> rnavDme(const NavaidList& list, const RnavWaypoint& w, float lat, float lon) {
   RecordFile raf(kOmniRaf, kNavaidRecordLength, RecordFile::Access::kReadOnly);
   NavaidRecord vor = decodeNavaidRecord(raf.read(w.record));
   if (!navaidRecordDamage(vor).empty()) raise(kBadRecordNumber, "OMNI.RAF record " + std::to_string(w.record));
@@ -76,19 +76,19 @@ std::optional<std::string> RNAVDME(const NavaidList& list, const RnavWaypoint& w
   StationRecord station = decodeStationRecord(mag.read(list.magRecord(static_cast<int>(w.record - list.offset))));
   if (!stationRecordDamage(station).empty()) raise(kBadRecordNumber, "OMNI.MAG variation of " + w.vor);
   int radial = static_cast<int>(std::floor(leg.course));
-  APPLYVAR(stationText(station), radial, -1);
+  applyVar(stationText(station), radial, -1);
   return rnavDmeText(nearest(leg.distance / kMetresPerNm), radial, w.vor);
 }
 
 std::vector<std::string> rnavCourse(const NavaidList& list, const DirectCourse& d, const CandidateList& candidates,
                                     int limit, bool& picked) {
-  std::vector<RnavWaypoint> ways = PICKRNAV(candidates, d.distance, limit);
+  std::vector<RnavWaypoint> ways = pickRnav(candidates, d.distance, limit);
   picked = !ways.empty();
   std::vector<std::string> out;
   for (const RnavWaypoint& w : ways) {
     float lat = d.lat1, lon = d.lon1;
-    DESTPOINT(lon, lat, w.along, d.course);
-    if (std::optional<std::string> text = RNAVDME(list, w, lat, lon)) out.push_back(*text);
+    destPoint(lon, lat, w.along, d.course);
+    if (std::optional<std::string> text = rnavDme(list, w, lat, lon)) out.push_back(*text);
   }
   return out;
 }

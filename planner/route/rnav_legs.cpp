@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "planner/log/geometry.h"
+#include "navdb/sphere.h"
 #include "planner/route/find_xsctn.h"
 #include "planner/route/rnav.h"
 #include "planner/route/route_entry.h"
@@ -55,7 +55,7 @@ std::vector<std::string> legWaypoints(const Plan& plan, const std::string& from,
 
 }  // namespace
 
-bool EXPANDRNAV(Plan& plan) {
+bool expandRnav(Plan& plan) {
   std::vector<std::string> w;
   for (int j = 1; j <= kMaxRouteWords && !plan.typedLine[static_cast<size_t>(j)].empty(); ++j) {
     const std::string& word = plan.typedLine[static_cast<size_t>(j)];

@@ -14,6 +14,6 @@ inline constexpr int kRnavWaypointsTyped = 9;
 // first, last or before another; "Delete RNAV " + from + "-" + to for a leg
 // under 60 nm; "NOT ENUF FEASIBLE VOR'S" when no waypoint is kept. Each
 // abandons the plan (PlanAbandoned). True when a leg was expanded.
-bool EXPANDRNAV(Plan& plan);
+bool expandRnav(Plan& plan);
 
 }  // namespace wd

@@ -12,7 +12,7 @@
 
 #include "common/console_harness.h"
 #include "common/station_path.h"
-#include "planner/log/geometry.h"
+#include "navdb/sphere.h"
 #include "planner/plan.h"
 #include "planner/program/vivavevo.h"
 #include "tools/navimport/import.h"
@@ -42,7 +42,7 @@ std::vector<RnavWaypoint> pick(const CandidateList& c, float distance) {
   g_distance = distance;
   TestStation st;
   runConsole([](const std::string&) {
-    g_picked = PICKRNAV(g_candidates, g_distance, kRnavWaypointsAutomatic);
+    g_picked = pickRnav(g_candidates, g_distance, kRnavWaypointsAutomatic);
     return 0;
   }, st, {});
   return g_picked;
@@ -156,7 +156,7 @@ TEST(RnavSample, WaypointsServedByTheirVorsAndSpacedApart) {
     const auto& v = vors.at(w.substr(6, 3));
     // Back from the DME fix to the waypoint: the radial is magnetic.
     float wlat = static_cast<float>(v[0] * 3600), wlon = static_cast<float>(-v[1] * 3600);
-    DESTPOINT(wlon, wlat, static_cast<float>(nm * 1852), static_cast<float>(radial + v[2]));
+    destPoint(wlon, wlat, static_cast<float>(nm * 1852), static_cast<float>(radial + v[2]));
     // Rounding to whole miles and degrees: within 3 nm of 30.
     EXPECT_GE(greatCircleLeg(lat, lon, wlat, wlon).distance / 1852, 27) << w;
     lat = wlat, lon = wlon;

@@ -7,7 +7,7 @@
 #include "common/console_harness.h"
 #include "common/errors.h"
 #include "common/numbers.h"
-#include "planner/log/geometry.h"
+#include "navdb/sphere.h"
 #include "planner/route/find_xsctn.h"
 #include "planner/route/run_navaid_list.h"
 #include "planner/route/route_testing.h"
@@ -154,7 +154,7 @@ TEST_F(ResolveTest, EveryKindResolvesToItsText) {
   ASSERT_EQ(r.end, RunEnd::kReturned) << r.error << r.dump();
   ASSERT_FALSE(abandoned) << g_run.statusMessage;
   auto e = [this](size_t n) { return plan.entry[n]; };
-  auto pos = [this](size_t n) { return LATLONTEXT(plan.longitude[n], plan.latitude[n]); };
+  auto pos = [this](size_t n) { return latLonText(plan.longitude[n], plan.latitude[n]); };
   EXPECT_EQ(e(1), "$ORD1365ORD 8441591508754171dT    3");
   EXPECT_EQ(e(2), "<PLANO   # 2...xlatlon415907 87541710002");
   EXPECT_EQ(e(3), "<%KMDW   # 3xxx xxxapt414710 874509         1  620");

@@ -16,7 +16,7 @@ std::string imageLine(std::string row) {
 
 }  // namespace
 
-void SAVEIMAGE(const std::vector<std::string>& rows) {
+void saveImage(const std::vector<std::string>& rows) {
   TextOutput out(kRouteImageFile);
   for (size_t i = 0; i < static_cast<size_t>(kMaxRouteWords); ++i)
     out.printLine(imageLine(i < rows.size() ? rows[i] : emptyRouteWord()));

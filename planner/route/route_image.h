@@ -14,7 +14,7 @@ namespace wd {
 // are the empty word). The bytes that end a text line or a text file (CR,
 // LF, Ctrl-Z) cannot be typed into the form; should one be there, it is
 // written as a blank so that every line reads back whole.
-void SAVEIMAGE(const std::vector<std::string>& rows);
+void saveImage(const std::vector<std::string>& rows);
 
 // The 16 rows of RIMAGE, each line read whole (commas, quotes and leading
 // blanks are part of it) and padded or cut to 33 bytes; lines the file does

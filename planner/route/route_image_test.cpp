@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/errors.h"
-#include "planner/navdb/navdb_test_fixture.h"
+#include "navdb/navdb_test_fixture.h"
 #include "planner/route/route_word.h"
 
 namespace wd {
@@ -19,7 +19,7 @@ TEST_F(RouteImageTest, RowsReadBackExactly) {
   rows[1] = std::string(33, ' ');                            // blanks over the whole word
   rows[2] = word(0, "  \"A,B ");      // leading blanks, a quote, a comma
   rows[3] = word(24, "025270ORD");
-  SAVEIMAGE(rows);
+  saveImage(rows);
   std::string file = station.read("RIMAGE");
   EXPECT_EQ(file.size(), 16u * 35u);
   EXPECT_EQ(file.substr(0, 35), rows[0] + "\r\n");
@@ -29,7 +29,7 @@ TEST_F(RouteImageTest, RowsReadBackExactly) {
 TEST_F(RouteImageTest, WhatCannotBeALineIsWrittenAsABlank) {
   // Rows of any length and the bytes that would split or end the file.
   std::vector<std::string> rows = {"A\rB\nC\x1a" "D", std::string(40, 'X'), ""};
-  SAVEIMAGE(rows);
+  saveImage(rows);
   std::vector<std::string> back = readRouteImage();
   ASSERT_EQ(back.size(), 16u);
   EXPECT_EQ(back[0], "A B C D" + std::string(26, ' '));

@@ -8,7 +8,7 @@
 #include "common/console_harness.h"
 #include "common/numbers.h"
 #include "common/station_path.h"
-#include "planner/navdb/chicago_test_fixture.h"
+#include "navdb/chicago_test_fixture.h"
 #include "planner/planner_testing.h"
 #include "planner/program/vivavevo.h"
 

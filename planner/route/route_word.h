@@ -33,7 +33,7 @@ struct RouteWords {
   int badWord = 0;
 };
 
-// Interprets the cleaned words of a form (see READBOX), up to the first empty
+// Interprets the cleaned words of a form (see readBox), up to the first empty
 // one or the sixteenth.
 RouteWords interpretRouteWords(const std::vector<std::string>& clean);
 

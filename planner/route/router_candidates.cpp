@@ -8,8 +8,8 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/station_path.h"
-#include "planner/log/geometry.h"
-#include "planner/navdb/navdb_paths.h"
+#include "navdb/sphere.h"
+#include "navdb/navdb_paths.h"
 
 namespace wd {
 namespace {

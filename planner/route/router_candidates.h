@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "planner/navdb/navaid_list.h"
+#include "navdb/navaid_list.h"
 
 namespace wd {
 

@@ -7,7 +7,7 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/station_path.h"
-#include "planner/navdb/tlu.h"
+#include "navdb/tlu.h"
 
 namespace wd {
 namespace {
@@ -184,12 +184,12 @@ std::string routerCell(const RouterNet& net, int pr, int pc) {
 }
 
 int rowPosition(const RouterNet& net, const std::string& id) {
-  int r = TLU(0, id, net.rows.ids, 1, net.rows.count);
+  int r = tlu(0, id, net.rows.ids, 1, net.rows.count);
   return r ? r + 1 : 0;
 }
 
 int columnPosition(const RouterNet& net, const std::string& id) {
-  int r = TLU(0, id, net.columns.ids, 1, net.columns.count);
+  int r = tlu(0, id, net.columns.ids, 1, net.columns.count);
   return r ? r + 1 : 0;
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/record_file.h"
-#include "planner/navdb/router_files.h"
+#include "navdb/router_files.h"
 
 namespace wd {
 

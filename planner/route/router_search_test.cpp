@@ -9,7 +9,7 @@
 #include "common/console_harness.h"
 #include "common/numbers.h"
 #include "common/station_path.h"
-#include "planner/navdb/router_writer.h"
+#include "navdb/router_writer.h"
 #include "planner/route/autoroute.h"
 #include "planner/route/route_list_words.h"
 #include "planner/route/router_candidates.h"

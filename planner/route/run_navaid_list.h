@@ -2,7 +2,7 @@
 // on first use, and kept.
 #pragma once
 
-#include "planner/navdb/navaid_list.h"
+#include "navdb/navaid_list.h"
 
 namespace wd {
 

@@ -6,7 +6,7 @@
 
 #include "common/console_harness.h"
 #include "common/station_path.h"
-#include "planner/log/geometry.h"
+#include "navdb/sphere.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
 #include "planner/program/vivavevo.h"

@@ -37,16 +37,16 @@ void marker(int c, bool shown) {
 
 }  // namespace
 
-void DIALDISPLAY(int text, int background, int highlight) {
-  IMENUBLO(text, background, 6, 50, 9, 61, 2000);
+void dialDisplay(int text, int background, int highlight) {
+  iMenuBlo(text, background, 6, 50, 9, 61, 2000);
   color(text, background);
   printAt(7, 54, "TEXT");
   color(highlight, background);
   printAt(8, 52, "HIGHLIGHT");
 }
 
-void POPDISPLAY(int text, int background, int highlight, int help) {
-  IMENUBLO(text, background, 10, 50, 14, 61, 2000);
+void popDisplay(int text, int background, int highlight, int help) {
+  iMenuBlo(text, background, 10, 50, 14, 61, 2000);
   color(text, background);
   printAt(11, 54, "TEXT");
   color(highlight, background);
@@ -55,9 +55,9 @@ void POPDISPLAY(int text, int background, int highlight, int help) {
   printAt(13, 54, "HELP");
 }
 
-void FBCOLOR(Directory& dir) {
+void fbColor(Directory& dir) {
   cursor(false);
-  IMENUBLO(15, 0, 5, 2, 18, 78, 2000);
+  iMenuBlo(15, 0, 5, 2, 18, 78, 2000);
   DirectoryColours& cur = dir.colours;
   std::array<int, 8> cv = {0, cur.dirBackground, cur.dirText, cur.dirHighlight, cur.popBackground,
                            cur.popText, cur.popHighlight, cur.helpColour};
@@ -68,8 +68,8 @@ void FBCOLOR(Directory& dir) {
     color(c, 0);
     printAt(15, 45 + 2 * c, "\xdb\xdb");
   }
-  DIALDISPLAY(cv[2], cv[1], cv[3]);
-  POPDISPLAY(cv[5], cv[4], cv[6], cv[7]);
+  dialDisplay(cv[2], cv[1], cv[3]);
+  popDisplay(cv[5], cv[4], cv[6], cv[7]);
   for (size_t item = 1; item <= kItems.size(); ++item) {
     const Item& it = kItems[item - 1];
     int c = cv[item];
@@ -92,8 +92,8 @@ void FBCOLOR(Directory& dir) {
       c = (c + 1) % 16;
       marker(c, true);
       switch (item) {
-        case 1: DIALDISPLAY(cv[2], c, cv[3]); break;
-        case 4: POPDISPLAY(cv[5], c, cv[6], cv[7]); break;
+        case 1: dialDisplay(cv[2], c, cv[3]); break;
+        case 4: popDisplay(cv[5], c, cv[6], cv[7]); break;
         case 2: color(c, cv[1]); printAt(7, 54, "TEXT"); break;
         case 3: color(c, cv[1]); printAt(8, 52, "HIGHLIGHT"); break;
         case 5: color(c, cv[4]); printAt(11, 54, "TEXT"); break;
@@ -104,8 +104,8 @@ void FBCOLOR(Directory& dir) {
     }
   }
   cursor(false);
-  IMENUBLO(15, 0, 10, 2, 13, 78, 100);
-  if (!IYESNO("Save Changes to Disk? ", 11, 10, 15, 0)) return;
+  iMenuBlo(15, 0, 10, 2, 13, 78, 100);
+  if (!iYesNo("Save Changes to Disk? ", 11, 10, 15, 0)) return;
   DirectoryColours next{cv[1], cv[2], cv[3], cv[4], cv[5], cv[6], cv[7]};
   dir.file.writeColours(next);
   cur = next;

@@ -6,8 +6,8 @@
 
 namespace wd {
 
-void DIALDISPLAY(int text, int background, int highlight);
-void POPDISPLAY(int text, int background, int highlight, int help);
-void FBCOLOR(Directory& dir);
+void dialDisplay(int text, int background, int highlight);
+void popDisplay(int text, int background, int highlight, int help);
+void fbColor(Directory& dir);
 
 }  // namespace wd

@@ -88,7 +88,7 @@ std::string numberForm(const DirectoryEntry& e) {
          padRight(e.lineNumber, 4);
 }
 
-std::string PHONECHECK(std::string_view typed) {
+std::string phoneCheck(std::string_view typed) {
   std::string k = digitsOf(typed, true);
   auto part = [&](long from, long n) { return mid(k, from, n); };
   switch (k.size()) {

@@ -65,7 +65,7 @@ std::string logonMask(const DirectoryEntry& entry);
 std::string numberForm(const DirectoryEntry& entry);
 // PHONECHECK: a typed number in the phone number form, ". ... ...-...." when
 // it has fewer than 7 or more than 11 usable characters.
-std::string PHONECHECK(std::string_view typed);
+std::string phoneCheck(std::string_view typed);
 
 class DirectoryFile {
  public:

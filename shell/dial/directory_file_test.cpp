@@ -27,7 +27,7 @@ TEST(PhoneCheck, TypedNumbersInThePhoneNumberForm) {
       {"917135551234", ". ... ...-...."},
       {"", ". ... ...-...."},
   };
-  for (const auto& c : cases) EXPECT_EQ(PHONECHECK(c.typed), c.form) << c.typed;
+  for (const auto& c : cases) EXPECT_EQ(phoneCheck(c.typed), c.form) << c.typed;
 }
 
 TEST(DirectoryEntry, FieldsAtTheirOffsets) {

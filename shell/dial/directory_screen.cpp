@@ -13,7 +13,7 @@
 #include "shell/dial/vendor_session.h"
 #include "shell/winds/winds_viewer.h"
 #include "shell/state/shell_state.h"
-#include "shell/winds/capture_files.h"
+#include "winds/capture_files.h"
 #include "shell/winds_status.h"
 
 namespace wd {
@@ -43,14 +43,14 @@ void drawScreen(const Directory& dir) {
   color(c.dirText, c.dirBackground);
   cls();
   cursor(false);
-  IBORDER(dir, c.dirText, c.dirBackground, c.dirHighlight);
+  iBorder(dir, c.dirText, c.dirBackground, c.dirHighlight);
   drawDirectoryList(dir);
 }
 
 void refuse(const Directory& dir, bool attended, const std::string& what, const std::string& hint) {
   const DirectoryColours& c = dir.colours;
   shell().dialCompleted = false;
-  IMENUBLO(c.popText, c.popBackground, 10, 2, 15, 78, 100);
+  iMenuBlo(c.popText, c.popBackground, 10, 2, 15, 78, 100);
   cursor(false);
   printAt(11, 9, "Selection number " + std::to_string(shell().lastEntry) + " " + what);
   printAt(12, 9, hint);
@@ -83,7 +83,7 @@ enum class Next { kGoOn, kRedrawList, kRedrawAll, kLeave };
 Next dialEntry(Directory& dir, int entry, bool attended) {
   ShellState& s = shell();
   s.lastEntry = entry;
-  if (!FBDIALNUMBER(dir, attended)) return Next::kRedrawAll;
+  if (!fbDialNumber(dir, attended)) return Next::kRedrawAll;
   if (entry >= 8) {
     s.windsFetched = true;
     s.needsScrub = false;
@@ -101,23 +101,23 @@ Next command(Directory& dir, const std::string& k, bool attended) {
   const bool winds = shell().dialMode != "1";
   std::string u = upper(k);
   if (u == "U") {
-    FBUPDATEENTRY(dir);
+    fbUpdateEntry(dir);
     return Next::kRedrawList;
   }
   if (u == "A") {
-    AREAFORECAST(dir);
+    areaForecast(dir);
     return Next::kRedrawList;
   }
   if (u == "C") {
-    FBCOLOR(dir);
+    fbColor(dir);
     return Next::kRedrawAll;
   }
   if (u == "P" || u == "T") {
-    FBLDCODES(dir, u[0]);
+    fbLdCodes(dir, u[0]);
     return Next::kGoOn;
   }
   if (k == "*") {
-    COMCODES(dir);
+    comCodes(dir);
     return Next::kGoOn;
   }
   if (u == "M" && winds) {
@@ -149,7 +149,7 @@ Next command(Directory& dir, const std::string& k, bool attended) {
 
 }  // namespace
 
-void IBORDER(const Directory& dir, int text, int background, int highlight) {
+void iBorder(const Directory& dir, int text, int background, int highlight) {
   DirectoryColours c = dir.colours;
   c.dirText = text;
   c.dirBackground = background;
@@ -208,7 +208,7 @@ void drawDirectoryList(const Directory& dir) {
   printAt(16, 5, "__");
 }
 
-bool FBDIALNUMBER(Directory& dir, bool attended) {
+bool fbDialNumber(Directory& dir, bool attended) {
   ShellState& s = shell();
   DirectoryEntry e = dir.file.readEntry(s.lastEntry);
   if (!hasNumber(e)) {
@@ -225,7 +225,7 @@ bool FBDIALNUMBER(Directory& dir, bool attended) {
   std::string name = trimRight(e.name);
   int w = static_cast<int>(name.size()) + 15 + 3;
   int leftCol = static_cast<int>(roundHalfEven((80 - w) / 2.0));
-  IMENUBLO(c.popText, c.popBackground, 14, leftCol, 16, leftCol + w, 1000);
+  iMenuBlo(c.popText, c.popBackground, 14, leftCol, 16, leftCol + w, 1000);
   cursor(false);
   color(c.popText, c.popBackground);
   printAt(15, leftCol + 2, name);
@@ -259,7 +259,7 @@ void runDirectory(const std::string& routeText, const std::string& firstKey) {
     if (next == Next::kRedrawAll) drawScreen(dir);
     if (next == Next::kRedrawList) {
       cursor(false);
-      IMENUBOX(dir.colours.dirText, dir.colours.dirBackground, 5, 2, 13, 78);
+      iMenuBox(dir.colours.dirText, dir.colours.dirBackground, 5, 2, 13, 78);
       drawDirectoryList(dir);
     }
   }

@@ -23,12 +23,12 @@ inline constexpr const char* kManualDuatTitle = " MANUAL / DUAT ";
 void runDirectory(const std::string& routeText, const std::string& firstKey = {});
 
 // The frame, title, column header and command keys.
-void IBORDER(const Directory& dir, int text, int background, int highlight);
+void iBorder(const Directory& dir, int text, int background, int highlight);
 void drawDirectoryList(const Directory& dir);
 
 // Checks and calls entry shell().lastEntry. False when the entry has no
 // number or no logon (the refusal box is shown, and waited on only when
 // attended).
-bool FBDIALNUMBER(Directory& dir, bool attended);
+bool fbDialNumber(Directory& dir, bool attended);
 
 }  // namespace wd

@@ -9,12 +9,12 @@
 #include "common/console.h"
 #include "common/screen.h"
 #include "common/station_path.h"
-#include "planner/navdb/navdb_test_fixture.h"
-#include "planner/navdb/navdb_writer.h"
+#include "navdb/navdb_test_fixture.h"
+#include "navdb/navdb_writer.h"
 #include "shell/alarm.h"
 #include "shell/dial/dial_test_station.h"
-#include "shell/winds/reporting_index.h"
-#include "shell/winds/winds_store.h"
+#include "winds/reporting_index.h"
+#include "winds/winds_store.h"
 #include "standins/terminal_program.h"
 
 namespace wd {

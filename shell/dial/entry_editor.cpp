@@ -94,15 +94,15 @@ int storedChoice(int formField, const std::string& stored) {
   return -1;
 }
 
-void FBUPDATEENTRY(Directory& dir) {
+void fbUpdateEntry(Directory& dir) {
   ShellState& s = shell();
   const DirectoryColours& c = dir.colours;
   cursor(false);
-  IMENUBLO(c.popText, c.popBackground, 5, 2, 9, 78, 1000);
-  int n = IWHICHENTRY(true, dir.file, c);
+  iMenuBlo(c.popText, c.popBackground, 5, 2, 9, 78, 1000);
+  int n = iWhichEntry(true, dir.file, c);
   if (n == 11) return;
   s.lastEntry = n;
-  IMENUBLO(c.popText, c.popBackground, 8, 2, 13, 78, 1000);
+  iMenuBlo(c.popText, c.popBackground, 8, 2, 13, 78, 1000);
   DirectoryEntry stored = dir.file.readEntry(n);
   showEntry(dir, stored);
 
@@ -140,7 +140,7 @@ void FBUPDATEENTRY(Directory& dir) {
         printAt(11, at, choices[static_cast<size_t>(choice)]);
       }
     }
-    if (f == 2 && !input.empty()) input = PHONECHECK(input);
+    if (f == 2 && !input.empty()) input = phoneCheck(input);
     if (!input.empty()) {
       form[static_cast<size_t>(f)] = input;
       color(c.popHighlight, c.popBackground);
@@ -153,8 +153,8 @@ void FBUPDATEENTRY(Directory& dir) {
     }
   }
 
-  IMENUBLO(c.popText, c.popBackground, 10, 2, 13, 78, 100);
-  if (!IYESNO("Save Changes to Disk? ", 11, 10, c.popText, c.popBackground)) return;
+  iMenuBlo(c.popText, c.popBackground, 10, 2, 13, 78, 100);
+  if (!iYesNo("Save Changes to Disk? ", 11, 10, c.popText, c.popBackground)) return;
   DirectoryEntry e = dir.file.readEntry(n);
   const std::string& number = form[2];
   e.ldPrefix = mid(number, 1, 1);
@@ -170,7 +170,7 @@ void FBUPDATEENTRY(Directory& dir) {
   dir.file.writeEntry(n, e);
 }
 
-void FBLDCODES(Directory& dir, char letter) {
+void fbLdCodes(Directory& dir, char letter) {
   for (int n = 1; n <= kDirectoryEntries; ++n) {
     DirectoryEntry e = dir.file.readEntry(n);
     e.dialCommand = padRight(left(e.dialCommand, 3), 3) + letter;
@@ -181,7 +181,7 @@ void FBLDCODES(Directory& dir, char letter) {
   printAt(20, 23, letter == 'T' ? "TONE " : "PULSE");
 }
 
-void COMCODES(Directory& dir) {
+void comCodes(Directory& dir) {
   sound(432, 1);
   cursor(true);
   locate(21, 64);
@@ -239,10 +239,10 @@ bool chooseAreas(const std::vector<Area>& areas, const std::string& choiceFile) 
 
 }  // namespace
 
-void AREAFORECAST(Directory& dir) {
+void areaForecast(Directory& dir) {
   const DirectoryColours& c = dir.colours;
-  IMENUBLO(c.popText, c.popBackground, 5, 2, 8, 78, 1000);
-  int n = IWHICHENTRY(true, dir.file, c);
+  iMenuBlo(c.popText, c.popBackground, 5, 2, 8, 78, 1000);
+  int n = iWhichEntry(true, dir.file, c);
   if (n == 11) return;
   shell().lastEntry = n;
   for (bool foreign : {false, true}) {

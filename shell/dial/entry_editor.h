@@ -16,9 +16,9 @@ const std::vector<std::string>& choiceList(int formField);
 // The first choice contained in the stored value; -1 when none is.
 int storedChoice(int formField, const std::string& stored);
 
-void FBUPDATEENTRY(Directory& dir);
-void FBLDCODES(Directory& dir, char letter);
-void COMCODES(Directory& dir);
-void AREAFORECAST(Directory& dir);
+void fbUpdateEntry(Directory& dir);
+void fbLdCodes(Directory& dir, char letter);
+void comCodes(Directory& dir);
+void areaForecast(Directory& dir);
 
 }  // namespace wd

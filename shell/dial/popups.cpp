@@ -39,7 +39,7 @@ std::string dialKey() {
   return k.empty() ? std::string("\x1b") : k;
 }
 
-void IMENUBLO(int fg, int bg, int top, int left, int bottom, int right, int baseHz) {
+void iMenuBlo(int fg, int bg, int top, int left, int bottom, int right, int baseHz) {
   int hw = (right - left) / 2, hh = (bottom - top) / 2;
   int c1 = left + hw, r1 = top + hh;
   int c2 = hw % 2 == 0 ? c1 + 1 : right - hw;
@@ -57,12 +57,12 @@ void IMENUBLO(int fg, int bg, int top, int left, int bottom, int right, int base
   sound(37, 1);
 }
 
-void IMENUBOX(int fg, int bg, int top, int left, int bottom, int right) {
+void iMenuBox(int fg, int bg, int top, int left, int bottom, int right) {
   color(fg, bg);
   for (int r = top; r <= bottom; ++r) printAt(r, left, std::string(std::max(0, right - left + 1), ' '));
 }
 
-bool IYESNO(std::string_view prompt, int row, int col, int fg, int bg) {
+bool iYesNo(std::string_view prompt, int row, int col, int fg, int bg) {
   color(fg, bg);
   cursor(true, 0, 7);
   printAt(row, col, std::string(prompt) + " (Y or N) => ");
@@ -78,7 +78,7 @@ bool IYESNO(std::string_view prompt, int row, int col, int fg, int bg) {
   }
 }
 
-int IWHICHENTRY(bool prompt, const DirectoryFile& file, const DirectoryColours& c) {
+int iWhichEntry(bool prompt, const DirectoryFile& file, const DirectoryColours& c) {
   for (;;) {
     color(c.popText, c.popBackground);
     cursor(true);
@@ -92,7 +92,7 @@ int IWHICHENTRY(bool prompt, const DirectoryFile& file, const DirectoryColours& 
       printAt(7, 34, " " + k + ".- " + trimRight(file.readEntry(n).name));
       return n;
     }
-    IMENUBLO(c.helpColour, c.popBackground, 8, 2, 13, 78, 500);
+    iMenuBlo(c.helpColour, c.popBackground, 8, 2, 13, 78, 500);
     printAt(9, 5, "Only selections 1 - 5, 8 - 9 are updateable..........");
     printAt(11, 5, "Please contact NIMBREL if you would like your Weather Service");
     printAt(12, 5, "on the NIMBREL WEATHER DIALING Bulletin Board. " + left(bulletinBoardNumber(), 26));

@@ -13,10 +13,10 @@ namespace wd {
 // ten minutes, so an unattended desk leaves the directory.
 std::string dialKey();
 
-void IMENUBLO(int fg, int bg, int top, int left, int bottom, int right, int baseHz);
-void IMENUBOX(int fg, int bg, int top, int left, int bottom, int right);
-bool IYESNO(std::string_view prompt, int row, int col, int fg, int bg);
+void iMenuBlo(int fg, int bg, int top, int left, int bottom, int right, int baseHz);
+void iMenuBox(int fg, int bg, int top, int left, int bottom, int right);
+bool iYesNo(std::string_view prompt, int row, int col, int fg, int bg);
 // 1-9, or 11 for Escape. With the prompt flag the question is shown.
-int IWHICHENTRY(bool prompt, const DirectoryFile& file, const DirectoryColours& colours);
+int iWhichEntry(bool prompt, const DirectoryFile& file, const DirectoryColours& colours);
 
 }  // namespace wd

@@ -15,7 +15,7 @@ struct BoxCase {
 BoxCase g_box;
 
 int drawOne(const std::string&) {
-  IMENUBLO(15, 4, g_box.top, g_box.left, g_box.bottom, g_box.right, 1000);
+  iMenuBlo(15, 4, g_box.top, g_box.left, g_box.bottom, g_box.right, 1000);
   return 0;
 }
 

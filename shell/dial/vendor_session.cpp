@@ -11,7 +11,7 @@
 #include "shell/dial/vendor_profiles.h"
 #include "shell/dial/weather_requests.h"
 #include "shell/state/shell_state.h"
-#include "shell/winds/capture_files.h"
+#include "winds/capture_files.h"
 
 namespace wd {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/station_state.h"
-#include "planner/navdb/navaid_list.h"
+#include "navdb/navaid_list.h"
 
 namespace wd {
 

@@ -8,10 +8,10 @@
 #include "common/numbers.h"
 #include "common/screen.h"
 #include "common/station_path.h"
-#include "planner/navdb/navdb_test_fixture.h"
+#include "navdb/navdb_test_fixture.h"
 #include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
-#include "shell/winds/reporting_index.h"
+#include "winds/reporting_index.h"
 
 namespace wd {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/winds/winds_store.h"
+#include "winds/winds_store.h"
 
 namespace wd {
 

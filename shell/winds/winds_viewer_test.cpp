@@ -8,7 +8,7 @@
 #include "common/numbers.h"
 #include "common/screen.h"
 #include "common/station_path.h"
-#include "planner/navdb/navdb_test_fixture.h"
+#include "navdb/navdb_test_fixture.h"
 #include "shell/state/shell_state.h"
 
 namespace wd {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "planner/navdb/navdb_writer.h"
+#include "navdb/navdb_writer.h"
 #include "tools/navimport/import_report.h"
 #include "tools/navimport/region.h"
 #include "tools/navimport/xplane.h"

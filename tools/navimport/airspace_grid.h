@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "planner/navdb/alert_grid.h"
+#include "navdb/alert_grid.h"
 
 namespace wd::navimport {
 

@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "common/numbers.h"
-#include "planner/log/geometry.h"
-#include "planner/navdb/airway_stream.h"
+#include "navdb/sphere.h"
+#include "navdb/airway_stream.h"
 #include "tools/navimport/airway_chains.h"
 #include "tools/navimport/navdata.h"
 

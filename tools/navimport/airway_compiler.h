@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "planner/navdb/airway_writer.h"
-#include "planner/navdb/navdb_writer.h"
+#include "navdb/airway_writer.h"
+#include "navdb/navdb_writer.h"
 #include "tools/navimport/import_report.h"
 #include "tools/navimport/region.h"
 #include "tools/navimport/xplane.h"

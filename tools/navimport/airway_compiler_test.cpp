@@ -11,9 +11,9 @@
 #include "common/console_harness.h"
 #include "common/numbers.h"
 #include "common/station_path.h"
-#include "planner/navdb/airway_keys.h"
-#include "planner/navdb/airway_reader.h"
-#include "planner/navdb/airway_stream.h"
+#include "navdb/airway_keys.h"
+#include "navdb/airway_reader.h"
+#include "navdb/airway_stream.h"
 #include "tools/navimport/airway_test_fixture.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
@@ -74,7 +74,7 @@ class AirwayCompilerTest : public ::testing::Test {
     AirwayTokens t(1000);
     for (int e = findAirwayEntry(keys, name); e != 0; e = findAirwayEntry(keys, name, e + 1)) {
       t.t += t.place[static_cast<size_t>(t.t)].empty() ? 0 : 1;
-      SPLITSTREAM(LOADENTRY("VICTORX.", kAirwayRecordLength, e), t);
+      splitStream(loadEntry("VICTORX.", kAirwayRecordLength, e), t);
       if (!keys.continues(e)) break;
     }
     std::vector<std::string> out;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "planner/navdb/alert_grid.h"
+#include "navdb/alert_grid.h"
 #include "tools/navimport/region.h"
 
 namespace wd::navimport {

@@ -4,13 +4,13 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "planner/navdb/airway_writer.h"
+#include "navdb/airway_writer.h"
 #include "tools/navimport/airports.h"
 #include "tools/navimport/airway_compiler.h"
 #include "tools/navimport/intersections.h"
 #include "tools/navimport/navaids.h"
 #include "tools/navimport/router_compiler.h"
-#include "planner/navdb/xsctn_writer.h"
+#include "navdb/xsctn_writer.h"
 
 namespace wd::navimport {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "planner/navdb/xsctn_record.h"
+#include "navdb/xsctn_record.h"
 
 namespace wd::navimport {
 namespace {

@@ -7,7 +7,7 @@
 #include "tools/navimport/import_report.h"
 #include "tools/navimport/region.h"
 #include "tools/navimport/xplane.h"
-#include "planner/navdb/xsctn_writer.h"
+#include "navdb/xsctn_writer.h"
 
 namespace wd::navimport {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "planner/navdb/router_files.h"
+#include "navdb/router_files.h"
 #include "tools/navimport/airway_chains.h"
 
 namespace wd::navimport {

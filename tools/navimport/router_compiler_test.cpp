@@ -12,8 +12,8 @@
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/station_path.h"
-#include "planner/navdb/router_files.h"
-#include "planner/navdb/tlu.h"
+#include "navdb/router_files.h"
+#include "navdb/tlu.h"
 #include "tools/navimport/airway_test_fixture.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
@@ -78,7 +78,7 @@ TEST_F(RouterCompilerTest, RowsRunSouthToNorthAndColumnsWestToEast) {
   EXPECT_EQ(rows.ids, (std::vector<std::string>{"", "AAA", "BBB", "CCC", "DDD", "FFF", "EEE", "END"}));
   EXPECT_EQ(columns.ids, (std::vector<std::string>{"", "AAA", "BBB", "CCC", "DDD", "EEE", "FFF", "END"}));
   // The router finds a VOR at TLU index + 1.
-  EXPECT_EQ(TLU(0, "DDD", rows.ids, 1, rows.count) + 1, 5);
+  EXPECT_EQ(tlu(0, "DDD", rows.ids, 1, rows.count) + 1, 5);
 }
 
 TEST_F(RouterCompilerTest, DirectionSignsAndTheOffsetFromTheOtherTypesFile) {

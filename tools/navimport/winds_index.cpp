@@ -6,9 +6,9 @@
 
 #include "common/record_file.h"
 #include "common/station_files.h"
-#include "planner/navdb/navaid_list.h"
-#include "planner/navdb/navaid_records.h"
-#include "planner/navdb/navdb_paths.h"
+#include "navdb/navaid_list.h"
+#include "navdb/navaid_records.h"
+#include "navdb/navdb_paths.h"
 #include "tools/navimport/region.h"
 
 namespace wd::navimport {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/winds/reporting_index.h"
-#include "shell/winds/substitutions.h"
+#include "winds/reporting_index.h"
+#include "winds/substitutions.h"
 #include "tools/navimport/winds_sites.h"
 
 namespace wd::navimport {

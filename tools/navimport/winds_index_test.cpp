@@ -12,7 +12,7 @@
 #include "common/console_harness.h"
 #include "common/numbers.h"
 #include "common/station_path.h"
-#include "planner/navdb/navaid_list.h"
+#include "navdb/navaid_list.h"
 #include "shell/state/shell_state.h"
 #include "shell/winds/winds_filing.h"
 #include "shell/winds/winds_viewer.h"

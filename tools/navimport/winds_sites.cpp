@@ -7,7 +7,7 @@
 
 #include "common/numbers.h"
 #include "common/text_file.h"
-#include "shell/winds/bulletin_layout.h"
+#include "winds/bulletin_layout.h"
 
 namespace wd::navimport {
 namespace {

@@ -1,0 +1,204 @@
+#include "navdb/airway_reader.h"
+
+#include <array>
+
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/record_file.h"
+#include "common/station_files.h"
+#include "navdb/airway_stream.h"
+
+namespace wd {
+namespace {
+
+[[noreturn]] void damaged(std::string_view stem, const std::string& what) {
+  raise(kBadRecordNumber, std::string(stem) + " " + what);
+}
+
+char at(const std::string& s, long q) { return s[static_cast<size_t>(q - 1)]; }
+
+std::string numberWithoutBlank(float v) {
+  std::string t = numberText(v);
+  return !t.empty() && t[0] == ' ' ? t.substr(1) : t;
+}
+
+// pointerRecord stores byte 0 as a decimal digit pair.
+long checkedPointer(std::string_view stem, const std::string& record) {
+  if (getByte(record, 0) > 99) damaged(stem, "pointer byte out of range");
+  return pointerValue(record);
+}
+
+// The largest whole number a single holds exactly; legs stay far below it.
+constexpr float kMaxLegValue = 16777216.0f;
+
+// A leg's stored single less 60: distance x 1000 + course, whole and not
+// negative.
+bool soundLegValue(float v) { return v >= 0 && v < kMaxLegValue && v == static_cast<float>(static_cast<long>(v)); }
+
+// A radial is shown as 3 digits; none is 0.
+bool soundRadial(int v) { return v >= 0 && v <= 999; }
+
+// A COMBO piece as the importer writes it: legs, segment values and the
+// fixes they reach, from a leg on to a fix, then fewer blanks than a record.
+// Each item must lie wholly inside the piece: a piece spliced between the
+// wrong records would otherwise borrow bytes of the stream after it.
+void checkComboPiece(const std::string& piece) {
+  auto bad = [](const char* what) { damaged(kComboStem, what); };
+  if (piece.empty()) bad("piece without records");
+  if (piece[0] != '>') bad("piece not starting with a leg");
+  size_t i = 0;
+  char last = 0;
+  while (i < piece.size()) {
+    char c = piece[i];
+    size_t next = 0;
+    switch (c) {
+      case '>': next = i + 8; break;
+      case ']': next = i + 2; break;
+      case '<':
+        if (i + 8 > piece.size()) bad("item past the piece");
+        {
+          int v = getInt16(piece, i + 6) - kStoredBias;
+          if (!soundRadial(v)) bad("radial out of range");
+          next = i + (v > 0 ? 11 : 8);
+        }
+        break;
+      case '$':
+        next = i + 1;
+        while (next < piece.size() && !isAirwayTypeChar(piece[next])) ++next;
+        if (next - i < 2 || next - i > 4) bad("navaid identifier out of range");
+        break;
+      case ' ':
+        if (piece.find_first_not_of(' ', i) != std::string::npos) bad("blank inside the piece");
+        if (piece.size() - i >= static_cast<size_t>(kComboRecordLength)) bad("a whole record of padding");
+        next = piece.size();
+        break;
+      default: bad("item the piece cannot hold");
+    }
+    if (next > piece.size()) bad("item past the piece");
+    if (c != ' ') last = c;
+    i = next;
+  }
+  if (last != '$' && last != '<') bad("piece not ending with a fix");
+}
+
+}  // namespace
+
+std::string loadEntry(std::string_view stem, int recordLength, int entry) {
+  std::string base(stem);
+  if (entry < 1) damaged(stem, "entry " + std::to_string(entry));
+  RecordFile pointers(base + "V", 2, RecordFile::Access::kReadOnly);
+  long first = checkedPointer(stem, pointers.read(entry));
+  long end = checkedPointer(stem, pointers.read(entry + 1));
+  // The writer's pointers rise: every stream has a record.
+  if (end < first) damaged(stem, "pointers out of order");
+  if (end == first) return {};
+  if (first < 1) damaged(stem, "pointer below the first record");
+  if (entry == 1 && first != 1) damaged(stem, "first entry not at the first record");
+  RecordFile data(base + "RAF", recordLength, RecordFile::Access::kReadOnly);
+  if (!data.hasRecord(end - 1)) damaged(stem, "pointer past the file");
+  // The pointer after the last entry is the end of the data.
+  if (pointers.recordCount() == entry + 1 && data.recordCount() != end - 1)
+    damaged(stem, "last pointer not at the end of the data");
+  std::string out;
+  out.reserve(static_cast<size_t>((end - first) * recordLength));
+  for (long r = first; r < end; ++r) out += data.read(r);
+  return out;
+}
+
+Split splitStream(std::string stream, AirwayTokens& k) {
+  Split split;
+  auto& tok = k.place;
+  auto advance = [&] {
+    ++k.t;
+    if (k.t >= k.size) {
+      split.result = SplitResult::kTooLarge;
+      return false;
+    }
+    return true;
+  };
+  auto need = [&](long q, long bytes) {
+    if (q + bytes > static_cast<long>(stream.size())) damaged("airway stream", "item cut short");
+  };
+restart:
+  long q = 0, s = 1;
+  for (;;) {
+    ++q;
+    if (q > static_cast<long>(stream.size())) damaged("airway stream", "without its end");
+    char c = at(stream, q);
+    if (!isAirwayTypeChar(c)) continue;
+  typed:
+    const std::string& current = tok[static_cast<size_t>(k.t)];
+    if (!current.empty() && current != " " && !advance()) return split;
+    tok[static_cast<size_t>(k.t)] = stream.substr(static_cast<size_t>(s - 1), static_cast<size_t>(q - s));
+    {
+      // navaidItem holds 1 to 3 characters; more means a lost type character.
+      const std::string& made = tok[static_cast<size_t>(k.t)];
+      if (!made.empty() && made[0] == '$' && (made.size() < 2 || made.size() > 4))
+        damaged("airway stream", "navaid identifier out of range");
+    }
+    switch (c) {
+      case kComboMark: {
+        need(q, 2);
+        int entry = getInt16(stream, static_cast<size_t>(q)) - kStoredBias;
+        std::string rest = stream.substr(static_cast<size_t>(q + 2));
+        // LOADENTRY refuses a reference outside COMBO.V.
+        ++split.combos;
+        std::string piece = loadEntry(kComboStem, kComboRecordLength, entry);
+        checkComboPiece(piece);
+        stream = piece + rest;
+        goto restart;
+      }
+      case ']': case '>': case '<': {
+        if (!tok[static_cast<size_t>(k.t)].empty() && !advance()) return split;
+        std::string token(1, c);
+        long next = q + 1;
+        if (c == ']') {
+          need(q, 1);
+          token += numberWithoutBlank(static_cast<float>(getByte(stream, static_cast<size_t>(q))));
+          next = q + 2;
+        } else if (c == '>') {
+          need(q, 7);
+          std::array<uint8_t, 4> mbf;
+          for (size_t i = 0; i < 4; ++i) mbf[i] = static_cast<uint8_t>(stream[static_cast<size_t>(q) + i]);
+          float v = mbfToFloat(mbf) - kStoredBias;
+          if (!soundLegValue(v)) damaged("airway stream", "leg value out of range");
+          token += numberWithoutBlank(v) + stream.substr(static_cast<size_t>(q + 4), 3);
+          next = q + 8;
+        } else {
+          need(q, 7);
+          token += stream.substr(static_cast<size_t>(q), 5);
+          int v = getInt16(stream, static_cast<size_t>(q + 5)) - kStoredBias;
+          if (!soundRadial(v)) damaged("airway stream", "radial out of range");
+          next = q + 8;
+          if (v > 0) {
+            need(q, 10);
+            std::string digits = std::to_string(v);
+            token += (digits.size() < 3 ? std::string(3 - digits.size(), '0') : "") + digits +
+                     stream.substr(static_cast<size_t>(q + 7), 3);
+            next = q + 11;
+          }
+        }
+        tok[static_cast<size_t>(k.t)] = token;
+        q = next;
+        s = q;
+        if (q > static_cast<long>(stream.size())) damaged("airway stream", "without its end");
+        c = at(stream, q);
+        if (isAirwayTypeChar(c)) goto typed;
+        continue;
+      }
+      case kStreamEnd: {
+        // The end mark lies in the entry's last record; only padding follows.
+        size_t after = static_cast<size_t>(q);
+        if (stream.find_first_not_of(' ', after) != std::string::npos ||
+            stream.size() - after >= static_cast<size_t>(kAirwayRecordLength))
+          damaged("airway stream", "data after its end");
+        const std::string& last = tok[static_cast<size_t>(k.t)];
+        if (last.empty() || last == " ") --k.t;
+        return split;
+      }
+      default: s = q;
+    }
+  }
+}
+
+}  // namespace wd

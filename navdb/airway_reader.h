@@ -1,0 +1,40 @@
+// Reading airway entries: LOADENTRY joins an entry's data records into its
+// stream, SPLITSTREAM cuts a stream into the tokens of the expansion and
+// inserts the COMBO pieces it references. A damaged file is error 63, never
+// a shorter route: a pointer past the file, out of order or not of the
+// writer's form, a stream without its end or with data after it, an item
+// value the writer never stores, a COMBO reference outside COMBO.V, or a
+// COMBO piece that is not legs from a leg on to a fix within its records.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wd {
+
+// Records N(e) .. N(e + 1) - 1 of stem + "RAF" joined, N read from stem +
+// "V". Empty when the entry has no records.
+std::string loadEntry(std::string_view stem, int recordLength, int entry);
+
+// The tokens of one airway group: places 1 .. size - 1 (place 0 unused), the
+// current place, and the COMBO entries that a split inserted.
+struct AirwayTokens {
+  explicit AirwayTokens(int places) : place(static_cast<size_t>(places) + 1), size(places) {}
+  std::vector<std::string> place;
+  int size;
+  int t = 1;
+};
+
+enum class SplitResult { kDone, kTooLarge };
+
+struct Split {
+  SplitResult result = SplitResult::kDone;
+  int combos = 0;  // COMBO pieces inserted, each a tick for the caller
+};
+
+// Appends the tokens of a stream from place t on; t is left on the last
+// token made.
+Split splitStream(std::string stream, AirwayTokens& tokens);
+
+}  // namespace wd

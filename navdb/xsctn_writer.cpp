@@ -1,0 +1,117 @@
+#include "navdb/xsctn_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include "common/numbers.h"
+#include "common/station_path.h"
+#include "navdb/run_indexes.h"
+#include "navdb/xsctn_record.h"
+
+namespace wd {
+namespace {
+
+std::string key(std::string_view name) { return padRight(name, 5); }
+
+// key(a) < key(b) without making either: the sort compares often.
+bool keyLess(std::string_view a, std::string_view b) {
+  if (a.size() > 5 || b.size() > 5) return key(a) < key(b);
+  for (size_t i = 0; i < 5; ++i) {
+    auto ca = static_cast<unsigned char>(i < a.size() ? a[i] : ' ');
+    auto cb = static_cast<unsigned char>(i < b.size() ? b[i] : ' ');
+    if (ca != cb) return ca < cb;
+  }
+  return false;
+}
+
+// The look-up's starting fractions, in double precision: the filler count
+// below divides by 1 - f.
+double startFraction(std::string_view name) {
+  std::string k = key(name);
+  return k > "R    " ? 0.6 : k > "M    " ? 0.4 : k > "F    " ? 0.3 : 0.0;
+}
+
+// The last record a scan with fraction f can start from in an index of r
+// records, whether the reader rounds f x r or truncates it, in single or
+// double precision.
+long latestStart(double f, long r) {
+  return static_cast<long>(std::ceil(static_cast<double>(static_cast<float>(f)) * static_cast<double>(r)));
+}
+
+std::string fillerName(long i) {
+  const long span = 0xfe - 0x21 + 1;
+  i = std::min(i, span * span - 1);  // past that the fillers repeat, which the scan does not mind
+  std::string n = "F \x7f";
+  n += static_cast<char>(0x21 + i / span);
+  n += static_cast<char>(0x21 + i % span);
+  return n;
+}
+
+}  // namespace
+
+XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
+  std::sort(entries.begin(), entries.end(),
+            [](const XsctnEntry& a, const XsctnEntry& b) { return keyLess(a.name, b.name); });
+  const long n = static_cast<long>(entries.size());
+
+  // For each fraction, how many names come before its first name.
+  struct Group {
+    double f;
+    long before;
+  };
+  std::vector<Group> groups;
+  for (long i = 0; i < n; ++i) {
+    double f = startFraction(entries[static_cast<size_t>(i)].name);
+    if (f > 0 && (groups.empty() || groups.back().f != f)) groups.push_back({f, i});
+  }
+
+  // Fillers sit before every group with f > 0; each adds one to the group's
+  // first record and at most 0.6 to its start, so enough of them always do.
+  long fillers = 0;
+  for (bool ok = false; !ok;) {
+    ok = true;
+    for (const Group& g : groups) {
+      long first = 3 + g.before + fillers;
+      long need = latestStart(g.f, 2 + n + fillers) + 1;
+      if (first < need) {
+        fillers += static_cast<long>(std::ceil(static_cast<double>(need - first) / (1 - g.f)));
+        ok = false;
+      }
+    }
+  }
+
+  XsctnLayout out;
+  out.fillers = fillers;
+  const std::string fillerData = encodeXsctnRecord("       00       ");
+  long firstLate = groups.empty() ? n : groups.front().before;
+  for (long i = 0; i < n; ++i) {
+    if (i == firstLate)
+      for (long j = 0; j < fillers; ++j) {
+        out.index.push_back(key(fillerName(j)));
+        out.data.push_back(fillerData);
+      }
+    const XsctnEntry& e = entries[static_cast<size_t>(i)];
+    std::string r = encodeXsctnRecord(e.fixText);
+    if (r.empty()) throw std::invalid_argument("fix text of " + e.name + " has no record");
+    out.index.push_back(key(e.name));
+    out.data.push_back(std::move(r));
+  }
+  return out;
+}
+
+void writeXsctnFiles(const XsctnLayout& layout, std::string_view headerText) {
+  std::filesystem::create_directories(realPath(kXsctnDir));
+  std::string index = padRight(headerText, 5) + padRight(std::to_string(kXsctnBase), 5);
+  index.reserve(index.size() + layout.index.size() * kXsctnIndexLength);
+  for (const std::string& name : layout.index) index += padRight(name, kXsctnIndexLength);
+  std::string data;
+  data.reserve(layout.data.size() * kXsctnDataLength);
+  for (const std::string& r : layout.data) data += r;
+  forgetRunIndexes();
+  writeWholeFile(kXsctnData, data);
+  writeWholeFile(kXsctnIndex, index);
+}
+
+}  // namespace wd

@@ -25,6 +25,31 @@ namespace {
 constexpr int kPromptRow = 21;
 const Box kWindLineBox{21, 21, 38, 54};
 
+// A field as typed, without its blanks: blanks around it are the editor's
+// padding, blanks inside it are not a number.
+std::string_view trimmed(std::string_view f) {
+  size_t from = f.find_first_not_of(' ');
+  if (from == std::string_view::npos) return {};
+  return f.substr(from, f.find_last_not_of(' ') - from + 1);
+}
+
+bool allDigits(std::string_view f) {
+  return !f.empty() && f.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Three characters hold at most 999; a direction above 360 is refused by
+// the line's own check, with its own message.
+bool number(std::string_view field) {
+  std::string_view f = trimmed(field);
+  return f.empty() || allDigits(f);
+}
+
+bool temperature(std::string_view field) {
+  std::string_view f = trimmed(field);
+  if (!f.empty() && (f[0] == '+' || f[0] == '-')) f.remove_prefix(1);
+  return trimmed(field).empty() || (allDigits(f) && f.size() <= 2);
+}
+
 std::string askNavaid() {
   showAt(kPromptRow, 55, "NAVAID:  ", 15, 0);
   showAt(kPromptRow, 64, "___", 15, 0);
@@ -76,6 +101,11 @@ bool reviseNavaid(const NavaidFind& find, const NavaidData& d) {
   if (key == std::string(1, kEsc)) return false;
   std::vector<std::string> raw, clean;
   readBox(kWindLineBox, raw, clean);
+  // Letters or a sign where a number belongs would be stored as winds.
+  if (std::string fault = windFieldsFault(raw[0]); !fault.empty()) {
+    showMessageAndWait(fault);
+    return true;
+  }
   WindLineCheck c = checkWindLine(raw[0], winds);
   // Record 1 is the table's header: no navaid's winds go there.
   if (c.stored && record > 1) {
@@ -87,6 +117,15 @@ bool reviseNavaid(const NavaidFind& find, const NavaidData& d) {
 }
 
 }  // namespace
+
+std::string windFieldsFault(std::string_view line) {
+  std::string l = padRight(line, 17);
+  std::string_view v(l);
+  if (!number(v.substr(0, 3))) return "WIND DIR 0-360";
+  if (!number(v.substr(4, 3))) return "WIND KTS 0-999";
+  if (!temperature(v.substr(8, 3))) return "TEMP +/-99";
+  return {};
+}
 
 void navaidWindsMenu() {
   if (unattendedRequest()) return;

@@ -73,6 +73,41 @@ TEST_F(NavaidWindsTest, RefusedLines) {
   EXPECT_EQ(slotOf(2, 3), "270 20+03");
 }
 
+TEST_F(NavaidWindsTest, FieldsThatAreNotWindsAreRefused) {
+  // Typed over the 6000 ft line "270|020|+03| 6000" from its first column;
+  // the editor steps over the separators.
+  struct {
+    const char* typed;
+    const char* message;  // "" = stored
+    const char* slot;     // slot 3 of BBB afterwards
+  } cases[] = {
+      {"XYZ", "WIND DIR 0-360", "270 20+03"},
+      {"27O", "WIND DIR 0-360", "270 20+03"},
+      {"-10", "WIND DIR 0-360", "270 20+03"},
+      {"2702O", "WIND KTS 0-999", "270 20+03"},
+      {"270-20", "WIND KTS 0-999", "270 20+03"},
+      {"2701 5", "WIND KTS 0-999", "270 20+03"},
+      {"270020+X3", "TEMP +/-99", "270 20+03"},
+      {"2700203+ ", "TEMP +/-99", "270 20+03"},
+      {"270020ABC", "TEMP +/-99", "270 20+03"},
+      {"270020503", "TEMP +/-99", "270 20+03"},
+      {"361", "WIND DIR>360", "270 20+03"},
+      {"360999-45", "", "360999-45"},
+      {"000000+00", "", "000000+00"},
+      {"010005  5", "", "010005  5"},
+  };
+  for (const auto& c : cases) {
+    st.write("WINDSALO", padRight("20 09 V", 108) +
+                             testing::windsRecordBytes({"", "", testing::slot("270", "20", "+03")}));
+    RunResult r = run(std::string("F{wait 1}BBB{Enter}{wait 1}") + c.typed + "{End}{wait 1}");
+    if (*c.message)
+      EXPECT_NE(r.row(1).find(c.message), std::string::npos) << c.typed << "\n" << r.dump();
+    else
+      EXPECT_EQ(r.row(1).find("WIND"), std::string::npos) << c.typed << "\n" << r.dump();
+    EXPECT_EQ(slotOf(2, 3), c.slot) << c.typed;
+  }
+}
+
 TEST_F(NavaidWindsTest, ACommandLineRequestDoesNotWait) {
   ConsoleRun r;
   r.tail = "F X AAA BBB";

@@ -4,6 +4,8 @@
 #include "common/numbers.h"
 #include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
+#include "shell/winds/winds_filing.h"
+#include "winds/bulletin_valid.h"
 #include "winds/capture_files.h"
 #include "winds/winds_store.h"
 
@@ -47,6 +49,7 @@ void loadWindsStatus() {
     return;
   }
   s.windsStatusText = text + " on " + header.direction + "@ " + header.speed + "lcl";
+  if (currentWindsNote().rfind(kExpiredWord, 0) == 0) s.windsStatusText += std::string(" ") + kExpiredWord;
   setDueFrom(val(header.direction), val(header.speed));
 }
 

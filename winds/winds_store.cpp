@@ -94,10 +94,11 @@ void WindsStore::writeRecord(long n, const WindsRecord& record) {
   file_.write(n, bytes);
 }
 
-void WindsStore::writeHeader(std::string_view day, std::string_view hour, char source) {
+void WindsStore::writeHeader(std::string_view day, std::string_view hour, char source, std::string_view note) {
   held_ = std::max(held_, 1L);
   std::string bytes;
   appendSlot(bytes, {std::string(day), std::string(hour), std::string(1, source)}, true);
+  bytes.append(note.substr(0, static_cast<size_t>(file_.recordLength()) - bytes.size()));
   file_.write(1, bytes);
 }
 

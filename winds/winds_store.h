@@ -44,8 +44,9 @@ class WindsStore {
   // Each field right-aligned and blank-padded to 3; missing slots blank.
   void writeRecord(long n, const WindsRecord& record);
   // Record 1's slot 1: day, hour and the source letter, left-aligned; the
-  // rest of the header record is blanks.
-  void writeHeader(std::string_view day, std::string_view hour, char source);
+  // rest of the header record is blanks, or from byte 9 a note of the
+  // bulletin filed (its valid time).
+  void writeHeader(std::string_view day, std::string_view hour, char source, std::string_view note = {});
   void copyRecord(long from, long to);
   // The scrub: blocks of ten blank records over blocks 2 to b, where b is
   // navaidCount / 10 + 10 rounded (halves to even), then block 1 with the

@@ -1,6 +1,7 @@
 #include "shell/winds/winds_filing.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
 #include "winds/bulletin_layout.h"
+#include "winds/bulletin_valid.h"
 #include "winds/capture_files.h"
 #include "winds/reporting_index.h"
 #include "winds/store_station.h"
@@ -33,6 +35,8 @@ struct Filing {
   std::vector<bool> received;  // by navaid position
   BulletinLayout layout = BulletinLayout::kNone;
   int stored = 0;  // station lines written
+  std::optional<BulletinValid> valid;  // the capture's first valid time
+  bool expired = false;                // a valid time's use period has ended
 };
 
 // Capture text goes on the screen as glyphs, cut at column 80: a control
@@ -85,6 +89,15 @@ std::string nextText(TextInput& in) {
 
 enum class Step { kNext, kEnd };
 
+// A bulletin flown after its use period misleads: its valid time is kept
+// with the filing, and one that has ended says so.
+void noteValidTime(Filing& f, const std::string& line) {
+  std::optional<BulletinValid> v = parseValidLine(line);
+  if (!v) return;
+  if (!f.valid) f.valid = v;
+  f.expired = f.expired || useEnded(*v, utcOf(dateText(), timeText(), shell().zuluOffset));
+}
+
 Step fileLine(TextInput& in, std::string line, Filing& f) {
   const ShellState& s = shell();
   std::string idText = left(line, 4);
@@ -96,6 +109,7 @@ Step fileLine(TextInput& in, std::string line, Filing& f) {
   }
   if (idText.empty() || idText == "DATA") return Step::kNext;
   if (idText == "VALI" || idText == "FCST") {
+    noteValidTime(f, line);
     show(17, 1, (idText == "VALI" ? "WINDS " : "CANADIAN WINDS ") + left(line, 64));
     show(17, 71, s.zuluTime);
     return Step::kNext;
@@ -217,14 +231,19 @@ void fileCapture() {
   std::string day, hour;
   setRefreshDue(day, hour);
   const char* word = !s.windsFromEntry ? "VENDOR" : s.lastEntry >= 8 ? "DUAT" : "MANUAL";
-  f.store.writeHeader(day, hour, word[0]);
+  f.store.writeHeader(day, hour, word[0], f.valid ? windsNote(*f.valid, f.expired) : std::string());
   f.store.close();
   s.windsStatusText = std::string(word) + " winds rcvd " + day + " @ " + hour + " lcl";
+  if (f.expired) s.windsStatusText += std::string(" ") + kExpiredWord;
   s.statusMessage.clear();
   propagate(f);
 }
 
 }  // namespace
+
+std::string currentWindsNote() {
+  return noteAt(readWindsNote(), utcOf(dateText(), timeText(), shell().zuluOffset));
+}
 
 void fileWinds() {
   color(4, 0);

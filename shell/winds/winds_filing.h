@@ -3,6 +3,8 @@
 // header record written, and the winds copied on to the dependent navaids.
 #pragma once
 
+#include <string>
+
 namespace wd {
 
 inline constexpr const char* kWindsNotReceived = "Winds not rcvd!";
@@ -11,5 +13,9 @@ inline constexpr const char* kWindsNotReceived = "Winds not rcvd!";
 // windsFromEntry, lastEntry, needsScrub of the shell state). Draws on the
 // banner screen, waits for no key, and leaves the status texts set.
 void fileWinds();
+
+// The valid time of the bulletin filed, with EXPIRED before it once its use
+// period has ended; "" when the table holds none.
+std::string currentWindsNote();
 
 }  // namespace wd

@@ -98,7 +98,7 @@ class WindsFiling : public ::testing::Test {
     s.alarmTime = "06:30";
     s.alarmVendor = "3";
     ConsoleRun run;
-    run.start = {2026, 12, 20, 10 * 3600.0 + 15 * 60};
+    run.start = start;
     return runConsole(entry, station, run);
   }
 
@@ -119,6 +119,7 @@ class WindsFiling : public ::testing::Test {
   }
 
   TestStation station;
+  LocalTime start{2026, 12, 20, 10 * 3600.0 + 15 * 60};
 };
 
 TEST_F(WindsFiling, VendorCaptureFromAScrub) {
@@ -167,6 +168,35 @@ TEST_F(WindsFiling, VendorCaptureFromAScrub) {
                      "\r\nDisconnect: 12-20-2026 / 10:15:00 lcl / 15:15:00z <<<GWDI WINDS      >>>\r\n";
   EXPECT_EQ(capture.substr(kVendorCapture.size(), tail.size()), tail);
   EXPECT_EQ(capture.substr(capture.size() - 81), std::string(79, '=') + "\r\n");
+}
+
+TEST_F(WindsFiling, TheValidTimeIsKeptAndAnEndedUsePeriodSaysExpired) {
+  // The bulletin is for use 1400-2100Z on the 20th; the station is 5 hours
+  // behind UTC.
+  struct {
+    LocalTime at;
+    const char* note;
+    const char* status;
+  } cases[] = {
+      {{2026, 12, 20, 10 * 3600.0 + 15 * 60}, "VALID 201800Z FOR USE 1400-2100Z", "VENDOR winds rcvd 20 @ 10 lcl"},
+      {{2026, 12, 20, 15 * 3600.0 + 59 * 60}, "VALID 201800Z FOR USE 1400-2100Z", "VENDOR winds rcvd 20 @ 15 lcl"},
+      {{2026, 12, 20, 16 * 3600.0}, "EXPIRED VALID 201800Z FOR USE 1400-2100Z",
+       "VENDOR winds rcvd 20 @ 16 lcl EXPIRED"},
+      {{2026, 12, 23, 9 * 3600.0}, "EXPIRED VALID 201800Z FOR USE 1400-2100Z",
+       "VENDOR winds rcvd 23 @ 09 lcl EXPIRED"},
+  };
+  for (const auto& c : cases) {
+    start = c.at;
+    RunResult r = file(kVendorCapture, 'V', true, fileAndTick);
+    ASSERT_EQ(r.end, RunEnd::kReturned) << r.error;
+    EXPECT_EQ(trimRight(record(1).substr(9)), c.note);
+    EXPECT_EQ(shell().windsStatusText, c.status);
+    EXPECT_NE(r.row(1).find(c.status), std::string::npos) << r.dump();
+  }
+  // A capture without a valid line keeps none.
+  start = {2026, 12, 20, 10 * 3600.0 + 15 * 60};
+  file(crlf({kStandardHeader, kAbqLine}), 'V', true);
+  EXPECT_EQ(record(1), padRight("20 10 V", 108));
 }
 
 TEST_F(WindsFiling, DependentKeepsItsWindAfterAVendorFilingAndLosesItAfterDuat) {

@@ -7,6 +7,8 @@
 #include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
 #include "shell/winds/text_window.h"
+#include "shell/winds/winds_filing.h"
+#include "winds/bulletin_valid.h"
 
 namespace wd {
 namespace {
@@ -38,6 +40,12 @@ void openWindow() {
   printScrolling(kFrame, "\xc8" + std::string(75, '\xcd') + "\xbc", frame, true);
   clearWindow(kInside, attribute(10, 0));
   clearWindow(kTable, attribute(10, 0));
+  // The pilot judges the winds by their valid time.
+  std::string note = currentWindsNote();
+  if (!note.empty()) {
+    bool expired = note.rfind(kExpiredWord, 0) == 0;
+    putText(screen(), kFrame.top, kFrame.left + 2, " " + note + " ", expired ? attribute(28, 0) : attribute(14, 0));
+  }
 }
 
 void promptRow(const std::string& text, int fg, int bg) {

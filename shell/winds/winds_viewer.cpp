@@ -1,5 +1,7 @@
 #include "shell/winds/winds_viewer.h"
 
+#include <algorithm>
+
 #include "common/console.h"
 #include "common/keys.h"
 #include "common/numbers.h"
@@ -60,7 +62,32 @@ struct View {
   bool forward = true;
   int counter = 10;
   int r = kFirstRecord, t = kFirstRecord;
+  std::string typed;  // the identifier being typed
 };
+
+// A key that types an identifier: a letter or digit, except that H and L
+// switch the level set unless an identifier is already begun ("/" begins
+// one, for those that start with H or L).
+bool typesIdentifier(const View& v, const std::string& key) {
+  if (key.size() != 1) return false;
+  char c = key[0];
+  bool alnum = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  return (alnum && (!v.typed.empty() || (c != 'H' && c != 'L'))) || (c == '/' && v.typed.empty());
+}
+
+// The first record from line 8 whose identifier begins with the text, 0
+// when there is none.
+int recordStartingWith(std::string_view text, int last) {
+  const NavaidList& list = shell().navaids;
+  for (int k = kFirstRecord; k <= last && k <= list.lastLine(); ++k)
+    if (trimRight(list.ids[static_cast<size_t>(k)]).rfind(text, 0) == 0) return k;
+  return 0;
+}
+
+void showTyped(const View& v) {
+  std::string shown = v.typed.empty() ? std::string(12, '\xcd') : padRight(" Find: " + v.typed.substr(v.typed[0] == '/') + "_ ", 12);
+  putText(screen(), kFrame.bottom, kFrame.left + 2, shown, attribute(14, 0));
+}
 
 void drawArrow(const View& v) {
   putText(screen(), 6, 4, v.forward ? "\x19" : "\x18", attribute(9, 2));
@@ -73,6 +100,30 @@ void printRecord(View& v, int record) {
   printScrolling(kTable, windsRow(ident, v.store.readRecord(record), v.high), attribute(v.counter, 0), v.forward);
 }
 
+// The four rows from record t, each entering at the bottom.
+void drawRows(View& v) {
+  bool dir = v.forward;
+  v.forward = true;
+  for (int k = v.t; k <= v.t + 3; ++k) printRecord(v, k);
+  v.forward = dir;
+  v.r = v.forward ? v.t + 3 : v.t;
+}
+
+// A typed identifier shows from its first match on. False when nothing
+// matches: the key is then an ordinary key. Three letters make an
+// identifier: typing starts afresh.
+bool jumpTo(View& v, const std::string& text, int last) {
+  std::string ident = text.substr(text[0] == '/');
+  int found = ident.empty() ? 0 : recordStartingWith(ident, last);
+  if (!ident.empty() && found == 0) return false;
+  v.typed = ident.size() >= 3 ? std::string() : text;
+  showTyped(v);
+  if (found == 0) return true;
+  v.t = std::max(kFirstRecord, std::min(found, last - 3));
+  drawRows(v);
+  return true;
+}
+
 // One level set until a key leaves it: Esc, H or L, returned.
 std::string showTable(View& v) {
   const int last = shell().navaidCount - 1;
@@ -80,13 +131,14 @@ std::string showTable(View& v) {
   putText(screen(), 6, 3, padRight(v.high ? kHighHeader : kLowHeader, 75), attribute(0, 2));
   drawArrow(v);
   putText(screen(), 7, 3, padRight(columnHeader(), 75), attribute(15, 4));
-  bool dir = v.forward;
-  v.forward = true;
-  for (int k = v.t; k <= v.t + 3; ++k) printRecord(v, k);
-  v.forward = dir;
-  v.r = v.forward ? v.t + 3 : v.t;
+  drawRows(v);
   for (;;) {
     std::string key = upperKey(waitKey());
+    if (typesIdentifier(v, key) && jumpTo(v, v.typed + key, last)) continue;
+    if (!v.typed.empty()) {
+      v.typed.clear();
+      showTyped(v);
+    }
     if (key == "\x1b" || key == "H" || key == "L") {
       warble(1);
       return key;

@@ -31,7 +31,9 @@ class WindsViewer : public ::testing::Test {
   RunResult view(const std::string& keys) {
     resetShellState();
     shell().navaidCount = 16;
+    shell().zuluOffset = 5;
     ConsoleRun run;
+    run.start = {2026, 12, 20, 10 * 3600.0};
     run.keys = "{wait 1}" + keys;  // the selection discards type-ahead
     return runConsole([](const std::string&) { viewWinds(); return 0; }, station, run);
   }
@@ -90,6 +92,59 @@ TEST_F(WindsViewer, ScrollingAndSwitchingSets) {
     EXPECT_EQ(warbles(r), c.warbles);
     EXPECT_EQ(r.rowBytes(6)[3], c.arrow);
   }
+}
+
+TEST_F(WindsViewer, ATypedIdentifierShowsFromItsRow) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    const char* topRow;
+    const char* bottomRow;
+    int beeps;
+  } cases[] = {
+      {"a first letter", "L{wait 1}D{wait 1}{Esc}", "DDD", "GGG", 0},
+      {"the whole identifier", "L{wait 1}DDD{wait 1}{Esc}", "DDD", "GGG", 0},
+      {"near the end the last four rows", "L{wait 1}GGG{wait 1}{Esc}", "EEE", "HHH", 0},
+      {"one that starts with H after a slash", "L{wait 1}/H{wait 1}{Esc}", "EEE", "HHH", 0},
+      {"then scrolling goes on from there", "L{wait 1}C{wait 1}x{wait 1}{Esc}", "DDD", "GGG", 0},
+      {"back to the start", "L{wait 1}FFF{wait 1}A{wait 1}{Esc}", "AAA", "DDD", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunResult r = view(c.keys);
+    ASSERT_EQ(r.end, RunEnd::kReturned) << r.error;
+    EXPECT_EQ(r.rowBytes(8).substr(2, 3), c.topRow) << r.dump();
+    EXPECT_EQ(r.rowBytes(11).substr(2, 3), c.bottomRow);
+  }
+  // What is typed shows on the frame until the identifier is whole.
+  RunResult typing = view("L{wait 1}DD{wait 1}");
+  EXPECT_EQ(typing.rowBytes(13).substr(3, 12), " Find: DD_  ");
+  RunResult whole = view("L{wait 1}DDD{wait 1}");
+  EXPECT_EQ(whole.rowBytes(13).substr(1, 77), "\xc8" + std::string(75, '\xcd') + "\xbc");
+}
+
+TEST_F(WindsViewer, TheBulletinsValidTimeOnTheFrame) {
+  // At 15:00 UTC on the 20th.
+  struct {
+    const char* note;
+    const char* shown;
+    int fg;
+  } cases[] = {
+      {"VALID 201800Z FOR USE 1400-2100Z", " VALID 201800Z FOR USE 1400-2100Z ", 14},
+      {"VALID 200600Z FOR USE 0200-0900Z", " EXPIRED VALID 200600Z FOR USE 0200-0900Z ", 28},
+      {"EXPIRED VALID 201800Z FOR USE 1400-2100Z", " EXPIRED VALID 201800Z FOR USE 1400-2100Z ", 28},
+  };
+  std::string table = station.read("WINDSALO");
+  for (const auto& c : cases) {
+    station.write("WINDSALO", padRight(std::string("20 10 V  ") + c.note, 108) + table.substr(108));
+    RunResult r = view("L{wait 1}{Esc}");
+    std::string shown = c.shown;
+    EXPECT_EQ(r.rowBytes(5).substr(3, shown.size()), shown) << c.note;
+    EXPECT_EQ(r.attr(5, 5), attribute(c.fg, 0)) << c.note;
+  }
+  station.write("WINDSALO", table);
+  RunResult none = view("L{wait 1}{Esc}");
+  EXPECT_EQ(none.rowBytes(5).substr(1, 77), "\xc9" + std::string(75, '\xcd') + "\xbb");
 }
 
 TEST_F(WindsViewer, HighRowIsCutTo75Characters) {

@@ -5,6 +5,7 @@
 #include "planner/log/fix_line.h"
 #include "planner/log/log_state.h"
 #include "planner/run_state.h"
+#include "winds/bulletin_valid.h"
 
 namespace wd {
 namespace {
@@ -68,6 +69,8 @@ std::vector<std::string> logHeaderLines(const Plan& plan, const HeaderText& text
   if (!text.fuelWarning.empty()) out.push_back("-" + text.fuelWarning);
   out.push_back("-Init wnd/kts/tmp: " + g_windNotes.initialWind + "  Init Fix alt=" + perf.initialAltitudeText +
                 " KTAS=" + perf.trueAirspeedText + "kts @sl");
+  // Winds are judged by their bulletin's valid time.
+  if (std::string note = g_log.windsApplied ? readWindsNote() : ""; !note.empty()) out.push_back("-Winds " + note);
   out.push_back(std::string(79, '='));
   out.push_back("PLAN:");
   out.push_back(kMarkCondensedOn + std::string("Hdg/GS  Nav/Xsctn/Way  ") + headingReference(plan) +

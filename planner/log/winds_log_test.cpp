@@ -185,6 +185,19 @@ TEST_F(WindsLogTest, InitialWindsFromTheScratchRecordAndWrittenBack) {
   EXPECT_EQ(xtalk.substr(xtalk.find(",+")), ",+05,6000,6000,+05");
 }
 
+TEST_F(WindsLogTest, TheCommentsSayTheBulletinsValidTime) {
+  userAltitudes();
+  for (const char* note : {"VALID 180600Z FOR USE 0200-0900Z", "EXPIRED VALID 180600Z FOR USE 0200-0900Z"}) {
+    writeWinds(station, {{8, atLevel(3, slot("270", "20", "+03"))}});
+    std::string table = station.read("WINDSALO");
+    station.write("WINDSALO", padRight(std::string("20 09 V  ") + note, 108) + table.substr(108));
+    EXPECT_TRUE(has(comments(plan()), std::string("-Winds ") + note)) << note;
+  }
+  // Without a valid time, no such line.
+  writeWinds(station, {{8, atLevel(3, slot("270", "20", "+03"))}});
+  for (const std::string& c : comments(plan())) EXPECT_EQ(c.rfind("-Winds ", 0), std::string::npos) << c;
+}
+
 TEST_F(WindsLogTest, ADirectionAbove360IsSaidAndACommandLineRequestGoesOn) {
   userAltitudes();
   writeWinds(station, {{8, atLevel(3, slot("400", "20", "+03"))}});

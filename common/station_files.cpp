@@ -13,7 +13,7 @@ bool isStationFile(std::string_view name) {
       kPlanFile, kFuelFile, kPlanListFile, kPlanOmniFile, kRouteImageFile, kCrossTalk,
       kFaaForm, kFaaFormWinds, kAirportsFile, kNameDmeFile,
       kWindsFile, kWindsCaptureFile, kWindsCaptureFile2, kDirectoryFile, kWindsSiteList,
-      kWindsSiteRecords, kWindsSubstitutes, kVendorSourcesFile, kBulletinBoardFile,
+      kWindsSiteRecords, kWindsSubstitutes, kVendorSourcesFile, kCallLogFile, kBulletinBoardFile,
       kPreferredIndex, kPreferredRoutes, kOldPreferredIndex, kOldPreferredRoutes, kInfluenceFile,
       kAlternatesFile, kCodeTable2, kDistanceCodeTable, kCodeTable4, kPrinterOutFile, kPrinterLogFile};
   // The database directories, by the last part of their design paths.

@@ -53,6 +53,8 @@ inline constexpr const char* kAreaChoiceExtension = ".CMD";
 // Where the stand-ins of the terminal programs take each entry's capture
 // from: a text file of the station or an http(s) address.
 inline constexpr const char* kVendorSourcesFile = "WXSOURCE.CFG";
+// Why a stand-in of a terminal program captured nothing, one line a call.
+inline constexpr const char* kCallLogFile = "WXCALL.LOG";
 // The bulletin board number shown when an entry cannot be updated.
 inline constexpr const char* kBulletinBoardFile = "WXBBS.CFG";
 

@@ -108,7 +108,7 @@ void showIdleScreen() {
   armKeys();
   for (int half = 0; half < 2; ++half) {
     staleCheck();
-    if (s.statusMessage == kStaleMessage) warble(6);
+    if (s.statusMessage.find(kStaleMessage) != std::string::npos) warble(6);
     for (int tick = 0; tick < 15; ++tick) {
       staleCheck();
       s.statusShown = s.statusMessage;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/state/screen_routines.h"  // kWeatherNotReceived
+
 namespace wd {
 
 // What F10 and F9 do before the directory opens: the status message
@@ -25,7 +27,5 @@ bool enrouteWeatherActivity(std::string_view preselectedEntry = {});
 // Lists the waypoints of PLANOMNI in the plan box and writes the route file
 // ZULU.DAT; returns the plan's route text.
 std::string showPlanAndWriteRoute();
-
-inline constexpr const char* kWeatherNotReceived = "Weather not rcvd!";
 
 }  // namespace wd

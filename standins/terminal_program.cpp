@@ -31,6 +31,21 @@ void frame(const std::string& title) {
 
 void say(int row, const std::string& text) { printAt(row, 3, padRight(text, 76)); }
 
+// What the screen said for three seconds stays in the station's call log,
+// for the operator to read after the shell's "Winds not rcvd!".
+void logNothingCaptured(const std::string& program, const std::string& why) {
+  TextOutput out(kCallLogFile, TextOutput::Mode::kAppend);
+  out.printLine(dateText() + " " + timeText() + " " + program + ": Nothing captured: " + why);
+  out.close();
+}
+
+void nothingCaptured(int row, const std::string& program, const std::string& why) {
+  color(12, 1);
+  say(row, "Nothing captured: " + left(why, 58));
+  logNothingCaptured(program, why);
+  sleepSeconds(3);
+}
+
 // Lines of the capture as they arrive, in the lower part of the screen.
 void scrollPast(const std::string& text) {
   TextInput in = TextInput::fromBytes(text);
@@ -117,9 +132,7 @@ int terminalStandInMain(const std::string& program, const std::string& tail) {
   std::string why;
   std::optional<std::string> text = fetchSource(source, why);
   if (!text) {
-    color(12, 1);
-    say(9, "Nothing captured: " + left(why, 58));
-    sleepSeconds(3);
+    nothingCaptured(9, program, why);
     return 1;
   }
   std::string capture;
@@ -144,8 +157,7 @@ int manualWindsMain(const std::string&) {
     std::string why;
     std::optional<std::string> got = fetchSource(source, why);
     if (!got) {
-      say(4, "Nothing captured: " + left(why, 58));
-      sleepSeconds(3);
+      nothingCaptured(4, "M.EXE", why);
       return 1;
     }
     text = *got;

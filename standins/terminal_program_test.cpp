@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
+#include "common/text_file.h"
 
 namespace wd {
 namespace {
@@ -70,6 +71,21 @@ TEST(TerminalStandIn, NoDialRecordOrNoSourceWritesNoCapture) {
   EXPECT_FALSE(st.exists(kWindsCaptureFile));
   st.write(kDialFile, dialWith("FBOW1.DAT"));
   run(st, "GWDI.EXE", "0");  // FB.TXT does not exist
+  EXPECT_FALSE(st.exists(kWindsCaptureFile));
+}
+
+TEST(TerminalStandIn, WhyNothingWasCapturedIsKeptInTheCallLog) {
+  TestStation st;
+  st.write(kDialFile, dialWith("FBOW1.DAT"));
+  st.write(kVendorSourcesFile, "1 0 /etc/passwd\r\n2 0 FB.TXT\r\n");
+  run(st, "GWDI.EXE", "0");
+  run(st, "ACCU.EXE", "0");
+  std::vector<std::string> lines;
+  TextInput log = TextInput::fromBytes(st.read(kCallLogFile));
+  while (!log.eof()) lines.push_back(log.readLine());
+  ASSERT_EQ(lines.size(), 2u) << st.read(kCallLogFile);
+  EXPECT_NE(lines[0].find(" GWDI.EXE: Nothing captured: /etc/passwd: "), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find(" ACCU.EXE: Nothing captured: FB.TXT: "), std::string::npos) << lines[1];
   EXPECT_FALSE(st.exists(kWindsCaptureFile));
 }
 

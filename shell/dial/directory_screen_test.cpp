@@ -98,6 +98,17 @@ TEST(Directory, WindsCallOfEntryOneThroughItsTerminalProgram) {
   EXPECT_EQ(r.exitCode, 0);
 }
 
+TEST(Directory, AFailedWindsCallShowsUnderStaleDataAndItsReasonIsKept) {
+  StandInStation st;
+  st.setNavDate("06-01-2026");  // stale, as the bundled sample always is
+  st.write(kVendorSourcesFile, "1 0 MISSING.TXT\r\n");
+  std::vector<Call> calls;
+  auto r = runShell(st, withStandIns(st, calls, "{wait 1}{F10}{wait 1}1{wait 20}"));
+  ASSERT_EQ(calls.size(), 1u) << r.dump();
+  EXPECT_EQ(r.row(1).substr(0, 27), "Winds not rcvd! STALE DATA!") << r.dump();
+  EXPECT_NE(st.read(kCallLogFile).find("GWDI.EXE: Nothing captured: MISSING.TXT: "), std::string::npos);
+}
+
 TEST(Directory, DialRecordGoesWhenTheTerminalProgramIsMissing) {
   StandInStation st;
   st.remove("GWDI.EXE");

@@ -158,7 +158,15 @@ std::string zuluTimeOf(std::string_view localTime, int zuluOffset) {
 void computeZuluTime() { shell().zuluTime = zuluTimeOf(timeText(), shell().zuluOffset); }
 
 void staleCheck() {
-  if (navDataStale(shell().settings.text[1], dateText())) shell().statusMessage = kStaleMessage;
+  std::string& message = shell().statusMessage;
+  if (!navDataStale(shell().settings.text[1], dateText())) return;
+  // The standing warning must not hide at once that a call just failed.
+  for (std::string_view failed : {kWindsNotReceived, kWeatherNotReceived})
+    if (message.rfind(failed, 0) == 0) {
+      if (message.find(kStaleMessage) == std::string::npos) message += std::string(" ") + kStaleMessage;
+      return;
+    }
+  message = kStaleMessage;
 }
 
 bool ClockTarget::past() const {

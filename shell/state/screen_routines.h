@@ -40,9 +40,12 @@ void clearRow(int row);
 std::string zuluTimeOf(std::string_view localTime, int zuluOffset);
 void computeZuluTime();
 
-// Sets "STALE DATA!" when the navigation data are more than 56 days old.
+// Sets "STALE DATA!" when the navigation data are more than 56 days old; a
+// failed call's message stays in front of it.
 void staleCheck();
 inline constexpr const char* kStaleMessage = "STALE DATA!";
+inline constexpr const char* kWindsNotReceived = "Winds not rcvd!";
+inline constexpr const char* kWeatherNotReceived = "Weather not rcvd!";
 
 // A point on the wrapping clock (seconds since midnight) a tick waits for.
 // The clock is past it once it reads later, or once it has wrapped since the

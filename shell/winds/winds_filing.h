@@ -5,9 +5,9 @@
 
 #include <string>
 
-namespace wd {
+#include "shell/state/screen_routines.h"  // kWindsNotReceived
 
-inline constexpr const char* kWindsNotReceived = "Winds not rcvd!";
+namespace wd {
 
 // The whole filing, after the directory's winds call (windsFetched,
 // windsFromEntry, lastEntry, needsScrub of the shell state). Draws on the

@@ -129,8 +129,9 @@ void mainLoop() {
 }
 
 constexpr double kErrorBoxSeconds = 600;
+constexpr double kUnattendedBoxSeconds = 5;
 
-void handleError(int errorNumber) {
+void handleError(int errorNumber, bool attended) {
   ShellState& s = shell();
   s.errorText = s.activityTitle;
   s.alarmVendor.clear();
@@ -157,7 +158,10 @@ void handleError(int errorNumber) {
   flushKeyboard();
   // An unattended desk must go back to its schedule: the box gives up as the
   // prompts do.
-  waitKey(kErrorBoxSeconds);
+  if (attended)
+    waitKey(kErrorBoxSeconds);
+  else
+    sleepSeconds(kUnattendedBoxSeconds);
   if (errorNumber == kOutOfMemory) replaceProgram("ZAROR");
   warble(6);
   s.activityTitle.clear();

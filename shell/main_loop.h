@@ -21,7 +21,8 @@ void runHelpScreen(bool mustBeInstalled);
 [[noreturn]] void mainLoop();
 
 // The error box for a run-time error number; afterwards the caller carries
-// on at the idle screen.
-void handleError(int errorNumber);
+// on at the idle screen. Unattended (a single job of the command tail) the
+// box stays for a pause the eye can read, and no key is waited for.
+void handleError(int errorNumber, bool attended = true);
 
 }  // namespace wd

@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/programs.h"
 #include "shell/load_program.h"
+#include "shell/main_loop.h"
 #include "shell/sign_in.h"
 #include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
@@ -28,6 +29,21 @@ void signInAndReplace(const char* title, const char* program) {
   }
   writeSignIn();
   replaceProgram(program);
+}
+
+// F1, F5 and F7 run a program while the shell waits: when it is missing,
+// the box, and then the screen the key interrupted goes on.
+template <typename Activity>
+void runWaiting(Activity activity) {
+  try {
+    activity();
+  } catch (const RuntimeError& e) {
+    if (e.number() != kFileNotFound) throw;
+    handleError(e.number());
+    color(7, 0);
+    cls();
+    endActivity();
+  }
 }
 
 void replaceWith(const char* title, const char* program) {
@@ -101,16 +117,17 @@ void locatorActivity() {
 void functionKeyActivity(int n) {
   switch (n) {
     case 1:
-      runInstalled("NAVTLU \xfe", true);
-      color(7, 0);
-      cls();
-      return;
+      return runWaiting([] {
+        runInstalled("NAVTLU \xfe", true);
+        color(7, 0);
+        cls();
+      });
     case 2: return signInAndReplace("WEIGHT & BALANCE", "WB");
     case 3: return signInAndReplace("   CLEARANCE   ", "VIVAVEVO");
     case 4: return replaceWith("     CHART     ", "CHARTER");
-    case 5: return locatorActivity();
+    case 5: return runWaiting(locatorActivity);
     case 6: return replaceWith("    AIRPORT    ", "AIRPORT");
-    case 7: return runLoadProgram();
+    case 7: return runWaiting(runLoadProgram);
     case 8: return replaceWith("     AUDIT     ", "Q");
     case 9: enrouteWeatherActivity(); return;
     case 10: windsAloftActivity(); return;

@@ -58,9 +58,12 @@ int zarorMain(const std::string& commandTail) {
   ShellState& s = shell();
   s.commandTail = normalizeTail(commandTail);
   s.fuelBurnPending = true;
+  // A single job ends after it, also when it failed: a scheduler that ran it
+  // must get its status back, not a desk that runs for ever.
+  const TailJob job = tailJob(s.commandTail);
+  const bool singleJob = job != TailJob::kNormal && job != TailJob::kAlarm;
   // The one error handler: whatever fails, the error box, then the idle
-  // screen again. A single job that failed goes on as a normal start, with
-  // the station state read as for one.
+  // screen again.
   bool jobDone = false;
   bool stateRead = false;
   for (;;) {
@@ -83,7 +86,8 @@ int zarorMain(const std::string& commandTail) {
     } catch (const std::exception&) {
       error = 0;  // a failure without a number: the box with the title alone
     }
-    handleError(error);
+    handleError(error, !singleJob);
+    if (singleJob) return 1;
   }
 }
 

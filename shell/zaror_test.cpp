@@ -67,22 +67,20 @@ TEST(CommandTail, AlarmFollowUpReadsTheHandOff) {
     st.remove(kZuluFile);
     st.write(kAlarmHandOffFile, std::string(vendor) + ",\x8c");
     auto r = runShell(st, tailRun("11", 300));
+    EXPECT_EQ(r.end, RunEnd::kReturned);
     if (std::string(vendor) == "8") {
-      EXPECT_EQ(r.end, RunEnd::kReturned);
+      EXPECT_EQ(r.exitCode, 0);
     } else {
-      EXPECT_EQ(r.end, RunEnd::kTimeLimit);
       EXPECT_EQ(boxText(r), "ZULU.BAS not installed") << r.dump();
+      EXPECT_EQ(r.exitCode, 1);
     }
     EXPECT_TRUE(st.exists(kAlarmHandOffFile)) << "the shell never deletes the hand-off it was given";
   }
   ShellStation st;
   auto r = runShell(st, tailRun("11", 300));  // no SUCCESS
-  EXPECT_EQ(r.end, RunEnd::kTimeLimit);
+  EXPECT_EQ(r.end, RunEnd::kReturned);
   EXPECT_EQ(boxText(r), "SUCCESS not installed");
-  // After the key the shell starts as for an empty tail, state and all.
-  r = runShell(st, shellRun("{wait 1}x", 10, at(2026, 12, 20, 10, 0, 0), "11"));
-  EXPECT_EQ(r.rowBytes(1), padRight("Vendor winds on 20 @ 08 lcl", 58) + "\xb3" "12-20-2026\xc5" "15:00:09z ")
-      << r.dump();
+  EXPECT_EQ(r.exitCode, 1);
 }
 
 TEST(CommandTail, AlarmIsShownAndFailsHonestlyWithoutAWindsCall) {
@@ -445,8 +443,6 @@ TEST(FunctionKeys, MissingProgramsTheShellWaitsForShowTheBox) {
       {"{wait 100}{F1}", "", "NAVTLU not installed"},  // under the main menu's title too
       {"{wait 2}{F5}", "", "\x10    LOCATOR    \x11 not installed"},
       {"{wait 2}{F7}{wait 1}{Enter}", "", "PONDO not installed"},
-      {"", "5", "\x10    LOCATOR    \x11 not installed"},
-      {"", "1", "HELPSCRN not installed"},
   };
   for (const Case& c : cases) {
     ShellStation st;
@@ -454,6 +450,40 @@ TEST(FunctionKeys, MissingProgramsTheShellWaitsForShowTheBox) {
     EXPECT_EQ(r.end, RunEnd::kTimeLimit) << c.keys << c.tail;
     EXPECT_EQ(boxText(r), c.box) << c.keys << c.tail << "\n" << r.dump();
     EXPECT_TRUE(r.ran.empty());
+  }
+}
+
+TEST(FunctionKeys, AfterAMissingProgramsBoxTheInterruptedScreenGoesOn) {
+  // Each key under the main menu (from 90 s); after the box and a key the
+  // menu screen goes on, where the idle banner would have come back.
+  for (const char* key : {"{F1}", "{F5}", "{F7}{wait 1}{Enter}"}) {
+    ShellStation st;
+    auto r = runShell(st, shellRun(std::string("{wait 100}") + key + "{wait 2}x", 140));
+    EXPECT_EQ(r.end, RunEnd::kTimeLimit) << key;
+    EXPECT_EQ(boxText(r), "") << key << "\n" << r.dump();
+    EXPECT_NE(r.rowBytes(17), billboardRow()) << key << "\n" << r.dump();
+    EXPECT_EQ(r.rowBytes(25).substr(0, 8), "1SEARCH ") << key;
+    EXPECT_TRUE(r.keysLeft.empty()) << key;
+    EXPECT_TRUE(r.ran.empty());
+  }
+}
+
+TEST(CommandTail, ASingleJobWhoseProgramIsMissingShowsTheBoxAndEndsWithAStatus) {
+  struct Case {
+    const char* tail;
+    const char* box;
+  } cases[] = {
+      {"5", "\x10    LOCATOR    \x11 not installed"},
+      {"4", "\x10    LOCATOR    \x11 not installed"},
+      {"1", "HELPSCRN not installed"},
+  };
+  for (const Case& c : cases) {
+    ShellStation st;
+    auto r = runShell(st, tailRun(c.tail, 3600));
+    EXPECT_EQ(r.end, RunEnd::kReturned) << c.tail << "\n" << r.dump();
+    EXPECT_EQ(r.exitCode, 1) << c.tail;
+    EXPECT_EQ(boxText(r), c.box) << c.tail;
+    EXPECT_LT(r.elapsed, 60) << c.tail << ": no desk loop, no wait for a key";
   }
 }
 

@@ -101,14 +101,21 @@ std::string phoneCheck(std::string_view typed) {
   }
 }
 
+bool entryBytesUsable(std::string_view record) {
+  if (record.size() < 76) return false;
+  for (size_t i = 0; i < 76; ++i) {
+    auto c = static_cast<unsigned char>(record[i]);
+    if (c < 32 || c > 126) return false;
+  }
+  return true;
+}
+
 bool directoryBytesUsable(std::string_view bytes) {
   if (bytes.size() < static_cast<size_t>(kColourRecord * kDirectoryRecordLength)) return false;
   for (int n = 0; n < kDirectoryEntries; ++n)
-    for (int i = 0; i < 76; ++i) {
-      auto c = static_cast<unsigned char>(bytes[static_cast<size_t>(n * kDirectoryRecordLength + i)]);
-      if (c < 32 || c > 126) return false;
-    }
-  return true;
+    if (entryBytesUsable(bytes.substr(static_cast<size_t>(n * kDirectoryRecordLength), kDirectoryRecordLength)))
+      return true;
+  return false;
 }
 
 void DirectoryFile::open() {
@@ -119,9 +126,27 @@ void DirectoryFile::open() {
   file_ = RecordFile(kDirectoryFile, kDirectoryRecordLength, RecordFile::Access::kReadWrite, 0600);
 }
 
+bool DirectoryFile::entryReadable(int n) const {
+  if (n < 1 || n > kDirectoryEntries) raise(kBadRecordNumber, kDirectoryFile);
+  return entryBytesUsable(file_.read(n));
+}
+
 DirectoryEntry DirectoryFile::readEntry(int n) const {
   if (n < 1 || n > kDirectoryEntries) raise(kBadRecordNumber, kDirectoryFile);
-  return parseEntry(file_.read(n));
+  std::string record = file_.read(n);
+  if (entryBytesUsable(record)) return parseEntry(record);
+  DirectoryEntry e = parseEntry(padRight(std::string(24, ' ') + "." + "..." + "..." + "....", 43) + std::string(14, '.'));
+  for (int k = 1; k <= kDirectoryEntries; ++k) {
+    std::string other = file_.read(k);
+    if (!entryBytesUsable(other)) continue;
+    DirectoryEntry shared = parseEntry(other);
+    e.dialCommand = shared.dialCommand;
+    e.dialSuffix = shared.dialSuffix;
+    e.ldCodes = shared.ldCodes;
+    e.comPort = shared.comPort;
+    break;
+  }
+  return e;
 }
 
 void DirectoryFile::writeEntry(int n, const DirectoryEntry& entry) {

@@ -69,13 +69,17 @@ std::string phoneCheck(std::string_view typed);
 
 class DirectoryFile {
  public:
-  // A missing directory is error 53; one that is short or holds bytes no
-  // directory can hold is error 63, and is left as it is.
+  // A missing directory is error 53; one that is short or has no entry that
+  // can be read is error 63, and is left as it is.
   void open();
   void close() { file_.close(); }
   bool isOpen() const { return file_.isOpen(); }
 
+  // An entry whose record holds bytes no entry can hold reads as an empty
+  // one (no name, number or logon; the settings every entry shares), so
+  // that one damaged record costs only itself.
   DirectoryEntry readEntry(int n) const;
+  bool entryReadable(int n) const;
   void writeEntry(int n, const DirectoryEntry& entry);
   DirectoryColours readColours() const;
   void writeColours(const DirectoryColours& colours);
@@ -86,5 +90,7 @@ class DirectoryFile {
 
 // Checks a directory's bytes as open() does: true when they can be used.
 bool directoryBytesUsable(std::string_view bytes);
+// True when an 80-byte record holds only what an entry may hold.
+bool entryBytesUsable(std::string_view record);
 
 }  // namespace wd

@@ -97,6 +97,29 @@ TEST(DirectoryFile, KeptWithModeSixHundredAndRecordsInPlace) {
   EXPECT_EQ(bytes.substr(2 * 80 + 35, 4), "9600");
 }
 
+TEST(DirectoryFile, AnEntryThatCannotBeReadIsEmptyAndTheOthersWork) {
+  DialStation st;
+  setStationDir(st.dir());
+  std::string good = st.read(kDirectoryFile);
+  for (std::string damage : {std::string(80, '\0'), good.substr(80, 20) + '\x01' + good.substr(101, 59)}) {
+    std::string bytes = good.substr(0, 80) + damage + good.substr(160);
+    st.write(kDirectoryFile, bytes);
+    DirectoryFile f;
+    f.open();
+    EXPECT_FALSE(f.entryReadable(2));
+    DirectoryEntry e = f.readEntry(2);
+    EXPECT_EQ(e.name, std::string(24, ' '));
+    EXPECT_FALSE(hasNumber(e));
+    EXPECT_FALSE(hasLogon(e));
+    EXPECT_EQ(e.dialCommand, "ATDT") << "the settings every entry shares";
+    EXPECT_EQ(e.comPort, "COM1");
+    EXPECT_TRUE(f.entryReadable(3));
+    EXPECT_EQ(f.readEntry(3).name, padRight("TABS TELENET", 24));
+    f.close();
+    EXPECT_EQ(st.read(kDirectoryFile), bytes);
+  }
+}
+
 TEST(DirectoryFile, DamagedOrMissingIsAnErrorAndLeftAlone) {
   DialStation st;
   setStationDir(st.dir());
@@ -107,7 +130,7 @@ TEST(DirectoryFile, DamagedOrMissingIsAnErrorAndLeftAlone) {
     int error;
   } cases[] = {
       {"short", good.substr(0, 700), kBadRecordNumber},
-      {"control byte", good.substr(0, 100) + '\x01' + good.substr(101), kBadRecordNumber},
+      {"no entry that can be read", std::string(720, '\0') + good.substr(720), kBadRecordNumber},
       {"empty", "", kBadRecordNumber},
   };
   for (const auto& c : cases) {

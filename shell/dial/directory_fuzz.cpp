@@ -1,6 +1,7 @@
 // Fuzzes the dialing directory and an area list: the input's first 800
 // bytes are FBOWEATH.DAT, the rest USAREA1.DAT. A directory that opens must
-// read, show and dial without failing; one that does not is left unchanged.
+// read, show and dial every entry without failing (a damaged one as empty);
+// one that does not is left unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)wd::logonMask(e);
     (void)wd::numberForm(e);
     if (wd::dialRecord(e, wd::vendorProfile(n), "1").size() != wd::kDialRecordLength) __builtin_trap();
-    file.writeEntry(n, e);
+    if (file.entryReadable(n)) file.writeEntry(n, e);
   }
   wd::DirectoryColours c = file.readColours();
   if (c.dirBackground < 0 || c.dirBackground > 15 || c.helpColour < 0 || c.helpColour > 15) __builtin_trap();

@@ -191,7 +191,7 @@ void drawDirectoryList(const Directory& dir) {
   DirectoryEntry first;
   for (int n = 1; n <= kDirectoryEntries; ++n) {
     DirectoryEntry e = dir.file.readEntry(n);
-    if (n == 1) first = e;
+    if (n == 1) first = e;  // an empty one carries the shared settings
     int row = n + 4;
     printAt(row, 4, right(" " + std::to_string(n), 2) + "- ");
     for (const ListColumn& l : kListColumns) printAt(row, l.column, e.*l.field);
@@ -217,7 +217,8 @@ bool fbDialNumber(Directory& dir, bool attended) {
     return false;
   }
   if (!hasLogon(e)) {
-    refuse(dir, attended, "does not have a logon ID entered.",
+    // The number carries its own blank after it, the text one before it.
+    refuse(dir, attended, " does not have a logon ID entered.",
            "Select Update Entry to enter your Weather Station logon ID.");
     return false;
   }

@@ -123,7 +123,8 @@ TEST(Directory, EntriesWithoutNumberOrLogonAreRefusedAndNothingIsFiledAgain) {
   struct {
     int entry;
     const char* says;
-  } cases[] = {{4, "does not have a phone number entered."}, {5, "does not have a logon ID entered."}};
+  } cases[] = {{4, "Selection number 4 does not have a phone number entered."},
+               {5, "Selection number 5  does not have a logon ID entered."}};
   for (const auto& c : cases) {
     StandInStation st;
     st.write(kWindsCaptureFile, kBulletin);
@@ -264,6 +265,30 @@ TEST(EnrouteWeather, MissingPlanIsTheErrorBoxOfTheEnroutePlan) {
   std::vector<Call> calls;
   auto r = runShell(st, withStandIns(st, calls, "{wait 1}{F9}", {}, 30));
   EXPECT_NE(r.row(17).find(" ENROUTE  PLAN \xe2\x97\x84 not installed"), std::string::npos) << r.dump();
+}
+
+TEST(Directory, AnEntryThatCannotBeReadShowsEmptyAndTheOthersStillDial) {
+  StandInStation st;
+  st.setEntry(2, std::string(80, '\0'));
+  std::vector<Call> calls;
+  auto listed = runShell(st, withStandIns(st, calls, "{wait 1}{F10}{wait 1}", {}, 30));
+  EXPECT_EQ(listed.rowBytes(6).substr(3, 28), " 2-" + std::string(25, ' ')) << listed.dump();
+  EXPECT_EQ(listed.rowBytes(6).substr(68, 8), "........");
+  EXPECT_NE(listed.row(5).find("GWDI WEATHER"), std::string::npos);
+  EXPECT_NE(listed.row(7).find("TABS TELENET"), std::string::npos);
+  // Entry 2 is refused as an entry without a number; entry 1 dials and files.
+  auto refused = runShell(st, withStandIns(st, calls, "{wait 1}{F10}{wait 1}2{wait 1}", {}, 30));
+  EXPECT_NE(refused.row(11).find("Selection number 2 does not have a phone number entered."), std::string::npos)
+      << refused.dump();
+  auto r = runShell(st, withStandIns(st, calls, "{wait 1}{F10}{wait 1}1{wait 10}{Esc}"));
+  ASSERT_EQ(calls.size(), 1u) << r.dump();
+  EXPECT_EQ(st.read(kWindsFile).substr(0, 9), "20 10 V  ");
+  // F9 too.
+  writePlan(st);
+  calls.clear();
+  runShell(st, withStandIns(st, calls, "{wait 1}{F9}{wait 1}1{wait 10}{Esc}"));
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(st.read(kDirectoryFile).substr(80, 80), std::string(80, '\0')) << "left as it was";
 }
 
 TEST(AlarmFollowUp, BriefingThenItsPrint) {

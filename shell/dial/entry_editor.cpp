@@ -172,9 +172,12 @@ void fbUpdateEntry(Directory& dir) {
 
 void fbLdCodes(Directory& dir, char letter) {
   for (int n = 1; n <= kDirectoryEntries; ++n) {
-    DirectoryEntry e = dir.file.readEntry(n);
-    e.dialCommand = padRight(left(e.dialCommand, 3), 3) + letter;
-    dir.file.writeEntry(n, e);
+    // A damaged record stays as it is: nothing of it is known to keep.
+    if (dir.file.entryReadable(n)) {
+      DirectoryEntry e = dir.file.readEntry(n);
+      e.dialCommand = padRight(left(e.dialCommand, 3), 3) + letter;
+      dir.file.writeEntry(n, e);
+    }
     sound(400 * n, 0.1);
   }
   color(dir.colours.dirHighlight, dir.colours.dirBackground);
@@ -197,7 +200,7 @@ void comCodes(Directory& dir) {
   for (int n = 1; n <= kDirectoryEntries; ++n) {
     DirectoryEntry e = dir.file.readEntry(n);
     e.comPort = padRight(left(e.comPort, 3), 3) + k;
-    dir.file.writeEntry(n, e);
+    if (dir.file.entryReadable(n)) dir.file.writeEntry(n, e);
     if (n == 1) first = e;
     sound(100 * n, 0.1);
   }

@@ -15,6 +15,8 @@
 namespace wd {
 namespace {
 
+constexpr double kRouteListingSeconds = 15;
+
 bool captureHoldsSomething() { return fileExists(kWeatherCapture) && fileLength(kWeatherCapture) > 0; }
 
 void closeCapture(const std::string& routeText) {
@@ -69,7 +71,10 @@ bool enrouteWeatherActivity(std::string_view preselectedEntry) {
   std::string route = showPlanAndWriteRoute();
   s.activityTitle.clear();
   s.dialMode = "1";
-  runDirectory(route, std::string(preselectedEntry));
+  // The pilot reads the route before the directory covers it; a key goes on
+  // at once, and is the directory's first.
+  std::string typed = preselectedEntry.empty() ? waitKey(kRouteListingSeconds) : std::string();
+  runDirectory(route, std::string(preselectedEntry), typed);
   color(2, 0);
   cls();
   drawBanner();

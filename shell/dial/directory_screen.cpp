@@ -64,6 +64,8 @@ void printCapture(const char* name) {
   shell().activityTitle.clear();
 }
 
+constexpr const char* kManualWindsName = "MANUAL WINDS";
+
 // M: the manual-entry program writes the capture itself. The old capture
 // goes first, so that a run that wrote nothing files nothing.
 void manualWinds(Directory& dir) {
@@ -73,6 +75,8 @@ void manualWinds(Directory& dir) {
   if (findProgram("M.EXE").empty()) raise(kFileNotFound, "M.EXE");
   if (fileExists(kWindsCaptureFile)) deleteFile(kWindsCaptureFile);
   runAndWait("M.EXE");
+  // No entry was dialled: the capture's end block must not name the last one.
+  s.calledEntryName = padRight(kManualWindsName, 16);
   s.windsFetched = true;
   s.needsScrub = false;
   s.windsFromEntry = true;
@@ -237,7 +241,7 @@ bool fbDialNumber(Directory& dir, bool attended) {
   return true;
 }
 
-void runDirectory(const std::string& routeText, const std::string& firstKey) {
+void runDirectory(const std::string& routeText, const std::string& firstKey, const std::string& typedAhead) {
   ShellState& s = shell();
   Directory dir;
   dir.routeText = routeText;
@@ -248,7 +252,7 @@ void runDirectory(const std::string& routeText, const std::string& firstKey) {
   drawScreen(dir);
   s.windsFetched = false;
   const bool attended = firstKey.empty();
-  std::string pending = firstKey;
+  std::string pending = attended ? typedAhead : firstKey;
   for (;;) {
     cursor(true, 0, 8);
     locate(16, 6);

@@ -20,7 +20,10 @@ inline constexpr const char* kManualDuatTitle = " MANUAL / DUAT ";
 // The whole directory in shell().dialMode. A first key given (an alarm's
 // vendor digit, "W" of the alarm follow-up) is taken without waiting, and
 // the directory then leaves after that one command: nobody is at the desk.
-void runDirectory(const std::string& routeText, const std::string& firstKey = {});
+// A key typed ahead (one that ended a pause before) is the first command of
+// a pilot who is there.
+void runDirectory(const std::string& routeText, const std::string& firstKey = {},
+                  const std::string& typedAhead = {});
 
 // The frame, title, column header and command keys.
 void iBorder(const Directory& dir, int text, int background, int highlight);

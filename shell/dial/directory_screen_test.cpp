@@ -149,6 +149,17 @@ TEST(Directory, ManualEntryThatWroteNothingLeavesNoOldCapture) {
   EXPECT_EQ(st.read(kWindsCaptureFile).find("ORD 2915"), std::string::npos);
 }
 
+TEST(Directory, AManualCaptureIsNotSignedWithTheEntryDialledBefore) {
+  StandInStation st;
+  st.write(kVendorSourcesFile, "1 0 FB1.TXT\r\nM 0 FB1.TXT\r\n");
+  std::vector<Call> calls;
+  runShell(st, withStandIns(st, calls, "{wait 1}{F10}{wait 1}1{wait 10}{F10}{wait 1}M{wait 10}{Esc}"));
+  ASSERT_EQ(calls.size(), 2u);
+  std::string capture = st.read(kWindsCaptureFile);
+  EXPECT_NE(capture.find(" <<<MANUAL WINDS    >>>\r\n"), std::string::npos) << capture;
+  EXPECT_EQ(capture.find("GWDI WEATHER"), std::string::npos) << capture;
+}
+
 TEST(Directory, DuatEntryFilesAsDuatWinds) {
   StandInStation st;
   std::vector<Call> calls;
@@ -209,6 +220,20 @@ void writePlan(const TestStation& st) {
                      planLine("#BD", "dme", "BDF 090/12") + "\r\n" + planLine("USR", "way", "USER POINT") +
                      "\r\n" + planLine("IRK", "VOR", "KIRKSVILLE") + "\r\n";
   st.write(kPlanOmniFile, plan);
+}
+
+TEST(EnrouteWeather, TheRouteListingStaysUntilAKeyOrAPause) {
+  StandInStation st;
+  writePlan(st);
+  std::vector<Call> calls;
+  auto shown = runShell(st, withStandIns(st, calls, "{wait 1}{F9}", {}, 14));
+  EXPECT_NE(shown.row(5).find(" 1) ORD"), std::string::npos) << shown.dump();
+  EXPECT_EQ(shown.row(2).find("W E A T H E R"), std::string::npos);
+  auto later = runShell(st, withStandIns(st, calls, "{wait 1}{F9}", {}, 20));
+  EXPECT_NE(later.row(2).find("W E A T H E R  D I A L I N G"), std::string::npos) << later.dump();
+  auto keyed = runShell(st, withStandIns(st, calls, "{wait 1}{F9}{wait 2}x", {}, 4));
+  EXPECT_NE(keyed.row(2).find("W E A T H E R  D I A L I N G"), std::string::npos) << keyed.dump();
+  EXPECT_TRUE(calls.empty());
 }
 
 TEST(EnrouteWeather, SendsThePlansIdentifiersAndClosesTheCapture) {

@@ -38,7 +38,7 @@ void drawStandInScreen(const StandIn& s, const std::string& commandTail) {
   color(15, 1);
   cls();
   cursor(false);
-  drawFrame(2, 3, 22, 78);
+  drawFrame(Box{2, 22, 3, 78});
   color(14, 1);
   line(3, std::string(s.name) + "  -  stand-in");
   color(15, 1);

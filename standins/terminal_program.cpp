@@ -23,7 +23,7 @@ void frame(const std::string& title) {
   color(15, 1);
   cls();
   cursor(false);
-  drawFrame(1, 1, 24, 80);
+  drawFrame(Box{1, 24, 1, 80});
   color(14, 1);
   printAt(2, 3, padRight(title, 76));
   color(15, 1);

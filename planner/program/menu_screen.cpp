@@ -4,6 +4,7 @@
 
 #include "common/console.h"
 #include "common/cp437.h"
+#include "common/frame.h"
 #include "common/numbers.h"
 #include "common/screen.h"
 #include "planner/function_keys.h"
@@ -25,13 +26,12 @@ void showAt(int row, int col, std::string_view text, int foreground, int backgro
   putText(screen(), row, col, text, attribute(foreground, background));
 }
 
-void drawFrame(int top, int left, int width, int height, uint8_t attr) {
+void drawMenuFrame(const Box& box) {
   Screen& s = screen();
-  std::string rule(static_cast<size_t>(width), '\xc4');
-  putText(s, top, left, "\xda" + rule + "\xbf", attr);
-  for (int r = top + 1; r <= top + height; ++r)
-    putText(s, r, left, "\xb3" + std::string(static_cast<size_t>(width), ' ') + "\xb3", attr);
-  putText(s, top + height + 1, left, "\xc0" + rule + "\xd9", attr);
+  int fg = s.foreground, bg = s.background;
+  color(11, 0);
+  drawFrame(box, FrameLines::kSingle, true);
+  color(fg, bg);
 }
 
 void drawMenuRow(int item, int foreground, int background) {
@@ -57,7 +57,7 @@ void showMenu() {
 
   showAt(23, 1, left(plan.tripSummary, 80), 13, 0);
   drawPerformanceBox();
-  drawFrame(2, 1, kBoxWidth, kBoxHeight, attribute(11, 0));
+  drawMenuFrame(Box{2, 2 + kBoxHeight + 1, 1, 1 + kBoxWidth + 1});
 
   g_run.maxWaypoints = 20;
   g_plan = Plan{};

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/box.h"
+
 namespace wd {
 
-// A single-line frame whose inside is `width` columns by `height` rows from
-// (top + 1, left + 1), filled with blanks.
-void drawFrame(int top, int left, int width, int height, uint8_t attr);
+// The menu's single-line frame in colour 11 on 0, filled with blanks; the
+// current colour stays as it was.
+void drawMenuFrame(const Box& box);
 
 // Writes CP437 bytes at a position in colour f on b, glyphs as they are.
 void showAt(int row, int col, std::string_view cp437Text, int foreground, int background);

@@ -50,7 +50,7 @@ void askAltitude(std::string_view prompt, std::string& text, int16_t& value) {
 }  // namespace
 
 void drawPerformanceBox() {
-  drawFrame(2, 41, kBoxInside, 1, attribute(11, 0));
+  drawMenuFrame(Box{2, 4, 41, 41 + kBoxInside + 1});
   const AircraftPerformance& p = g_run.performance;
   std::string values = p.trueAirspeedText + "kts_" + p.initialAltitudeText + cp437("┌─┘") +
                        p.maximumAltitudeText + "'msl \xae" + printForm(p.fuelOnBoard) + "lbs";

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "planner/route/box.h"
+#include "common/box.h"
 
 namespace wd {
 

@@ -159,7 +159,7 @@ void iBorder(const Directory& dir, int text, int background, int highlight) {
   c.dirBackground = background;
   c.dirHighlight = highlight;
   color(text, background);
-  drawFrame(1, 1, 23, 80);
+  drawFrame(Box{1, 23, 1, 80});
   printAt(3, 1, "\xcc" + std::string(78, '\xcd') + "\xb9");
   bool weather = shell().dialMode == "1";
   printAt(2, 14, weather ? " N I M B R E L  W E A T H E R  D I A L I N G "

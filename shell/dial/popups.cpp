@@ -5,6 +5,7 @@
 
 #include "common/console.h"
 #include "common/errors.h"
+#include "common/frame.h"
 #include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
@@ -15,13 +16,6 @@ namespace wd {
 namespace {
 
 int roundedClamped(double v, int lo, int hi) { return std::clamp(static_cast<int>(roundHalfEven(v)), lo, hi); }
-
-void boxLines(int top, int left, int bottom, int right) {
-  int inner = std::max(0, right - left - 1);
-  printAt(top, left, "\xc9" + std::string(inner, '\xcd') + "\xbb");
-  for (int r = top + 1; r < bottom; ++r) printAt(r, left, "\xba" + std::string(inner, ' ') + "\xba");
-  if (bottom > top) printAt(bottom, left, "\xc8" + std::string(inner, '\xcd') + "\xbc");
-}
 
 // The bulletin board's number, a station setting.
 std::string bulletinBoardNumber() {
@@ -51,8 +45,9 @@ void iMenuBlo(int fg, int bg, int top, int left, int bottom, int right, int base
     gr += static_cast<float>(hh) / 5;
     gc += static_cast<float>(hw) / 5;
     sound(baseHz + 2 * k, 1);
-    boxLines(roundedClamped(f(r1) - gr, top, bottom), roundedClamped(f(c1) - gc, left, right),
-             roundedClamped(f(r2) + gr, top, bottom), roundedClamped(f(c2) + gc, left, right));
+    drawFrame(Box{roundedClamped(f(r1) - gr, top, bottom), roundedClamped(f(r2) + gr, top, bottom),
+                  roundedClamped(f(c1) - gc, left, right), roundedClamped(f(c2) + gc, left, right)},
+              FrameLines::kDouble, true);
   }
   sound(37, 1);
 }

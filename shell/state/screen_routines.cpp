@@ -6,6 +6,7 @@
 #include "common/console.h"
 #include "common/cp437.h"
 #include "common/errors.h"
+#include "common/frame.h"
 #include "common/numbers.h"
 #include "common/screen.h"
 #include "common/station_state.h"
@@ -51,18 +52,8 @@ void refreshAt(int row, int col, std::string_view bytes) {
 }  // namespace
 
 void drawBox(int column, int width, int height, int topRow, int clickHz) {
-  int bars = std::max(0, width - 2);
-  locate(topRow, column);
-  printLine("\xc9" + std::string(static_cast<size_t>(bars), '\xcd') + "\xbb");
-  for (int i = 1; i <= height; ++i) {
-    sound(clickHz, 0.2);
-    locate(topRow + i, column);
-    print("\xba");
-    locate(topRow + i, column + width - 1);
-    printLine("\xba");
-  }
-  locate(topRow + height + 1, column);
-  print("\xc8" + std::string(static_cast<size_t>(bars), '\xcd') + "\xbc");
+  drawFrame(Box{topRow, topRow + height + 1, column, column + width - 1});
+  for (int i = 1; i <= height; ++i) sound(clickHz, 0.2);
 }
 
 std::string billboardRow() {

@@ -6,7 +6,7 @@
 #include "common/station_path.h"
 #include "common/text_file.h"
 #include "shell/main_menu.h"
-#include "shell/row1_prompt.h"
+#include "shell/state/row1_prompt.h"
 #include "shell/sign_in.h"
 #include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"

@@ -16,7 +16,7 @@
 #include "shell/sign_in.h"
 #include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
-#include "shell/winds_status.h"
+#include "shell/winds/winds_status.h"
 
 namespace wd {
 namespace {

@@ -5,7 +5,7 @@
 #include "common/console.h"
 #include "common/numbers.h"
 #include "common/station_state.h"
-#include "shell/row1_prompt.h"
+#include "shell/state/row1_prompt.h"
 #include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
 

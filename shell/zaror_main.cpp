@@ -8,10 +8,13 @@
 #include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_state.h"
+#include "shell/alarm.h"
 #include "shell/command_tail.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
+#include "shell/state/screen_routines.h"
 #include "shell/state/shell_state.h"
+#include "shell/winds/winds_status.h"
 #include "shell/weather_hooks.h"
 
 namespace wd {
@@ -55,6 +58,7 @@ bool runTailJob(int& exitCode) {
 
 int zarorMain(const std::string& commandTail) {
   resetShellState();
+  setScreenHandlers({functionKeyActivity, alarmCheck, windsRefreshRule});
   ShellState& s = shell();
   s.commandTail = normalizeTail(commandTail);
   s.fuelBurnPending = true;

@@ -14,7 +14,7 @@
 #include "shell/winds/winds_viewer.h"
 #include "shell/state/shell_state.h"
 #include "winds/capture_files.h"
-#include "shell/winds_status.h"
+#include "shell/winds/winds_status.h"
 
 namespace wd {
 namespace {

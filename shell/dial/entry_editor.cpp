@@ -7,7 +7,7 @@
 #include "common/station_path.h"
 #include "shell/dial/area_files.h"
 #include "shell/dial/popups.h"
-#include "shell/row1_prompt.h"
+#include "shell/state/row1_prompt.h"
 #include "shell/state/shell_state.h"
 
 namespace wd {

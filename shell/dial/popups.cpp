@@ -10,7 +10,7 @@
 #include "common/station_files.h"
 #include "common/station_path.h"
 #include "common/text_file.h"
-#include "shell/row1_prompt.h"
+#include "shell/state/row1_prompt.h"
 
 namespace wd {
 namespace {

@@ -10,10 +10,7 @@
 #include "common/numbers.h"
 #include "common/screen.h"
 #include "common/station_state.h"
-#include "shell/alarm.h"
-#include "shell/main_menu.h"
 #include "shell/state/shell_state.h"
-#include "shell/winds_status.h"
 
 namespace wd {
 namespace {
@@ -22,6 +19,12 @@ constexpr const char* kKeyLabels[10] = {"SEARCH", "  W&B ", "CLRNCE", " CHART", 
                                         "AIRPRT", " PONDO", " AUDIT", "WEATHR", "WINDS"};
 
 const std::string kFooter = "\x11[F1]......... \x0fPRESS [Esc]\x10\x10\x10" "DOS ..........[F10]\x10";
+
+ScreenHandlers g_handlers;
+
+void call(void (*handler)()) {
+  if (handler) handler();
+}
 
 // What row 25 says while an activity has the keys off.
 constexpr const char* kKeysOffNotice = "One moment please - the function keys return when this is done.";
@@ -50,6 +53,8 @@ void refreshAt(int row, int col, std::string_view bytes) {
 }
 
 }  // namespace
+
+void setScreenHandlers(const ScreenHandlers& handlers) { g_handlers = handlers; }
 
 void drawBox(int column, int width, int height, int topRow, int clickHz) {
   drawFrame(Box{topRow, topRow + height + 1, column, column + width - 1});
@@ -108,7 +113,10 @@ void cycleKeyBarColour() {
 
 void armKeys() {
   setKeyLabels();
-  for (int n = 1; n <= 10; ++n) bindKey(n, [n] { functionKeyActivity(n); });
+  for (int n = 1; n <= 10; ++n)
+    bindKey(n, [n] {
+      if (g_handlers.functionKey) g_handlers.functionKey(n);
+    });
   shell().signInCancelled = false;
   cycleKeyBarColour();
   for (int n = 1; n <= 10; ++n) armKey(n);
@@ -173,7 +181,7 @@ ClockTarget targetAhead(float seconds) {
 
 void statusTick() {
   ShellState& s = shell();
-  alarmCheck();
+  call(g_handlers.alarmCheck);
 
   color(7, 0);
   if (screen().cursorVisible) cursor(false);
@@ -203,7 +211,7 @@ void statusTick() {
   }
 
   computeZuluTime();
-  windsRefreshRule();
+  call(g_handlers.windsRefreshRule);
 
   // A scrub in the refresh rule leaves another colour behind.
   color(fg, bg);

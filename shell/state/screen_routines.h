@@ -7,6 +7,16 @@
 
 namespace wd {
 
+// What the screen routines call in the parts of the shell above them: the
+// activity of function key n (1-10), and the two checks of every status
+// tick, the alarm's and the winds refresh rule's. Unset ones do nothing.
+struct ScreenHandlers {
+  void (*functionKey)(int n) = nullptr;
+  void (*alarmCheck)() = nullptr;
+  void (*windsRefreshRule)() = nullptr;
+};
+void setScreenHandlers(const ScreenHandlers& handlers);
+
 // A double-line box from (topRow, column), width columns wide and height
 // rows inside; each side row sounds a click of clickHz. The inside is left
 // as it is.

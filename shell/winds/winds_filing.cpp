@@ -21,7 +21,7 @@
 #include "winds/store_station.h"
 #include "winds/substitutions.h"
 #include "winds/winds_store.h"
-#include "shell/winds_status.h"
+#include "shell/winds/winds_status.h"
 
 namespace wd {
 namespace {

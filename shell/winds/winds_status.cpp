@@ -1,4 +1,4 @@
-#include "shell/winds_status.h"
+#include "shell/winds/winds_status.h"
 
 #include "common/console.h"
 #include "common/numbers.h"

@@ -1,5 +1,5 @@
 // The winds status on row 1, the refresh reminder and the scheduled scrub.
-#include "shell/winds_status.h"
+#include "shell/winds/winds_status.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/row1_prompt.h"
+#include "shell/state/row1_prompt.h"
 
 #include <algorithm>
 

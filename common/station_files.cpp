@@ -6,13 +6,20 @@
 
 namespace wd {
 
+std::string stationFile(std::string_view name) { return std::string(kStationDir) + std::string(name); }
+
+std::string shownName(std::string_view designPath) {
+  if (designPath.substr(0, kStationDir.size()) == kStationDir) designPath.remove_prefix(kStationDir.size());
+  return std::string(designPath);
+}
+
 bool isStationFile(std::string_view name) {
   static const char* const kNames[] = {
       kIdFile, kSettingsFile, kLastRunFile, kAccountFile, kZuluFile, kAlarmHandOffFile,
       kPasteFile, kDialFile, kWeatherRequestFile, kRouteWeatherFile, kGraphFile,
       kPlanFile, kFuelFile, kPlanListFile, kPlanOmniFile, kRouteImageFile, kCrossTalk,
       kFaaForm, kFaaFormWinds, kAirportsFile, kNameDmeFile,
-      kWindsFile, kWindsCaptureFile, kWindsCaptureFile2, kDirectoryFile, kWindsSiteList,
+      kWindsFile, kWindsCapture, kWeatherCapture, kDirectoryFile, kWindsSiteList,
       kWindsSiteRecords, kWindsSubstitutes, kVendorSourcesFile, kCallLogFile, kBulletinBoardFile,
       kPreferredIndex, kPreferredRoutes, kOldPreferredIndex, kOldPreferredRoutes, kInfluenceFile,
       kAlternatesFile, kCodeTable2, kDistanceCodeTable, kCodeTable4, kPrinterOutFile, kPrinterLogFile};

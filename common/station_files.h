@@ -2,9 +2,17 @@
 // spelled here once; programs, tools and tests use these constants.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace wd {
+
+// The design's name of the station directory.
+inline constexpr std::string_view kStationDir = "\\WINGDESK.DIR\\";
+// A file of the station directory by its design path: "\WINGDESK.DIR\" + name.
+std::string stationFile(std::string_view name);
+// A design path as a screen names it: without the station directory.
+std::string shownName(std::string_view designPath);
 
 // ---- Station state (the shell and the planner).
 inline constexpr const char* kIdFile = "ID.ING";
@@ -36,8 +44,8 @@ inline constexpr const char* kNameDmeFile = "NAMEDME";
 
 // ---- Winds and weather.
 inline constexpr const char* kWindsFile = "WINDSALO";
-inline constexpr const char* kWindsCaptureFile = "FBOW1.DAT";
-inline constexpr const char* kWindsCaptureFile2 = "FBOW2.DAT";
+inline constexpr const char* kWindsCapture = "FBOW1.DAT";    // a winds call's capture
+inline constexpr const char* kWeatherCapture = "FBOW2.DAT";  // a weather call's capture
 inline constexpr const char* kDirectoryFile = "FBOWEATH.DAT";
 inline constexpr const char* kWindsSiteList = "W.V";
 inline constexpr const char* kWindsSiteRecords = "W.RAF";

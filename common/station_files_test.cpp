@@ -19,7 +19,7 @@ TEST(StationFiles, EveryFileTheStationKeepsIsOneOfItsOwn) {
       kIdFile, kSettingsFile, kLastRunFile, kAccountFile, kZuluFile, kAlarmHandOffFile, kPasteFile, kDialFile,
       kWeatherRequestFile, kRouteWeatherFile, kGraphFile, kPlanFile, kFuelFile, kPlanListFile, kPlanOmniFile,
       kRouteImageFile, kCrossTalk, kFaaForm, kFaaFormWinds, kAirportsFile, kNameDmeFile, kWindsFile,
-      kWindsCaptureFile, kWindsCaptureFile2, kDirectoryFile, kWindsSiteList, kWindsSiteRecords, kWindsSubstitutes,
+      kWindsCapture, kWeatherCapture, kDirectoryFile, kWindsSiteList, kWindsSiteRecords, kWindsSubstitutes,
       kPreferredIndex, kPreferredRoutes, kOldPreferredIndex, kOldPreferredRoutes, kInfluenceFile, kAlternatesFile,
       kCodeTable2, kDistanceCodeTable, kCodeTable4, kPrinterOutFile, kPrinterLogFile, kAirwayKeyList,
       // the database directories and families of files named by a stem or an extension

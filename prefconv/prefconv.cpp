@@ -82,11 +82,13 @@ void writeNewFile(const std::string& path, int length, const std::string& header
 }  // namespace
 
 int prefconvMain(const std::string& commandTail) {
-  std::string base = trimRight(trimLeft(commandTail)) + "\\WINGDESK.DIR\\";
+  // The drive the tail names, before the station directory's files.
+  std::string drive = trimRight(trimLeft(commandTail));
+  auto stationPath = [&](const char* name) { return drive + stationFile(name); };
   color(7, 0);
   cls();
   print("One time only....Streamlining ATC Preferred Pool Plans....");
-  std::string oldIndex = base + kOldPreferredIndex, oldRoutes = base + kOldPreferredRoutes;
+  std::string oldIndex = stationPath(kOldPreferredIndex), oldRoutes = stationPath(kOldPreferredRoutes);
   long indexRecords = oldRecords(oldIndex, kOldPreferredIndex, kOldIndexLength);
   long routeRecords = oldRecords(oldRoutes, kOldPreferredRoutes, kOldRouteLength);
   // Index record j and route record j are one plan; files that do not pair
@@ -99,10 +101,10 @@ int prefconvMain(const std::string& commandTail) {
   std::vector<std::string> routes = convertAll(oldRoutes, kOldRouteLength, routeRecords, convertRouteRecord);
 
   std::string date = dateText();
-  writeNewFile(base + kPreferredIndex, kNewIndexLength, indexRecord("*", date + " <r>"), index, 14);
+  writeNewFile(stationPath(kPreferredIndex), kNewIndexLength, indexRecord("*", date + " <r>"), index, 14);
   std::string routeHeader = std::string(1, '\0') + "Reformatted " + date + kNotice + "\r\n\x1b" + kFreeSlot +
                             kMarker + "\x1b";
-  writeNewFile(base + kPreferredRoutes, kNewRouteLength, routeHeader, routes, 15);
+  writeNewFile(stationPath(kPreferredRoutes), kNewRouteLength, routeHeader, routes, 15);
   // Only now that both files converted to the end may the old ones go.
   deleteFile(oldIndex);
   deleteFile(oldRoutes);

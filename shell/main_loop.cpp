@@ -42,13 +42,6 @@ void readOnItsOwn(std::vector<StartFailure>& failures, std::string_view file, Re
   }
 }
 
-// A file's name in the station directory, as the error box shows it.
-std::string shownName(std::string_view designPath) {
-  constexpr std::string_view kStation = "\\WINGDESK.DIR\\";
-  if (designPath.substr(0, kStation.size()) == kStation) designPath.remove_prefix(kStation.size());
-  return std::string(designPath);
-}
-
 }  // namespace
 
 void readStartState() {

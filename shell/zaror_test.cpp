@@ -382,7 +382,7 @@ TEST(StartUp, ScrubKeepsItsHourAfterAFailedFile) {
   std::vector<double> scrubs = toneTimes(r, 700);
   ASSERT_FALSE(scrubs.empty()) << r.dump();
   EXPECT_GT(scrubs[0], 1.5);
-  EXPECT_NE(st.read(kWindsCaptureFile).find("Scrubbed: 12-20-2026 / 01:00:0"), std::string::npos);
+  EXPECT_NE(st.read(kWindsCapture).find("Scrubbed: 12-20-2026 / 01:00:0"), std::string::npos);
 }
 
 TEST(Alarm, AnErrorClearsTheAlarmLine) {

@@ -72,7 +72,7 @@ std::vector<std::string> requestLines() {
 // Writes the capture whole; only the two capture names are accepted from
 // DIAL.
 bool writeCapture(const std::string& name, const std::string& text) {
-  if (name != kWindsCaptureFile && name != kWindsCaptureFile2) return false;
+  if (name != kWindsCapture && name != kWeatherCapture) return false;
   std::string bytes = text;
   if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
   writeWholeFile(name, bytes);
@@ -123,7 +123,7 @@ int terminalStandInMain(const std::string& program, const std::string& tail) {
   }
   std::string key = callKey(program, tail);
   // The capture DIAL names says what the call fetches: winds or a briefing.
-  std::string mode = dial.captureFile == kWindsCaptureFile2 ? "1" : "0";
+  std::string mode = dial.captureFile == kWeatherCapture ? "1" : "0";
   say(4, "Calling " + dial.entryName + "  (" + dial.dialString + ")");
   say(5, "Logon: " + dial.user + "  password: *******");
   std::vector<std::string> requests = mode == "1" ? requestLines() : std::vector<std::string>{};
@@ -180,7 +180,7 @@ int manualWindsMain(const std::string&) {
     cursor(false);
   }
   if (text.empty()) return 1;
-  writeCapture(kWindsCaptureFile, text);
+  writeCapture(kWindsCapture, text);
   return 0;
 }
 

@@ -58,7 +58,7 @@ TEST(TerminalStandIn, WritesOnlyTheCaptureFilesOfTheStation) {
       std::string want = std::string(c.written) == "FBOW2.DAT" ? "> ~TSA ORD~!\r\nbulletin\r\n" : "bulletin\r\n";
       EXPECT_EQ(st.read(c.written), want) << c.capture;
     } else {
-      EXPECT_FALSE(st.exists(kWindsCaptureFile)) << c.capture;
+      EXPECT_FALSE(st.exists(kWindsCapture)) << c.capture;
       EXPECT_FALSE(st.exists("PLAN")) << c.capture;
     }
   }
@@ -68,10 +68,10 @@ TEST(TerminalStandIn, NoDialRecordOrNoSourceWritesNoCapture) {
   TestStation st;
   st.write(kVendorSourcesFile, "1 0 FB.TXT\r\n");
   run(st, "GWDI.EXE", "0");
-  EXPECT_FALSE(st.exists(kWindsCaptureFile));
+  EXPECT_FALSE(st.exists(kWindsCapture));
   st.write(kDialFile, dialWith("FBOW1.DAT"));
   run(st, "GWDI.EXE", "0");  // FB.TXT does not exist
-  EXPECT_FALSE(st.exists(kWindsCaptureFile));
+  EXPECT_FALSE(st.exists(kWindsCapture));
 }
 
 TEST(TerminalStandIn, WhyNothingWasCapturedIsKeptInTheCallLog) {
@@ -86,7 +86,7 @@ TEST(TerminalStandIn, WhyNothingWasCapturedIsKeptInTheCallLog) {
   ASSERT_EQ(lines.size(), 2u) << st.read(kCallLogFile);
   EXPECT_NE(lines[0].find(" GWDI.EXE: Nothing captured: /etc/passwd: "), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find(" ACCU.EXE: Nothing captured: FB.TXT: "), std::string::npos) << lines[1];
-  EXPECT_FALSE(st.exists(kWindsCaptureFile));
+  EXPECT_FALSE(st.exists(kWindsCapture));
 }
 
 TEST(ManualWindsStandIn, TypedBulletinBecomesTheCapture) {
@@ -94,11 +94,11 @@ TEST(ManualWindsStandIn, TypedBulletinBecomesTheCapture) {
   ConsoleRun r;
   r.keys = "FT  3000    6000{Enter}ORD 2915 3022+05{Enter}.{Enter}";
   runConsole(manualWindsMain, st, r);
-  EXPECT_EQ(st.read(kWindsCaptureFile), "FT  3000    6000\r\nORD 2915 3022+05\r\n");
+  EXPECT_EQ(st.read(kWindsCapture), "FT  3000    6000\r\nORD 2915 3022+05\r\n");
   TestStation empty;
   r.keys = ".{Enter}";
   runConsole(manualWindsMain, empty, r);
-  EXPECT_FALSE(empty.exists(kWindsCaptureFile));
+  EXPECT_FALSE(empty.exists(kWindsCapture));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The capture files of the weather calls: FBOW1.DAT (winds) and FBOW2.DAT
-// (weather), plain text written by the terminal programs.
+// The capture files of the weather calls, kWindsCapture and kWeatherCapture
+// (common/station_files.h): plain text written by the terminal programs.
 #pragma once
 
 #include <string_view>
@@ -7,9 +7,6 @@
 #include "common/text_file.h"
 
 namespace wd {
-
-inline constexpr const char* kWindsCapture = "\\WINGDESK.DIR\\FBOW1.DAT";
-inline constexpr const char* kWeatherCapture = "\\WINGDESK.DIR\\FBOW2.DAT";
 
 // Replaces a capture with the scrub stamp: an empty line, a rule of "-",
 // "Scrubbed: " date " / " time " lcl / " zulu, and another rule.

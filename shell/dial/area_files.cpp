@@ -14,8 +14,8 @@ std::string areaListName(bool foreign, int entry) {
 }
 
 std::string areaChoiceName(bool foreign, int entry) {
-  return std::string("\\WINGDESK.DIR\\") + (foreign ? kForeignChoiceStem : kDomesticChoiceStem) +
-         std::to_string(entry) + kAreaChoiceExtension;
+  return stationFile(std::string(foreign ? kForeignChoiceStem : kDomesticChoiceStem) + std::to_string(entry) +
+                     kAreaChoiceExtension);
 }
 
 std::vector<Area> readAreaList(const std::string& name) {

@@ -60,7 +60,7 @@ void refuse(const Directory& dir, bool attended, const std::string& what, const 
 
 void printCapture(const char* name) {
   shell().activityTitle = name;
-  copyFileToPrinter(std::string("\\WINGDESK.DIR\\") + name);
+  copyFileToPrinter(stationFile(name));
   shell().activityTitle.clear();
 }
 
@@ -73,7 +73,7 @@ void manualWinds(Directory& dir) {
   dir.file.close();
   s.activityTitle = kManualDuatTitle;
   if (findProgram("M.EXE").empty()) raise(kFileNotFound, "M.EXE");
-  if (fileExists(kWindsCaptureFile)) deleteFile(kWindsCaptureFile);
+  if (fileExists(kWindsCapture)) deleteFile(kWindsCapture);
   runAndWait("M.EXE");
   // No entry was dialled: the capture's end block must not name the last one.
   s.calledEntryName = padRight(kManualWindsName, 16);
@@ -138,11 +138,11 @@ Next command(Directory& dir, const std::string& k, bool attended) {
     return Next::kLeave;
   }
   if (k == "W") {
-    printCapture(kWindsCaptureFile2);
+    printCapture(kWeatherCapture);
     return Next::kLeave;
   }
   if (k == "w") {
-    printCapture(kWindsCaptureFile);
+    printCapture(kWindsCapture);
     return Next::kLeave;
   }
   if (k.size() == 1 && k[0] >= '1' && k[0] <= '9') return dialEntry(dir, k[0] - '0', attended);

@@ -89,7 +89,7 @@ TEST(Directory, WindsCallOfEntryOneThroughItsTerminalProgram) {
   // "GWDI WEATHER" and "Please Wait....": w = 30, the box on columns 25-55.
   EXPECT_EQ(calls[0].waitRow.substr(24, 31), "\xba GWDI WEATHERPlease Wait.... \xba");
   EXPECT_FALSE(st.exists(kDialFile));
-  EXPECT_EQ(st.read(kWindsCaptureFile).substr(0, std::string(kBulletin).size()), kBulletin);
+  EXPECT_EQ(st.read(kWindsCapture).substr(0, std::string(kBulletin).size()), kBulletin);
   // Filed: ORD's 3000 ft slot has the 6000 ft temperature, the header says V.
   std::string table = st.read(kWindsFile);
   EXPECT_EQ(table.substr(0, 9), "20 10 V  ");
@@ -127,26 +127,26 @@ TEST(Directory, EntriesWithoutNumberOrLogonAreRefusedAndNothingIsFiledAgain) {
                {5, "Selection number 5  does not have a logon ID entered."}};
   for (const auto& c : cases) {
     StandInStation st;
-    st.write(kWindsCaptureFile, kBulletin);
+    st.write(kWindsCapture, kBulletin);
     std::vector<Call> calls;
     std::string keys = "{wait 1}{F10}{wait 1}" + std::to_string(c.entry) + "{wait 1}";
     auto shown = runShell(st, withStandIns(st, calls, keys, {}, 30));
     EXPECT_NE(shown.row(11).find(c.says), std::string::npos) << shown.dump();
     auto r = runShell(st, withStandIns(st, calls, keys + "x{wait 1}{Esc}{wait 3}{Esc}"));
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(st.read(kWindsCaptureFile), kBulletin) << "the old capture is left as it was";
+    EXPECT_EQ(st.read(kWindsCapture), kBulletin) << "the old capture is left as it was";
     EXPECT_EQ(r.exitCode, 0);
   }
 }
 
 TEST(Directory, ManualEntryThatWroteNothingLeavesNoOldCapture) {
   StandInStation st;
-  st.write(kWindsCaptureFile, kBulletin);
+  st.write(kWindsCapture, kBulletin);
   std::vector<Call> calls;
   auto r = runShell(st, withStandIns(st, calls, "{wait 1}{F10}{wait 1}M{wait 1}.{Enter}{wait 3}{Esc}"));
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].argv, std::vector<std::string>{"M.EXE"});
-  EXPECT_EQ(st.read(kWindsCaptureFile).find("ORD 2915"), std::string::npos);
+  EXPECT_EQ(st.read(kWindsCapture).find("ORD 2915"), std::string::npos);
 }
 
 TEST(Directory, AManualCaptureIsNotSignedWithTheEntryDialledBefore) {
@@ -155,7 +155,7 @@ TEST(Directory, AManualCaptureIsNotSignedWithTheEntryDialledBefore) {
   std::vector<Call> calls;
   runShell(st, withStandIns(st, calls, "{wait 1}{F10}{wait 1}1{wait 10}{F10}{wait 1}M{wait 10}{Esc}"));
   ASSERT_EQ(calls.size(), 2u);
-  std::string capture = st.read(kWindsCaptureFile);
+  std::string capture = st.read(kWindsCapture);
   EXPECT_NE(capture.find(" <<<MANUAL WINDS    >>>\r\n"), std::string::npos) << capture;
   EXPECT_EQ(capture.find("GWDI WEATHER"), std::string::npos) << capture;
 }
@@ -249,7 +249,7 @@ TEST(EnrouteWeather, SendsThePlansIdentifiersAndClosesTheCapture) {
   EXPECT_EQ(calls[0].dial.substr(155, 9), "FBOW2.DAT");
   std::string zulu = st.read(kRouteWeatherFile);
   EXPECT_NE(zulu.find("\r\n 1 \r\nORD BDF IRK MCI\r\nKORD\r\nBDF\r\nIRK\r\n"), std::string::npos) << zulu;
-  std::string capture = st.read(kWindsCaptureFile2);
+  std::string capture = st.read(kWeatherCapture);
   EXPECT_NE(capture.find("ORD TAF 201130Z"), std::string::npos);
   EXPECT_NE(capture.find("Above weather for route:\x8f" "ORD BDF IRK MCI\x92\r\n" + std::string(79, '-')),
             std::string::npos);
@@ -262,26 +262,26 @@ TEST(EnrouteWeather, TelenetRequestsAndAFailedFetchIsNotABriefing) {
   StandInStation st;
   writePlan(st);
   st.write(kVendorSourcesFile, "3 1 MISSING.TXT\r\n");
-  st.write(kWindsCaptureFile2, "old briefing\r\n");
+  st.write(kWeatherCapture, "old briefing\r\n");
   std::vector<Call> calls;
   auto r = runShell(st, withStandIns(st, calls, "{wait 1}{F9}{wait 1}3{wait 10}{Esc}"));
   ASSERT_EQ(calls.size(), 1u) << r.dump();
   EXPECT_EQ(calls[0].argv, (std::vector<std::string>{"TABS.EXE", "1", "TELENET"}));
   EXPECT_EQ(calls[0].weather, "ROUTP %%% KORD BDF IRK ***~!\r\n");
-  EXPECT_FALSE(st.exists(kWindsCaptureFile2));
+  EXPECT_FALSE(st.exists(kWeatherCapture));
   EXPECT_NE(r.row(1).find("Weather not rcvd!"), std::string::npos) << r.dump();
 }
 
 TEST(EnrouteWeather, DuatCallLeavesNoOldBriefingBehind) {
   StandInStation st;
   writePlan(st);
-  st.write(kWindsCaptureFile2, "old briefing\r\n");
+  st.write(kWeatherCapture, "old briefing\r\n");
   std::vector<Call> calls;
   auto r = runShell(st, withStandIns(st, calls, "{wait 1}{F9}{wait 1}8{wait 10}{Esc}"));
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].argv, (std::vector<std::string>{"FOX.EXE", "\xfe" "8"}));
   EXPECT_EQ(calls[0].weather, "");
-  EXPECT_FALSE(st.exists(kWindsCaptureFile2));
+  EXPECT_FALSE(st.exists(kWeatherCapture));
   EXPECT_NE(r.row(1).find("Weather not rcvd!"), std::string::npos) << r.dump();
 }
 
@@ -342,7 +342,7 @@ TEST(AlarmFollowUp, NoBriefingNoPrint) {
     StandInStation st;
     writePlan(st);
     st.write(kVendorSourcesFile, "1 0 FB1.TXT\r\n");
-    st.write(kWindsCaptureFile2, "OLD BRIEFING OF YESTERDAY\r\n");
+    st.write(kWeatherCapture, "OLD BRIEFING OF YESTERDAY\r\n");
     st.write(kAlarmHandOffFile, c.handOff);
     std::vector<Call> calls;
     auto r = runShell(st, withStandIns(st, calls, "", "11"));

@@ -88,7 +88,7 @@ void startVendorSession(int entry, const DirectoryEntry& record) {
   if (!duat && s.dialMode == "1") writeWeatherRequests(entry, profile);
   // The capture DIAL names: in weather mode an old briefing must not pass
   // for the new one.
-  deleteIfPresent(s.dialMode == "1" ? kWindsCaptureFile2 : kWindsCaptureFile);
+  deleteIfPresent(s.dialMode == "1" ? kWeatherCapture : kWindsCapture);
   runTerminal(argv);
   s.activityTitle.clear();
   // A DUAT entry leaves the directory whatever the call did.

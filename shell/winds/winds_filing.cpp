@@ -218,7 +218,7 @@ void fileCapture() {
   f.store.open();
   f.table = f.store.readAll();
   f.table.resize(std::max(f.table.size(), list.ids.size()), WindsRecord(kWindsLevels));
-  f.substitutes = loadSubstitutions(std::string("\\WINGDESK.DIR\\") + kWindsSubstitutes);
+  f.substitutes = loadSubstitutions(stationFile(kWindsSubstitutes));
   f.received.assign(list.ids.size() + 1, false);
 
   color(0, 7);

@@ -67,13 +67,13 @@ TEST(WindsStatus, ReminderAfterTheMonthTurns) {
 
 TEST(WindsScrub, AtSixUtcBothCapturesAndTheTable) {
   ShellStation st;  // zulu +5: 01:00:03 local is 06:00:03z
-  st.write(kWindsCaptureFile, "winds capture\r\n");
-  st.write(kWindsCaptureFile2, "weather capture\r\n");
+  st.write(kWindsCapture, "winds capture\r\n");
+  st.write(kWeatherCapture, "weather capture\r\n");
   st.write(kWindsFile, padRight("20 08 V", 108) + std::string(108 * 200, '9'));
   auto r = runShell(st, shellRun("", 20, at(2026, 12, 20, 1, 0, 3)));
   ASSERT_EQ(r.end, RunEnd::kTimeLimit) << r.error;
 
-  for (const char* capture : {kWindsCaptureFile, kWindsCaptureFile2}) {
+  for (const char* capture : {kWindsCapture, kWeatherCapture}) {
     std::string text = st.read(capture);
     std::string head = "\r\n" + kRule + "\r\nScrubbed: 12-20-2026 / 01:00:0";
     ASSERT_EQ(text.substr(0, head.size()), head) << capture;
@@ -97,7 +97,7 @@ TEST(WindsScrub, NotBeforeTheHour) {
   auto r = runShell(st, shellRun("", 9.5, at(2026, 12, 20, 0, 59, 50)));
   EXPECT_EQ(tonesOf(r, 700), 0);
   EXPECT_EQ(st.read(kWindsFile).substr(0, 9), "20 08 V  ");
-  EXPECT_FALSE(st.exists(kWindsCaptureFile));
+  EXPECT_FALSE(st.exists(kWindsCapture));
 }
 
 TEST(WindsScrub, TableWithoutAValidHeaderIsScrubbedAtStart) {
@@ -116,7 +116,7 @@ TEST(WindsScrub, TableWithoutAValidHeaderIsScrubbedAtStart) {
     EXPECT_EQ(r.tones[0].hz, 700);
     EXPECT_EQ(r.tones[1].hz, 900);
     EXPECT_EQ(r.tones[2].hz, 750);
-    EXPECT_EQ(st.read(kWindsCaptureFile2).substr(0, 83), "\r\n" + kRule + "\r\n");
+    EXPECT_EQ(st.read(kWeatherCapture).substr(0, 83), "\r\n" + kRule + "\r\n");
   }
 }
 

@@ -114,7 +114,7 @@ WindsIndex buildWindsIndex(const std::vector<WindsSite>& sites, const std::vecto
 }
 
 void writeWindsIndex(const WindsIndex& index) {
-  writeSubstitutions(std::string("\\WINGDESK.DIR\\") + kWindsSubstitutes, index.substitutions);
+  writeSubstitutions(stationFile(kWindsSubstitutes), index.substitutions);
   writeReportingIndex(index.stations);
 }
 

@@ -18,9 +18,11 @@ namespace {
 
 RunHook g_runHook;
 
+// A program has an execute bit: a print file or a data file of the same name
+// is not one.
 bool isExecutableFile(const std::string& path) {
   struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0;
 }
 
 std::vector<char*> argvOf(std::vector<std::string>& words) {

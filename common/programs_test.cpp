@@ -23,6 +23,7 @@ TEST(Programs, FindProgramIgnoresCaseAndExtension) {
   EXPECT_EQ(findProgram("CHARTER"), st.path("Charter.exe"));
   EXPECT_EQ(findProgram("zaror"), st.path("ZAROR"));
   EXPECT_EQ(findProgram("WB"), "");
+  EXPECT_EQ(findProgram("NOTEXEC"), "");
   EXPECT_EQ(findProgram("../ZAROR"), "");
   EXPECT_EQ(findProgram(""), "");
 }

@@ -1,5 +1,9 @@
 #include "planner/log/log_header.h"
 
+#include <cstdio>
+#include <string>
+
+#include "common/clock.h"
 #include "common/console.h"
 #include "common/numbers.h"
 #include "planner/log/fix_line.h"
@@ -19,7 +23,38 @@ std::string routeTitle(const Plan& plan) {
   return "ROUTE: " + plan.departureText + "-" + plan.destinationText;
 }
 
+// Days since 1970 of an mm-dd-yyyy date; false when it is not one.
+bool dayOf(const std::string& date, long& days) {
+  int m = 0, d = 0, y = 0;
+  if (date.size() != 10 || std::sscanf(date.c_str(), "%2d-%2d-%4d", &m, &d, &y) != 3 || m < 1 || m > 12 || d < 1 ||
+      d > 31)
+    return false;
+  days = daysFromCivil(y, m, d);
+  return true;
+}
+
 }  // namespace
+
+// The AIRAC cycle in force on the station's navigation-data date, and
+// whether its 28 days had run out on the day of the plan. Cycle 2013.01
+// took effect on 10 January 2013.
+std::string navDataRemark(const std::string& navDate, const std::string& today) {
+  long from = 0, now = 0;
+  if (!dayOf(navDate, from) || !dayOf(today, now)) return "-Nav data cycle unknown: treat it as EXPIRED";
+  const long first = daysFromCivil(2013, 1, 10);
+  long k = (from - first) >= 0 ? (from - first) / 28 : -((first - from + 27) / 28);
+  long effective = first + 28 * k;
+  int y = 0, m = 0, d = 0;
+  civilFromDays(effective, y, m, d);
+  long yearStart = daysFromCivil(y, 1, 1);
+  long firstOfYear = effective - (effective - yearStart) / 28 * 28;
+  long n = (effective - firstOfYear) / 28 + 1;
+  std::string cycle = std::to_string(y) + (n < 10 ? ".0" : ".") + std::to_string(n);
+  LocalTime ends{};
+  civilFromDays(effective + 28, ends.year, ends.month, ends.day);
+  std::string text = "-Nav data cycle " + cycle + " of " + navDate;
+  return text + (now >= effective + 28 ? ": EXPIRED " : ", valid to ") + dateText(ends);
+}
 
 std::string headingReference(const Plan& plan) { return plan.magneticHeadings ? " MAG" : "TRUE"; }
 
@@ -60,6 +95,7 @@ std::vector<std::string> logHeaderLines(const Plan& plan, const HeaderText& text
   out.push_back("-" + text.headingRemark);
   if (!text.statusMessage.empty()) out.push_back("-" + text.statusMessage);
   out.push_back(run.routeMode == kRhumb ? "- RHOMBIC" : "-GREAT CIRCLE");
+  out.push_back(navDataRemark(run.settings.text[1], dateText()));
   const FuelState& fuel = g_fuel;
   float departureWeight = fuel.weightWithoutFuel + perf.fuelOnBoard - fuel.taxiBurn;
   out.push_back("-" + std::string(1, kCondensedOn) + fuelRemark() + " LBS GTO=" + printForm(departureWeight) +

@@ -17,6 +17,10 @@ std::string headingReference(const Plan& plan);
 // The heading remark of the plan's headings.
 std::string headingRemark(const Plan& plan);
 
+// The comment naming the AIRAC cycle of the navigation-data date (mm-dd-yyyy)
+// and whether it had run out on `today`.
+std::string navDataRemark(const std::string& navDate, const std::string& today);
+
 struct HeaderText {
   std::string routeLine;
   std::string headingRemark;

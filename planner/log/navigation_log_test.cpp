@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/record_file.h"
+#include "planner/log/log_header.h"
 #include "planner/log/log_test_fixture.h"
 
 namespace wd {
@@ -18,6 +19,25 @@ void expectLines(const std::string& file, const std::vector<std::string>& expect
     SCOPED_TRACE("line " + std::to_string(i + 1));
     EXPECT_EQ(i < got.size() ? got[i] : "<missing>", i < expected.size() ? expected[i] : "<extra>");
   }
+}
+
+// The AIRAC cycles of the cases are those published (2013.10 from 09-19-2013,
+// 2026.01 from 01-22-2026, 28 days each).
+TEST(NavDataRemark, NamesTheCycleInForceAndWhetherItRanOut) {
+  struct Case {
+    const char *navDate, *today, *remark;
+  } cases[] = {
+      {"09-19-2013", "12-20-2026", "-Nav data cycle 2013.10 of 09-19-2013: EXPIRED 10-17-2013"},
+      {"01-10-2013", "01-11-2013", "-Nav data cycle 2013.01 of 01-10-2013, valid to 02-07-2013"},
+      {"01-01-2013", "01-02-2013", "-Nav data cycle 2012.13 of 01-01-2013, valid to 01-10-2013"},
+      {"01-22-2026", "02-18-2026", "-Nav data cycle 2026.01 of 01-22-2026, valid to 02-19-2026"},
+      {"01-22-2026", "02-19-2026", "-Nav data cycle 2026.01 of 01-22-2026: EXPIRED 02-19-2026"},
+      {"02-01-2026", "02-01-2026", "-Nav data cycle 2026.01 of 02-01-2026, valid to 02-19-2026"},
+      {"12-24-2026", "12-25-2026", "-Nav data cycle 2026.13 of 12-24-2026, valid to 01-21-2027"},
+      {"", "12-25-2026", "-Nav data cycle unknown: treat it as EXPIRED"},
+      {"13-01-2026", "12-25-2026", "-Nav data cycle unknown: treat it as EXPIRED"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(navDataRemark(c.navDate, c.today), c.remark) << c.navDate;
 }
 
 class NavigationLogTest : public StationTest {
@@ -34,6 +54,7 @@ class NavigationLogTest : public StationTest {
 };
 
 TEST_F(NavigationLogTest, AirportToAirportOverTwoVors) {
+  g_run.settings.text[1] = "09-19-2013";
   RunResult r = run(meridianPlan());
   ASSERT_EQ(r.end, RunEnd::kReturned) << r.error;
   const std::string dashes(79, '-'), rule(79, '=');
@@ -58,6 +79,7 @@ TEST_F(NavigationLogTest, AirportToAirportOverTwoVors) {
                   "-(no windage)",  // neither winds nor optimisation has run
                   "-TRUE HDNGS! ADJST MAG VAR ENRTE.",
                   "-GREAT CIRCLE",
+                  "-Nav data cycle 2013.10 of 09-19-2013: EXPIRED 10-17-2013",
                   "-\x0fN12345AB Performance not avail. No Fuel Burn. PONDO / W&B! LBS GTO= 0  FUEL= 0  "
                   "TAXIBURN= 0  CLIMBURN= 0  CRUISEBURN= 0 \x12",
                   "-Init wnd/kts/tmp:   Init Fix alt=6000 KTAS=120kts @sl",

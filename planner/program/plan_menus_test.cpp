@@ -138,6 +138,17 @@ TEST_F(PlanMenusTest, CommandLineRequestOfTheStoredRouteIsPrintedLoggedAndEnds) 
   EXPECT_TRUE(st.exists("ACCOUNT.ING"));
 }
 
+TEST_F(PlanMenusTest, NamedPrintFileTakesASecondRequest) {
+  for (int n = 1; n <= 2; ++n) {
+    RunResult r = run("", "K out.prn %KAAA %KCCC");
+    ASSERT_EQ(r.end, RunEnd::kExited) << n << r.dump();
+    EXPECT_EQ(r.exitCode, 0) << n << r.error;
+  }
+  // Like a DOS print file, it is written anew.
+  std::vector<std::string> printed = fileLines(st.read("OUT.PRN"));
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), "SYMBOLS:"), 1);
+}
+
 TEST_F(PlanMenusTest, CommandLineRequestOfATypedRouteIsPlannedDirectPrintedAndEnds) {
   RunResult r = run("", "K X %KAAA %KCCC");
   EXPECT_EQ(r.end, RunEnd::kExited) << r.error << r.dump();

@@ -20,6 +20,7 @@
 #include "tools/navimport/import.h"
 #include "tools/navimport/station_files.h"
 #include "tools/navimport/terrain_grid.h"
+#include "tools/navimport/winds_carry.h"
 #include "tools/navimport/winds_index.h"
 
 namespace {
@@ -34,8 +35,11 @@ const char kUsage[] =
     "       navimport airspace [--box S,N,E,W] FACTS-FILE STATION-DIR\n"
     "       navimport terrain  [--box S,N,E,W] STATION-DIR TILE...\n"
     "       navimport winds   [--sites FILE] [--bulletin FILE] STATION-DIR\n"
+    "       navimport carry-winds OLD-STATION-DIR STATION-DIR\n"
     "winds compiles the station's winds index from a site list and/or the\n"
     "station lines of a captured bulletin.\n"
+    "carry-winds moves each navaid's WINDSALO record of the old station to its\n"
+    "line in the rebuilt one, by identifier (scrubbing it when it cannot).\n"
     "DATA-DIR holds nav.dat, fix.dat, awy.dat and apt.dat (X-Plane formats).\n"
     "FACTS-FILE lists the Class B primary airports (tools/navimport/class_b.facts).\n"
     "A TILE is an SRTM .hgt tile or a GTOPO30/GLOBE raster with its .hdr; the\n"
@@ -163,6 +167,21 @@ int runWinds(const Args& a) {
   return 0;
 }
 
+int runCarryWinds(const Args& a) {
+  if (a.paths.size() != 2) usage("carry-winds takes OLD-STATION-DIR and STATION-DIR");
+  std::string date, time;
+  localNow(date, time);
+  WindsCarry c = carryWinds(a.paths[0], a.paths[1], date.substr(3, 2), time.substr(0, 2));
+  if (!c.table)
+    std::printf("winds    no winds table to carry over\n");
+  else if (c.scrubbed)
+    std::printf("winds    the old navaid list cannot be read (%s): the winds table is scrubbed\n", c.why.c_str());
+  else
+    std::printf("winds    %8ld navaids keep their winds, %ld new without winds, %ld gone from the list\n", c.carried,
+                c.added, c.dropped);
+  return 0;
+}
+
 int run(const Args& a) {
   if (a.command == "import") {
     if (a.paths.size() != 2) usage("import takes DATA-DIR and STATION-DIR");
@@ -247,6 +266,7 @@ int run(const Args& a) {
     return 0;
   }
   if (a.command == "winds") return runWinds(a);
+  if (a.command == "carry-winds") return runCarryWinds(a);
   usage("unknown command " + a.command);
 }
 

@@ -1,5 +1,6 @@
 #include "tools/printview/printview_cli.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -9,13 +10,15 @@
 
 #include "tools/printview/page_layout.h"
 #include "tools/printview/page_render.h"
+#include "tools/printview/print_jobs.h"
 #include "tools/printview/print_stream.h"
 #include "tools/printview/print_text.h"
 
 namespace wd {
 namespace {
 
-constexpr const char* kUsage = R"(Usage: printview [--text out.txt] [--pdf out.pdf] [--png out.png] [input]
+constexpr const char* kUsage = R"(Usage: printview [--text out.txt] [--pdf out.pdf] [--png out.png]
+                 [--job N | --last] [input]
 
 Shows what an Epson-style dot-matrix printer makes of a print job, such as
 the station's PRINTER.OUT or a print-out redirected to a file. The input
@@ -29,6 +32,10 @@ another. With no output named, the text goes to standard output.
   --pdf FILE    every page, as printed on 10.5 x 11 in paper.
   --png FILE    every page at 150 dots per inch (1575 x 1650 pixels): page 1
                 to FILE, page 2 to FILE with "-2" before ".png", and so on.
+  --job N       only the N-th job of the input (from 1); a job starts with
+                the printer reset ESC @ or after the form feed that ended
+                the job before it.
+  --last        only the last job.
   -h, --help    this page.
 
 How the printer reads the bytes (code page 437):
@@ -89,7 +96,8 @@ bool writeText(const std::string& name, const std::string& text, std::ostream& o
 }  // namespace
 
 int runPrintview(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-  std::optional<std::string> textFile, pdfFile, pngFile, input;
+  std::optional<std::string> textFile, pdfFile, pngFile, input, jobText;
+  bool last = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "-h" || arg == "--help") {
@@ -99,8 +107,11 @@ int runPrintview(const std::vector<std::string>& args, std::istream& in, std::os
     std::optional<std::string>* target = arg == "--text" ? &textFile
                                          : arg == "--pdf" ? &pdfFile
                                          : arg == "--png" ? &pngFile
+                                         : arg == "--job" ? &jobText
                                                           : nullptr;
-    if (target) {
+    if (arg == "--last") {
+      last = true;
+    } else if (target) {
       if (i + 1 == args.size()) {
         err << "printview: " << arg << " needs a file name\n" << "Try 'printview --help'.\n";
         return 2;
@@ -117,10 +128,27 @@ int runPrintview(const std::vector<std::string>& args, std::istream& in, std::os
     }
   }
   if (!textFile && !pdfFile && !pngFile) textFile = "-";
+  long job = 0;
+  if (jobText) {
+    char* end = nullptr;
+    job = std::strtol(jobText->c_str(), &end, 10);
+    if (last || jobText->empty() || *end != '\0' || job < 1) {
+      err << "printview: --job takes a job number from 1, without --last\n" << "Try 'printview --help'.\n";
+      return 2;
+    }
+  }
 
   std::string bytes;
   std::string inputName = input.value_or("-");
   if (!readInput(inputName, in, bytes, err)) return 1;
+  if (job > 0 || last) {
+    std::vector<std::string_view> jobs = splitPrintJobs(bytes);
+    if (jobs.empty() || static_cast<size_t>(job) > jobs.size()) {
+      err << "printview: " << inputName << " holds " << jobs.size() << (jobs.size() == 1 ? " job" : " jobs") << "\n";
+      return 1;
+    }
+    bytes = std::string(last ? jobs.back() : jobs[static_cast<size_t>(job) - 1]);
+  }
   std::vector<PrintLine> lines = parsePrintStream(bytes);
 
   int status = 0;

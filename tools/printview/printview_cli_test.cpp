@@ -57,6 +57,19 @@ TEST(PrintviewCliTest, FilesNamedOnTheCommandLine) {
   fs::remove_all(dir);
 }
 
+TEST(PrintviewCliTest, OneJobOfAPrinterFile) {
+  const std::string file = "\x1B@FIRST\r\n\x0C\x1B@SECOND\r\n\x0C\x1B@THIRD\r\n\x0C";
+  EXPECT_EQ(run({"--job", "2"}, file).out, "SECOND\n\n");
+  EXPECT_EQ(run({"--last"}, file).out, "THIRD\n\n");
+  EXPECT_EQ(run({"--job", "1"}, file).out, "FIRST\n\n");
+  Outcome beyond = run({"--job", "4"}, file);
+  EXPECT_EQ(beyond.status, 1);
+  EXPECT_NE(beyond.err.find("holds 3 jobs"), std::string::npos);
+  EXPECT_EQ(run({"--last"}, "").status, 1);
+  for (const char* bad : {"0", "-1", "two", ""}) EXPECT_EQ(run({"--job", bad}, file).status, 2) << bad;
+  EXPECT_EQ(run({"--job", "1", "--last"}, file).status, 2);
+}
+
 TEST(PrintviewCliTest, HelpAndBadCommandLines) {
   Outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);

@@ -1,5 +1,6 @@
 #include "planner/log/leg_flight.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/console.h"
@@ -123,7 +124,7 @@ LegResult flyLeg(LegFlight& f, const LegStart& s) {
     level = c.level;
   }
   LegAltitude leg{altitude, static_cast<float>(s.minimumAltitude), ' ', level};
-  if (f.rules.active && !f.modes.userAltitudes) {
+  if (!f.modes.userAltitudes) {
     LegContext context;
     context.maximumAltitude = f.maximumAltitude;
     context.distanceRemaining = s.distanceRemaining;
@@ -135,7 +136,9 @@ LegResult flyLeg(LegFlight& f, const LegStart& s) {
     context.trueCourse = trueCourse;
     context.ktas = f.modes.ktas;
     context.winds = f.modes.windsUsed ? &f.winds.record : nullptr;
-    if (altRules(leg, f.rules, context, f.modes.optimise && f.modes.windsUsed)) f.optimised = true;
+    if (legCruiseAltitude(leg, f.rules, context, f.modes.optimise && f.modes.windsUsed)) f.optimised = true;
+    if (leg.minimumAltitude > f.maximumAltitude)
+      f.meaAboveMaximum = std::max(f.meaAboveMaximum, static_cast<int16_t>(leg.minimumAltitude));
   }
   f.altitude = leg.altitude;
   f.minimumAltitude = leg.minimumAltitude;

@@ -58,6 +58,7 @@ std::vector<std::string> logHeaderLines(const Plan& plan, const HeaderText& text
   }
   out.push_back("-" + text.headingRemark);
   if (!text.statusMessage.empty()) out.push_back("-" + text.statusMessage);
+  if (!text.altitudeNote.empty()) out.push_back("-" + text.altitudeNote);
   out.push_back(run.routeMode == kRhumb ? "- RHOMBIC" : "-GREAT CIRCLE");
   const FuelState& fuel = g_fuel;
   float departureWeight = fuel.weightWithoutFuel + perf.fuelOnBoard - fuel.taxiBurn;

@@ -22,6 +22,7 @@ struct HeaderText {
   std::string headingRemark;
   std::string statusMessage;  // "" when there is none
   std::string fuelWarning;    // "" when the fuel lasts
+  std::string altitudeNote;   // "" unless an MEA was flown above the maximum altitude
 };
 
 // Every line after the reset bytes, down to the column header.

@@ -32,8 +32,10 @@ struct LogState {
   std::vector<std::string> windTexts;  // per fix line, for the summaries
   bool windsApplied = false;           // the stored winds were used on the legs
 
-  // The altitude code: cruise altitudes were optimised for the winds.
+  // The altitude code: cruise altitudes were optimised for the winds, and
+  // the highest MEA flown above the maximum altitude (0 when none was).
   bool altitudesOptimised = false;
+  int16_t meaAboveMaximum = 0;
 
   // The airway code: the highest MEA (hundreds of feet, 0 when none is
   // known) and the altitude restrictions of the leg just flown.

@@ -291,6 +291,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
   }
   g_log.windsApplied = flight.windsApplied;
   g_log.altitudesOptimised = flight.optimised && flight.windsApplied;
+  g_log.meaAboveMaximum = flight.meaAboveMaximum;
   if (!flight.windsApplied) {
     g_windNotes = WindNotes{};
   } else {
@@ -372,6 +373,9 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   // and that the fuel does not last when it does not.
   if (g_fuel.present && g_fuel.lowestRemaining < 0)
     header.fuelWarning = "FUEL EXHAUSTED ENROUTE! FR=" + numberText(std::floor(g_fuel.lowestRemaining)) + "lbs";
+  if (g_log.meaAboveMaximum > 0)
+    header.altitudeNote = "MEA" + numberText(g_log.meaAboveMaximum * 100.0f) + "'msl above max alt " +
+                          perf.maximumAltitudeText + ": flown at the MEA";
   std::vector<std::string> planText = logHeaderLines(plan, header);
   // A leg's alert goes under the line of the fix that ends it, the line that
   // shows the leg.

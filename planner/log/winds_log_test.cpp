@@ -253,16 +253,41 @@ TEST_F(WindsLogTest, OptimisationClimbsToTheFasterLevel) {
   EXPECT_FALSE(has(comments(station.read("PLAN")), "-Alt optimized for winds to 12000"));
 }
 
-TEST_F(WindsLogTest, WindsFlownWithoutAnOptimisationAreNotCalledStillAir) {
-  // 1000 ft is the lowest level: nothing below to compare, so the
-  // optimisation never runs, yet every leg is flown in the wind.
-  setLogRun(150, 10);
+TEST_F(WindsLogTest, AfterADepartureAirportTheWindIsTheLevelClimbedTo) {
   optimisation();
-  std::vector<std::string> lowest = {slot("270", "30", "+10")};
-  writeWinds(station, {{8, lowest}, {9, lowest}, {10, lowest}});
+  // %KSSS 120 nm south of AAA; at AAA a 40 kt tail wind at 9000 ft only.
+  AirportEntry ksss{"KSSS", {}};
+  ksss.record = {34, 0, 0, 90, 0, 0, 500, "AR", "SOUTH FIELD"};
+  writeAirportDatabase({ksss});
+  std::vector<std::string> aaa = {"", slot("000", "0", "+09"), slot("000", "0", "+03"), slot("180", "40", "-03")};
+  writeWinds(station, {{8, aaa}});
+  std::vector<PlanFix> fixes = {
+      {"%KSSS", airportEntry("%KSSS", 1, "340000", " 900000", 1, 500), arcsec(34, 0, 0), arcsec(90, 0, 0), "", ""}};
+  for (int i = 0; i < 4; ++i) {
+    const NavaidEntry& n = column.vors[static_cast<size_t>(i)];
+    fixes.push_back({n.ident, navaidEntry(n, 9 + i), arcsec(36 + 2 * i, 0, 0), arcsec(90, 0, 0), " 0E", ""});
+  }
+  ASSERT_EQ(runLog(makePlan(fixes), station).end, RunEnd::kReturned);
+  std::string log = station.read("PLAN");
+  // The leg from AAA, the second after the airport, climbs to 9000 ft and
+  // flies the 9000 ft wind, not the 6000 ft calm.
+  ASSERT_EQ(fixLine(log, 2).altitude, "  90");
+  OwnTriangle leg2 = ownTriangle(ownTrueAirspeed(150, 90, -3), 360, 180, 40);
+  EXPECT_EQ(fixLine(log, 2).headingSpeed, hs(leg2.heading, leg2.groundSpeed));
+}
+
+TEST_F(WindsLogTest, WindsFlownWithoutAnOptimisationAreNotCalledStillAir) {
+  // 53000 ft is the highest level: nothing above to compare, so the
+  // optimisation never runs, yet every leg is flown in the wind.
+  setLogRun(150, 530);
+  g_run.performance.maximumAltitude = 600;
+  optimisation();
+  std::vector<std::string> highest(11, "");
+  highest.push_back(slot("270", "30", "-90"));
+  writeWinds(station, {{8, highest}, {9, highest}, {10, highest}});
   std::string log = plan();
-  ASSERT_EQ(fixLine(log, 1).altitude, "  10");
-  OwnTriangle leg1 = ownTriangle(ownTrueAirspeed(150, 10, 10), 360, 270, 30);
+  ASSERT_EQ(fixLine(log, 1).altitude, " 530");
+  OwnTriangle leg1 = ownTriangle(ownTrueAirspeed(150, 530, -90), 360, 270, 30);
   EXPECT_EQ(fixLine(log, 1).headingSpeed, hs(leg1.heading, leg1.groundSpeed));
   std::vector<std::string> c = comments(log);
   EXPECT_FALSE(has(c, "-(no windage)"));

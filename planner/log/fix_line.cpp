@@ -4,6 +4,11 @@
 
 namespace wd {
 
+std::string numberField(long v, size_t width) {
+  std::string digits = std::to_string(v);
+  return digits.size() > width ? std::string(width, '*') : padLeft(digits, width);
+}
+
 std::string planLine(const FixLine& f) {
   std::string heading = f.name == "------" ? std::string(8, '-') : f.headingSpeed;
   std::string line;

@@ -35,6 +35,10 @@ struct FixLine {
   std::string restriction;
 };
 
+// A number right-aligned in its field; one that does not fit shows the
+// field's overflow mark (its width of "*"), never a number cut short.
+std::string numberField(long v, size_t width);
+
 // The three pieces of the PLAN line, joined: the controls put the name and
 // the DME and elapsed columns in double width.
 std::string planLine(const FixLine& f);

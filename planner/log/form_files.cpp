@@ -51,11 +51,11 @@ void writeFormFiles(const Plan& plan, const FormData& form) {
                                     g_fuel.formText1,
                                     g_fuel.formText2,
                                     printForm(g_fuel.initialFuelRemaining),
-                                    printForm(std::floor(g_log.fuelRemaining)),
+                                    form.timed ? printForm(std::floor(g_log.fuelRemaining)) : std::string(),
                                 }));
-  float minutes = g_log.cumulativeMinutes;
+  float minutes = form.timed ? g_log.cumulativeMinutes : 0.0f;
   writeWholeFile(kCrossTalk, record({
-                                 left(numberText(minutes / 60), 5),
+                                 form.timed ? left(numberText(minutes / 60), 5) : form.hours,
                                  numberText(highestFeet),
                                  numberText(minutes),
                                  g_windNotes.initialTemperature,

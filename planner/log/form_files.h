@@ -15,6 +15,7 @@ struct FormData {
   std::string routeLine;
   std::string headingRemark;
   std::string hours;  // the trip summary's hours text
+  bool timed = true;  // false: a leg could not be flown, the trip has no time or final fuel
 };
 
 // FAAFORM (16 fields), FAAFORMW (4) and XTALK (7), each one line, from the

@@ -24,6 +24,7 @@ struct LogState {
   char flightPathFlag = ' ';    // 'x' when steeper than 9.35 degrees
   char segmentKind = '!';       // '[' inside an airway segment flown backwards
   int16_t highestAltitude = 0;  // hundreds of feet, for the form files
+  int unflyableLeg = 0;         // the first leg whose crosswind is not below the airspeed
 
   // The winds code (per leg): the wind-corrected heading and ground speed.
   bool windLeg = false;

@@ -31,8 +31,6 @@ std::string zeroPadded(std::string s) {
   return s;
 }
 
-std::string number(long v, size_t width) { return padLeft(std::to_string(v), width); }
-
 std::string joinLines(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& l : lines) out += l + "\r\n";
@@ -64,10 +62,12 @@ int timedLegCount(const std::vector<std::string>& entries) {
   return legs;
 }
 
+std::string unflyableLegText(int leg) { return "#" + printForm(static_cast<float>(leg)) + " WIND>KTAS"; }
+
 std::string reciprocal(int course) {
   int r = course + 180;
   if (r > 360) r -= 360;
-  return zeroPadded(number(r, 3));
+  return zeroPadded(numberField(r, 3));
 }
 
 // Writes the fix lines, one per fix of the list, with the FUEL numbers and
@@ -136,7 +136,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
       std::string third = mid(e, 8, 3);
       if (s > 0) {
         int course = static_cast<int>(val(mid(e, 5, 3)));
-        std::string c3 = g_log.segmentKind == '[' ? reciprocal(course) : zeroPadded(number(course, 3));
+        std::string c3 = g_log.segmentKind == '[' ? reciprocal(course) : zeroPadded(numberField(course, 3));
         if (third == "---")
           line.course = c3 + "----";
         else if (!trimRight(third).empty() && third != previousThird)
@@ -151,10 +151,13 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
           g_log.windTexts.back() = leg.windText;
         }
         if (leg.windLeg) g_fuel.temperatureDeviation = leg.temperatureDeviation;
-        // A leg the aircraft cannot make good gets no time; the plan must
-        // not look as if it had been flown in it.
-        if (leg.windLeg && leg.groundSpeed <= 0 && g_run.statusMessage.empty())
-          setStatusMessage("#" + printForm(static_cast<float>(g_log.legCount + 1)) + " WIND>KTAS");
+        // A leg the aircraft cannot make good has no time, and nothing after
+        // it has: the plan must not look as if it had been flown.
+        if (leg.windLeg && leg.groundSpeed <= 0 && g_log.unflyableLeg == 0) {
+          g_log.unflyableLeg = g_log.legCount + 1;
+          std::string said = unflyableLegText(g_log.unflyableLeg);
+          setStatusMessage(g_run.statusMessage.empty() ? said : g_run.statusMessage + " " + said);
+        }
         flown += s;
         sinceNavaid += s;
         g_log.distanceRemaining -= static_cast<float>(s);
@@ -171,7 +174,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
     if (e[0] == ']') {
       // The segment's MEA, hundreds of feet, for the fix line that ends it.
       int mea = static_cast<int>(val(mid(e, 2, 3)));
-      g_log.restriction = mea > 0 ? number(mea, 3) : std::string();
+      g_log.restriction = mea > 0 ? numberField(mea, 3) : std::string();
       g_log.highestMea = static_cast<int16_t>(std::max<int>(g_log.highestMea, mea));
       continue;
     }
@@ -206,7 +209,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
       }
       case FixKind::kAirport: {
         AirportFix a = airportFixOf(e);
-        line.name = kMarkCondensedOff + a.typed + kMarkCondensedOn + " " + number(a.elevation, 4) + "'";
+        line.name = kMarkCondensedOff + a.typed + kMarkCondensedOn + " " + numberField(a.elevation, 4) + "'";
         // An airport has no winds of its own: the last navaid's serve.
         start.magRecord = 0;
         start.label = a.typed;
@@ -223,7 +226,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
         start.magRecord = 0;
         start.label = fixNameOf(e, fixes.typed(i));
     }
-    if (leg.windLeg) line.headingSpeed = number(leg.heading, 3) + "/" + number(leg.groundSpeed, 3) + " ";
+    if (leg.windLeg) line.headingSpeed = numberField(leg.heading, 3) + "/" + numberField(leg.groundSpeed, 3) + " ";
     g_log.windLeg = leg.windLeg;
     g_log.heading = leg.heading;
     g_log.windGroundSpeed = leg.groundSpeed;
@@ -252,7 +255,8 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
         g_log.flightPathFlag = t.flightPathFlag;
         g_log.cumulativeMinutes += t.minutes;
         if (leg.meaMark == 'y' && t.flightPathFlag == ' ' && line.rateAverage.size() > 5) line.rateAverage[5] = 'y';
-        if (g_fuel.present) {
+        bool timed = g_log.unflyableLeg == 0;
+        if (g_fuel.present && timed) {
           LegFuelInput fuel;
           fuel.climb = static_cast<int>(fix(g_log.currentAltitude - g_log.previousAltitude));
           fuel.previousAltitude = g_log.previousAltitude;
@@ -266,17 +270,17 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
         }
         previousTemperature = leg.temperature;
         g_log.previousAltitude = cint(g_log.currentAltitude);
-        line.elapsed = number(static_cast<long>(roundHalfEven(g_log.cumulativeMinutes)), 3);
+        if (timed) line.elapsed = numberField(static_cast<long>(roundHalfEven(g_log.cumulativeMinutes)), 3);
         long altitude = static_cast<long>(roundHalfEven(g_log.currentAltitude));
-        line.altitude = altitude > 0 ? " " + number(altitude, 3) : "   0";
+        line.altitude = altitude > 0 ? " " + numberField(altitude, 3) : "   0";
       }
     }
 
     if (kind != FixKind::kUnresolved) {
-      if (lineNo < table.toDme.size()) line.toDme = number(table.toDme[lineNo], 3);
-      line.fromDme = kind == FixKind::kDme ? dmeFixOf(e, "").dme : number(sinceNavaid, 3);
-      line.fromRadial = number(flown, 4);
-      line.toRadial = number(static_cast<long>(g_log.distanceRemaining), 4);
+      if (lineNo < table.toDme.size()) line.toDme = numberField(table.toDme[lineNo], 3);
+      line.fromDme = kind == FixKind::kDme ? dmeFixOf(e, "").dme : numberField(sinceNavaid, 3);
+      line.fromRadial = numberField(flown, 4);
+      line.toRadial = numberField(static_cast<long>(g_log.distanceRemaining), 4);
       if (kind == FixKind::kNavaid) sinceNavaid = 0;
     }
     line.restriction = g_log.restriction;
@@ -284,7 +288,7 @@ FixLines writeFixLines(const FixList& fixes, const DistanceTable& table, const S
 
     out.plan.push_back(planLine(line));
     out.list.push_back(listLine(line));
-    out.fuel.push_back(printForm(g_log.fuelRemaining));
+    out.fuel.push_back(g_log.unflyableLeg == 0 ? printForm(g_log.fuelRemaining) : std::string());
     ++g_log.lineCount;
     line = FixLine{};
     legBefore = false;
@@ -313,11 +317,18 @@ TripSummary tripSummary(const Plan& plan) {
     t.hours = "00000";
     return t;
   }
+  std::string mea = g_log.highestMea == 0 ? "See Chart" : printForm(g_log.highestMea * 100.0f) + "'msl ";
+  if (g_log.unflyableLeg > 0) {
+    // No time, speed or fuel for a trip with a leg that cannot be flown.
+    t.line = "HI MEA...=" + mea + " TRIP=" + g_log.totalDistanceText + "nm SEE CHART-" +
+             unflyableLegText(g_log.unflyableLeg);
+    t.hours = "00000";
+    return t;
+  }
   float minutes = g_log.cumulativeMinutes;
   t.hours = g_log.legCount == 0 ? "    0" : left(printForm(minutes / 60), 5);
   float total = static_cast<float>(val(g_log.totalDistanceText));
   long speed = minutes > 0 ? static_cast<long>(roundHalfEven(total / minutes * 60)) : 0;
-  std::string mea = g_log.highestMea == 0 ? "See Chart" : printForm(g_log.highestMea * 100.0f) + "'msl ";
   t.line = "HI MEA...=" + mea + " TRIP=" + g_log.totalDistanceText + "nm ETA=" + t.hours + "hrs @" +
            numberText(static_cast<float>(speed)) + "kts Avg GS  FR=" +
            numberText(std::floor(g_log.fuelRemaining)) + "lbs";
@@ -423,6 +434,7 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   form.routeLine = header.routeLine;
   form.headingRemark = header.headingRemark;
   form.hours = trip.hours;
+  form.timed = g_log.unflyableLeg == 0;
   writeFormFiles(plan, form);
 
   LastPlan last;

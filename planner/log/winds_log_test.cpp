@@ -207,6 +207,69 @@ TEST_F(WindsLogTest, AWindTheAircraftCannotFlyAgainstIsSaid) {
   EXPECT_EQ(g_run.statusMessage, "# 2  WIND>KTAS");
 }
 
+// Like a segment over the limit: the plan says which leg, and shows no time,
+// speed or fuel for the trip nor anything after that leg.
+TEST_F(WindsLogTest, AfterAnUnflyableLegNoTimeOrFuelIsShown) {
+  userAltitudes();
+  g_run.performance.trueAirspeed = 60;
+  station.write("N12345AB.FB", "N12345AB,SKYHAWK,CESSNA,C172,/U, 1900 , 7 , 318 , 60 , 0 , 110 , 0 , 0 , 0 , 0 , 0 , "
+                               "0 , 0 , 0 , 0 \r\n");
+  loadFuelBurnData();
+  writeWinds(station, {{9, atLevel(3, slot("270", "90", "+03"))}});  // across the leg from BBB
+  std::string log = plan();
+  g_fuel = FuelState{};
+  // The leg to BBB is flown: its time and fuel are shown.
+  EXPECT_EQ(fixLine(log, 1).elapsed, rightIn(std::lround(120.0 / 60 * 60), 3));
+  EXPECT_EQ(fixLine(log, 2).elapsed, "   ");
+  EXPECT_EQ(fixLine(log, 3).elapsed, "   ");
+  std::vector<std::string> fuel = fileLines(station.read("FUEL"));
+  ASSERT_EQ(fuel.size(), 4u);
+  EXPECT_EQ(fuel[0], " 318 ");
+  EXPECT_LT(val(fuel[1]), 318);
+  EXPECT_EQ(fuel[2], "");
+  EXPECT_EQ(fuel[3], "");
+  std::vector<std::string> lines = fileLines(log);
+  EXPECT_TRUE(has(lines, "HI MEA...=See Chart TRIP= 360nm SEE CHART-# 2  WIND>KTAS"));
+  EXPECT_EQ(log.find("ETA="), std::string::npos);
+  EXPECT_EQ(log.find("FR="), std::string::npos);
+  EXPECT_EQ(fileLines(station.read("PLANLIST")).back(), "_HI MEA...=See Chart TRIP= 360nm SEE CHART-# 2  WIND>KTAS");
+  // The form files get no time and no final fuel.
+  EXPECT_NE(station.read("FAAFORM").find(",00000,"), std::string::npos);
+  EXPECT_EQ(fileLines(station.read("FAAFORMW"))[0], "C172,/U, 318 ,");
+  EXPECT_EQ(fileLines(station.read("XTALK"))[0].substr(0, 6), "00000,");
+
+  // The print-out: the fuel column blank after the leg.
+  ASSERT_EQ(runBody(printStoredLog, station).end, RunEnd::kReturned);
+  std::vector<std::string> printed;
+  for (const std::string& l : fileLines(station.read("PRINTER.OUT")))
+    if (!l.empty() && l[0] == '\x0f' && l.find('{') != std::string::npos) printed.push_back(l);
+  ASSERT_EQ(printed.size(), 4u);
+  EXPECT_NE(printed[0].find("   318|"), std::string::npos);
+  for (size_t i : {2u, 3u}) {
+    ASSERT_GE(printed[i].size(), 8u);
+    EXPECT_EQ(printed[i].substr(printed[i].size() - 8), "|      |") << i;
+  }
+}
+
+// Numbers too wide for their fields: an average ground speed of 1749 kt, and
+// 25 hours at 20 kt.
+TEST_F(WindsLogTest, ANumberTooWideForItsFieldShowsTheOverflowMark) {
+  stillAir();
+  setLogRun(1749, 60);
+  g_run.optimiseMode = 1;
+  std::string fast = plan();
+  EXPECT_EQ(fixLine(fast, 1).average, " ***");
+  EXPECT_EQ(fixLine(fast, 3).average, " ***");  // 80 %: 1399 kt
+  setLogRun(20, 60);
+  g_run.optimiseMode = 1;
+  std::string slow = plan();
+  // 120 nm legs: 6 hours each, the last at 16 kt.
+  EXPECT_EQ(fixLine(slow, 1).elapsed, "360");
+  EXPECT_EQ(fixLine(slow, 2).elapsed, "720");
+  EXPECT_EQ(fixLine(slow, 3).elapsed, "***");
+  EXPECT_EQ(fixLine(slow, 3).average, "  16");
+}
+
 TEST_F(WindsLogTest, StillAirWhenNeitherToggleUsesTheWinds) {
   stillAir();
   writeWinds(station, {{8, atLevel(3, slot("270", "50", "+03"))}});

@@ -24,8 +24,8 @@ void raiseToMea(LegAltitude& leg) {
 }
 
 int levelGs(const WindsRecord& winds, int level, int trueCourse, int ktas) {
-  if (level < 1 || level > kWindLevelCount) return 0;
-  const WindField& f = winds[static_cast<size_t>(level - 1)];
+  if (level < 1 || level > kWindsLevels) return 0;
+  const WindsSlot& f = winds[static_cast<size_t>(level - 1)];
   if (trimRight(f.temperature).empty()) return 0;
   int direction = static_cast<int>(roundHalfEven(std::fabs(val(f.direction))));
   int speed = static_cast<int>(roundHalfEven(std::fabs(val(f.speed))));
@@ -37,7 +37,7 @@ int levelGs(const WindsRecord& winds, int level, int trueCourse, int ktas) {
 
 bool optimizeAlt(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& c) {
   int L = leg.level;
-  if (L <= 1 || L >= kWindLevelCount || c.winds == nullptr) return false;
+  if (L <= 1 || L >= kWindsLevels || c.winds == nullptr) return false;
   std::array<int, 3> g{};
   for (int j = 0; j < 3; ++j) g[static_cast<size_t>(j)] = levelGs(*c.winds, L + j - 1, c.trueCourse, c.ktas);
   float& A = leg.altitude;

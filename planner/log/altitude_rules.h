@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "planner/log/winds_file.h"
+#include "planner/log/winds_table.h"
 
 namespace wd {
 

@@ -122,7 +122,7 @@ TEST(LegCruiseAltitude, NeverUnderTheFloorOrTheMea) {
 // A northbound leg at 6000 ft with the winds given at 3000, 6000 and 9000 ft
 // (all at standard temperature).
 WindsRecord northbound(const std::string& at30, const std::string& at60, const std::string& at90) {
-  WindsRecord r;
+  WindsRecord r = noWinds();
   auto put = [&r](int level, const std::string& wind, const char* temp) {
     if (wind.empty()) return;
     r[static_cast<size_t>(level - 1)] = {wind.substr(0, 3), wind.substr(3, 3), temp};

@@ -10,7 +10,7 @@
 
 #include "planner/log/altitude_rules.h"
 #include "planner/log/leg_winds.h"
-#include "planner/log/winds_file.h"
+#include "planner/log/winds_table.h"
 
 namespace wd {
 

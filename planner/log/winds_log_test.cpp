@@ -270,6 +270,16 @@ TEST_F(WindsLogTest, ANumberTooWideForItsFieldShowsTheOverflowMark) {
   EXPECT_EQ(fixLine(slow, 3).average, "  16");
 }
 
+// The shell has filed no winds: the plan flies without them and leaves no
+// table behind that the shell would take for a filed one.
+TEST_F(WindsLogTest, APlanCreatesNoWindsTable) {
+  userAltitudes();
+  std::string log = plan();
+  EXPECT_EQ(fixLine(log, 1).headingSpeed, std::string(8, ' '));
+  EXPECT_EQ(fixLine(log, 1).average, " 150");
+  EXPECT_FALSE(station.exists("WINDSALO"));
+}
+
 TEST_F(WindsLogTest, StillAirWhenNeitherToggleUsesTheWinds) {
   stillAir();
   writeWinds(station, {{8, atLevel(3, slot("270", "50", "+03"))}});

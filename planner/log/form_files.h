@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "planner/log/log_state.h"
 #include "planner/plan.h"
 
 namespace wd {
-
 
 struct FormData {
   std::string routeLine;
@@ -20,6 +20,6 @@ struct FormData {
 
 // FAAFORM (16 fields), FAAFORMW (4) and XTALK (7), each one line, from the
 // plan, the run state and the log just built.
-void writeFormFiles(const Plan& plan, const FormData& form);
+void writeFormFiles(const Plan& plan, const FormData& form, const LogState& state);
 
 }  // namespace wd

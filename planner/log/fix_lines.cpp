@@ -87,7 +87,7 @@ struct LineWalk {
 // A leg entry: the segment and course fields of the next fix line, and the
 // leg flown with its winds and altitude.
 void takeLeg(LogState& state, LineWalk& w, const LegEntry& entry, int16_t mea) {
-  w.line.segment = zeroPadded(numberField(entry.distance, 3));
+  w.line.segment = entry.distance;
   state.segmentDistance = static_cast<float>(entry.distance);
   if (entry.distance > 0) {
     int course = state.segmentKind == '[' ? reciprocalCourse(entry.course) : entry.course;
@@ -175,7 +175,7 @@ void fixFields(LineWalk& w, const LogInputs& in, size_t i, FixKind kind) {
       start.magRecord = 0;
       start.label = fixNameOf(e, in.fixes.typed(i));
   }
-  if (w.leg.windLeg) line.headingSpeed = numberField(w.leg.heading, 3) + "/" + numberField(w.leg.groundSpeed, 3) + " ";
+  if (w.leg.windLeg) line.wind = FixLine::Wind{w.leg.heading, w.leg.groundSpeed};
 }
 
 // The altitude at the fix: the field elevation at a departure or
@@ -221,19 +221,21 @@ void legTimingAndFuel(LogState& state, LineWalk& w) {
   }
   w.previousTemperature = w.leg.temperature;
   state.previousAltitude = cint(state.currentAltitude);
-  if (timed) line.elapsed = numberField(static_cast<long>(roundHalfEven(state.cumulativeMinutes)), 3);
-  long altitude = static_cast<long>(roundHalfEven(state.currentAltitude));
-  line.altitude = altitude > 0 ? " " + numberField(altitude, 3) : "   0";
+  if (timed) line.elapsed = static_cast<long>(roundHalfEven(state.cumulativeMinutes));
+  line.altitude = static_cast<long>(roundHalfEven(state.currentAltitude));
 }
 
 // The DME columns: to the next navaid, from the last one (a DME fix's own
 // distance), the distance flown and the distance to go.
 void dmeColumns(const LogState& state, LineWalk& w, const LogInputs& in, size_t i, FixKind kind, size_t lineNo) {
   FixLine& line = w.line;
-  if (lineNo < in.table.toDme.size()) line.toDme = numberField(in.table.toDme[lineNo], 3);
-  line.fromDme = kind == FixKind::kDme ? dmeFixOf(in.fixes.entries[i], "").dme : numberField(w.sinceNavaid, 3);
-  line.fromRadial = numberField(w.flown, 4);
-  line.toRadial = numberField(static_cast<long>(state.distanceRemaining), 4);
+  if (lineNo < in.table.toDme.size()) line.toDme = in.table.toDme[lineNo];
+  if (kind == FixKind::kDme)
+    line.dmeFixDistance = dmeFixOf(in.fixes.entries[i], "").dme;
+  else
+    line.fromDme = w.sinceNavaid;
+  line.flown = w.flown;
+  line.remaining = static_cast<long>(state.distanceRemaining);
   if (kind == FixKind::kNavaid) w.sinceNavaid = 0;
 }
 

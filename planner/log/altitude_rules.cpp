@@ -77,9 +77,10 @@ void hemiAlt(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext
 }
 
 float lowestCruise(float minimumAltitude, int course, int16_t maximumAltitude) {
+  if (minimumAltitude > maximumAltitude) return minimumAltitude;
   auto k = static_cast<int>(std::ceil(minimumAltitude / 10));
   if (eastbound(course) == (k % 2 == 0)) ++k;
-  return minimumAltitude > maximumAltitude ? minimumAltitude : static_cast<float>(k * 10);
+  return static_cast<float>(k * 10);
 }
 
 namespace {

@@ -203,8 +203,6 @@ void legTimingAndFuel(LogState& state, LineWalk& w) {
   line.rateAverage = t.rateAverage;
   if (in.segmentNm <= 0) return;
   ++state.legCount;
-  state.groundSpeed = t.groundSpeed;
-  state.flightPathFlag = t.flightPathFlag;
   state.cumulativeMinutes += t.minutes;
   if (w.leg.meaMark == 'y' && t.flightPathFlag == ' ' && line.rateAverage.size() > 5) line.rateAverage[5] = 'y';
   bool timed = state.unflyableLeg == 0;
@@ -245,9 +243,6 @@ void writeFixLine(LogState& state, LineWalk& w, const LogInputs& in, size_t i, F
   FixKind kind = fixKind(e);
   auto lineNo = static_cast<size_t>(state.lineCount);
   fixFields(w, in, i, kind);
-  state.windLeg = w.leg.windLeg;
-  state.heading = w.leg.heading;
-  state.windGroundSpeed = w.leg.groundSpeed;
   fixAltitude(state, w, e, kind, lineNo);
   if (w.legBefore && kind != FixKind::kUnresolved) legTimingAndFuel(state, w);
   if (kind != FixKind::kUnresolved) dmeColumns(state, w, in, i, kind, lineNo);

@@ -64,18 +64,13 @@ struct LogState {
   int16_t previousAltitude = 0; // hundreds of feet
   float currentAltitude = 0;    // hundreds of feet
   float segmentDistance = 0;    // nm of the leg just flown
-  int16_t groundSpeed = 0;      // knots
   float distanceRemaining = 0;  // nm to the destination
   std::string totalDistanceText;
-  char flightPathFlag = ' ';    // 'x' when steeper than 9.35 degrees
   char segmentKind = '!';       // '[' inside an airway segment flown backwards
   int16_t highestAltitude = 0;  // hundreds of feet, for the form files
   int unflyableLeg = 0;         // the first leg whose crosswind is not below the airspeed
 
-  // The winds code (per leg): the wind-corrected heading and ground speed.
-  bool windLeg = false;
-  int16_t heading = 0;
-  int16_t windGroundSpeed = 0;
+  // The winds code: the wind of each leg for the summaries.
   std::vector<std::string> windTexts;  // per fix line, for the summaries
   bool windsApplied = false;           // the stored winds were used on the legs
   WindNotes windNotes;

@@ -70,7 +70,7 @@ struct LogState {
   int16_t highestAltitude = 0;  // hundreds of feet, for the form files
   int unflyableLeg = 0;         // the first leg whose crosswind is not below the airspeed
 
-  // The winds code: the wind of each leg for the summaries.
+  // The winds code.
   std::vector<std::string> windTexts;  // per fix line, for the summaries
   bool windsApplied = false;           // the stored winds were used on the legs
   WindNotes windNotes;
@@ -84,10 +84,6 @@ struct LogState {
   // known) and the altitude restrictions of the leg just flown.
   int16_t highestMea = 0;
   std::string restriction;
-
-  // The alert code: the grids it checked this plan's legs against.
-  bool terrainChecked = false;
-  bool airspaceChecked = false;
 
   // The fuel code: this log's fuel, pounds remaining after the leg just
   // flown.

@@ -139,6 +139,9 @@ LegResult flyLeg(LegFlight& f, const LegStart& s) {
     if (legCruiseAltitude(leg, f.rules, context, f.modes.optimise && f.modes.windsUsed)) f.optimised = true;
     if (leg.minimumAltitude > f.maximumAltitude)
       f.meaAboveMaximum = std::max(f.meaAboveMaximum, static_cast<int16_t>(leg.minimumAltitude));
+  } else if (leg.altitude < std::max(leg.minimumAltitude, kAltitudeFloor)) {
+    // The pilot's own altitude is flown, but not unmarked under the minimum.
+    leg.meaMark = 'y';
   }
   f.altitude = leg.altitude;
   f.minimumAltitude = leg.minimumAltitude;

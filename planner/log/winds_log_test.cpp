@@ -381,6 +381,15 @@ TEST_F(WindsLogTest, MinimumAltitudeRaisesALeg) {
   EXPECT_EQ(fixLine(log, 2).altitude, " 110");
   EXPECT_EQ(fixLine(log, 2).average.substr(0, 1), "y");
   EXPECT_NE(log.find("HI MEA...= 10000 'msl  TRIP= 360nm"), std::string::npos);
+
+  // The pilot's own altitudes (F5) are kept, and marked where under it.
+  userAltitudes();
+  ASSERT_EQ(runBody([&] { writeNavigationLog(p, list); }, station).end, RunEnd::kReturned);
+  log = station.read("PLAN");
+  EXPECT_EQ(fixLine(log, 1).altitude, "  60");
+  EXPECT_EQ(fixLine(log, 1).average.substr(0, 1), " ");
+  EXPECT_EQ(fixLine(log, 2).altitude, "  60");
+  EXPECT_EQ(fixLine(log, 2).average.substr(0, 1), "y");
 }
 
 class FuelLogTest : public StationTest {

@@ -8,6 +8,7 @@
 #include "common/station_files.h"
 #include "common/station_path.h"
 #include "navdb/sphere.h"
+#include "planner/log/fix_line.h"
 #include "planner/log/wind_triangle.h"
 #include "planner/messages.h"
 #include "navdb/navaid_list.h"
@@ -117,8 +118,7 @@ LegResult flyLeg(LegFlight& f, const LegStart& s) {
     }
     std::string line = windLine(f.winds.record, level, altitude, f.winds.lastLine);
     showWindLine(s.label, line);
-    printAt(21, 56, padLeft(std::to_string(static_cast<long>(s.distanceRemaining)), 4) + "\xb3" +
-                        padLeft(std::to_string(s.minimumAltitude), 3));
+    printAt(21, 56, numberField(static_cast<long>(s.distanceRemaining), 4) + "\xb3" + numberField(s.minimumAltitude, 3));
     WindLineCheck c = takeWindLine(f, line);
     altitude = c.altitude;
     level = c.level;

@@ -17,7 +17,7 @@ std::string fuelColumn(float fuel, float& lastFuel) {
   // The integer part as the trip summary and the warning take it: below
   // zero the column must not show more fuel than they do.
   std::string text =
-      fuel == lastFuel ? std::string(6, '_') : padLeft(std::to_string(static_cast<long>(std::floor(fuel))), 6);
+      fuel == lastFuel ? std::string(6, '_') : numberField(static_cast<long>(std::floor(fuel)), 6);
   lastFuel = fuel;
   return text;
 }

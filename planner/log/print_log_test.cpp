@@ -61,6 +61,7 @@ TEST(FuelColumn, RepeatedFigureShowsUnderscores) {
   EXPECT_EQ(fuelColumn(100, last), "______");
   EXPECT_EQ(fuelColumn(85.6f, last), "    85");
   EXPECT_EQ(fuelColumn(-3.7f, last), "    -4");  // as FR= and the warning
+  EXPECT_EQ(fuelColumn(-123456, last), "******");  // too wide: never cut to 23456
 }
 
 class PrintLogTest : public StationTest {

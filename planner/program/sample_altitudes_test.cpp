@@ -8,7 +8,9 @@
 
 #include "common/console_harness.h"
 #include "common/numbers.h"
+#include "navdb/navaid_list.h"
 #include "planner/log/log_test_fixture.h"
+#include "planner/log/wind_test_support.h"
 #include "planner/plan.h"
 #include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
@@ -144,6 +146,35 @@ TEST_F(SampleAltitudes, DirectLegsNeverUnderThreeThousandFeet) {
     both = both || fixes[i].altitude == 30;
   }
   EXPECT_TRUE(both);  // the rules did come down to the floor
+}
+
+// From Midway to the O'Hare VOR, then on to Bradford: the second leg after
+// the departure airport climbs from 5000 ft to a 40 kt tail wind at 9000 ft
+// (calm at 3000 and 6000 ft), and is flown in that wind.
+TEST_F(SampleAltitudes, TheClimbAfterTheDepartureAirportFliesTheWindUpThere) {
+  NavaidList list = readNavaidList();
+  NavaidFind ord = findNavaid(list, "ORD");
+  ASSERT_TRUE(ord.found);
+  std::string table = padRight("20 09 V", 108);
+  for (int k = 2; k <= ord.index; ++k)
+    table += k == ord.index ? testing::windsRecordBytes({"", testing::slot("000", "0", "+09"),
+                                                         testing::slot("000", "0", "+03"),
+                                                         testing::slot("056", "40", "-03")})
+                            : std::string(108, ' ');
+  st.write("WINDSALO", table);
+  std::string log = plan("%KMDW{Enter}ORD{Enter}BDF{Enter}IRK{Enter}MCI{Enter}");
+  std::vector<FixAltitude> fixes = fixAltitudes(log);
+  ASSERT_EQ(fixes.size(), 5u);
+  ASSERT_EQ(fixes[2].name, "BDF");
+  EXPECT_EQ(fixes[2].altitude, 90);
+  std::string line;
+  for (const std::string& l : testing::fileLines(log))
+    if (l.find("\x92" "BDF\x8f") != std::string::npos && l[0] == '\x0f') line = l;
+  ASSERT_FALSE(line.empty());
+  int course = std::stoi(line.substr(17, 3));
+  testing::OwnTriangle own = testing::ownTriangle(testing::ownTrueAirspeed(120, 90, -3), course, 56, 40);
+  EXPECT_EQ(std::stoi(line.substr(1, 3)), own.heading);
+  EXPECT_EQ(std::stoi(line.substr(5, 3)), own.groundSpeed);
 }
 
 #endif

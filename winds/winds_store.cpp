@@ -40,11 +40,20 @@ void WindsStore::open(int levelCount, std::string_view path) {
 
 void WindsStore::close() { file_.close(); }
 
+namespace {
+
+// Zero bytes (a hole another writer left past the end of the table) are no
+// data: a slot of them is no wind, as it reads for every program.
+void blankZeroBytes(std::string& bytes) { std::replace(bytes.begin(), bytes.end(), '\0', ' '); }
+
+}  // namespace
+
 std::string WindsStore::recordBytes(long n) const {
   std::string bytes = file_.readPadded(n);
   long held = file_.length() - (n - 1) * file_.recordLength();
   auto valid = std::clamp<long>(held, 0, file_.recordLength());
   std::fill(bytes.begin() + valid, bytes.end(), ' ');
+  blankZeroBytes(bytes);
   return bytes;
 }
 
@@ -69,6 +78,7 @@ std::vector<WindsRecord> WindsStore::readAll() const {
   std::string bytes = readWholeFile(path_);
   auto length = static_cast<size_t>(file_.recordLength());
   bytes.resize((bytes.size() + length - 1) / length * length, ' ');  // a short last record
+  blankZeroBytes(bytes);
   std::vector<WindsRecord> all;
   all.reserve(bytes.size() / length);
   for (size_t at = 0; at < bytes.size(); at += length)

@@ -62,6 +62,28 @@ TEST_F(WindsStoreTest, RecordsTheFileDoesNotHoldReadAsBlanks) {
   EXPECT_THROW(store.readRecord(0), RuntimeError);
 }
 
+// A hole of zero bytes, as a writer that seeks past the end leaves it: the
+// navaid has no winds, for the shell's reads as for the planner's.
+TEST_F(WindsStoreTest, ZeroBytesReadAsNoWinds) {
+  std::string level2 = std::string(9, ' ') + "290 15+05" + std::string(90, ' ');
+  station.write("WINDSALO", "20 09 V" + std::string(101, ' ') + std::string(108, '\0') + level2);
+  WindsStore store;
+  store.open();
+  for (const WindsRecord& r : {store.readRecord(2), store.readAll().at(1)}) {
+    ASSERT_EQ(r.size(), 12u);
+    for (const WindsSlot& slot : r) {
+      EXPECT_EQ(slot.direction, "   ");
+      EXPECT_EQ(slot.speed, "   ");
+      EXPECT_EQ(slot.temperature, "   ");
+    }
+  }
+  EXPECT_EQ(store.readRecord(3)[1].direction, "290");
+  // Copied, the hole becomes blanks.
+  store.copyRecord(2, 4);
+  store.close();
+  EXPECT_EQ(record(4), std::string(108, ' '));
+}
+
 TEST_F(WindsStoreTest, HeaderIsLeftAlignedAndCopyTakesTheWholeRecord) {
   WindsStore store;
   store.open();

@@ -6,10 +6,9 @@
 #include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
-#include "planner/log/distance_table.h"
 #include "planner/log/fix_entry.h"
 #include "navdb/sphere.h"
-#include "planner/log/log_state.h"
+#include "planner/log/leg_entry.h"
 #include "navdb/alert_grid.h"
 #include "navdb/xsctn_lookup.h"
 #include "planner/plan.h"
@@ -38,7 +37,10 @@ struct Grid {
   }
 };
 
-Grid g_terrain, g_airspace;
+// The two grids of one check, each read with its own header.
+struct AlertGrids {
+  Grid terrain, airspace;
+};
 
 // Each grid is read with its own header: they share one when built
 // together, and a pair built apart must not be read through the other's.
@@ -89,58 +91,53 @@ std::optional<Position> fixPosition(const std::string& entry) {
   }
 }
 
-}  // namespace
+// OPENALERTS: the grids that are usable.
+AlertGrids openAlerts() { return {load(kTerrainGrid), load(kAirspaceGrid)}; }
 
-bool openAlerts() {
-  g_terrain = load(kTerrainGrid);
-  g_airspace = load(kAirspaceGrid);
-  return g_terrain.loaded || g_airspace.loaded;
-}
-
-void closeAlerts() {
-  g_terrain = Grid{};
-  g_airspace = Grid{};
-}
-
-std::string legAlert(float latitude, float longitude, float course, float length) {
+// LEGALERT: samples every 14186 m back from the leg's end, the end always
+// included. The text is 0x7F, the highest terrain in hundreds of feet
+// right-aligned in 3 ("---" when no sample had terrain data), then "{" and
+// the airspace code of the last sample that had one.
+std::string legAlert(AlertGrids& grids, float latitude, float longitude, float course, float length) {
   int highest = 0;
   bool terrainKnown = false;
   std::string airspace;
   for (float d = length; d >= 0; d -= kSampleStep) {
     float lat = latitude, lon = longitude;
     destPoint(lon, lat, d, course);
-    if (g_terrain.loaded) {
-      uint8_t b = g_terrain.at(lat, lon);
+    if (grids.terrain.loaded) {
+      uint8_t b = grids.terrain.at(lat, lon);
       // Terrain without data is unknown terrain, not low terrain.
-      if (b == kGridNoData) g_terrain.covered = false;
+      if (b == kGridNoData) grids.terrain.covered = false;
       if (b != kGridNoData) {
         int height = decodeTerrain(b);
         if (!terrainKnown || height > highest) highest = height;
         terrainKnown = true;
       }
     }
-    if (g_airspace.loaded) {
-      uint8_t b = g_airspace.at(lat, lon);
+    if (grids.airspace.loaded) {
+      uint8_t b = grids.airspace.at(lat, lon);
       if (b != kGridNoData) airspace = "{" + std::string(1, static_cast<char>(b));
     }
   }
   return kAlertMark + (terrainKnown ? padLeft(std::to_string(highest), 3) : std::string("---")) + airspace;
 }
 
-std::vector<std::string> checkLegAlerts(const FixList& fixes, int routeMode) {
-  struct Closer {
-    ~Closer() { closeAlerts(); }
-  } closer;
-  std::vector<std::string> alerts;
-  if (!openAlerts()) return alerts;
+}  // namespace
+
+LegAlerts checkLegAlerts(const FixList& fixes, int routeMode) {
+  LegAlerts out;
+  AlertGrids grids = openAlerts();
+  if (!grids.terrain.loaded && !grids.airspace.loaded) return out;
+  std::vector<std::string>& alerts = out.lines;
 
   bool complete = true;
   std::optional<Position> from;
   int segment = -1;  // nm of the list's leg entry before the next fix; -1 none
   for (const std::string& e : fixes.entries) {
     if (e == kFixListEnd) break;
-    if (!e.empty() && e[0] == '>') {
-      segment = legEntryDistance(e);
+    if (std::optional<LegEntry> leg = legEntryOf(e)) {
+      segment = leg->distance;
       continue;
     }
     if (fixKind(e) == FixKind::kNone) continue;
@@ -155,16 +152,16 @@ std::vector<std::string> checkLegAlerts(const FixList& fixes, int routeMode) {
         if (segment == 0 && leg.distance > kMetresPerNm)
           complete = false;
         else if (leg.distance > 0)
-          alert = legAlert(from->latitude, from->longitude, leg.course, leg.distance);
+          alert = legAlert(grids, from->latitude, from->longitude, leg.course, leg.distance);
       }
     }
     alerts.push_back(alert);
     from = to;
     segment = -1;
   }
-  g_log.terrainChecked = g_terrain.loaded && g_terrain.covered && complete;
-  g_log.airspaceChecked = g_airspace.loaded && g_airspace.covered && complete;
-  return alerts;
+  out.terrainChecked = grids.terrain.loaded && grids.terrain.covered && complete;
+  out.airspaceChecked = grids.airspace.loaded && grids.airspace.covered && complete;
+  return out;
 }
 
 }  // namespace wd

@@ -65,10 +65,11 @@ class AlertsTest : public ::testing::Test {
     FixList list;
     list.entries = entries;
     list.entries.push_back(kFixListEnd);
-    g_log = LogState{};
-    return checkLegAlerts(list, kGreatCircle);
+    checked = checkLegAlerts(list, kGreatCircle);
+    return checked.lines;
   }
   TestStation st;
+  LegAlerts checked;
 };
 
 // Legs north along 90 W: 39 30 to 40 00 (30 nm), 40 00 to 41 00 (60 nm),
@@ -85,8 +86,8 @@ TEST_F(AlertsTest, LegsAcrossTheMountainAndTheClassBAreaGetTheirLines) {
   std::vector<std::string> list = kMeridian;
   list[1] = "> 30360---";
   EXPECT_EQ(check(list), (std::vector<std::string>{"", "\x7f 20", "\x7f 95", "\x7f 20{B"}));
-  EXPECT_TRUE(g_log.terrainChecked);
-  EXPECT_TRUE(g_log.airspaceChecked);
+  EXPECT_TRUE(checked.terrainChecked);
+  EXPECT_TRUE(checked.airspaceChecked);
 }
 
 TEST_F(AlertsTest, LegsBesideThemGetPlainLines) {
@@ -112,14 +113,14 @@ TEST_F(AlertsTest, OneGridChecksItsHalfAndTerrainWithoutDataIsNotZero) {
   std::vector<std::string> list = kMeridian;
   list[1] = "> 30360---";
   EXPECT_EQ(check(list), (std::vector<std::string>{"", "\x7f---", "\x7f---", "\x7f---{B"}));
-  EXPECT_FALSE(g_log.terrainChecked);
-  EXPECT_TRUE(g_log.airspaceChecked);
+  EXPECT_FALSE(checked.terrainChecked);
+  EXPECT_TRUE(checked.airspaceChecked);
 }
 
 TEST_F(AlertsTest, NoGridsNoLines) {
   EXPECT_TRUE(check(kMeridian).empty());
-  EXPECT_FALSE(g_log.terrainChecked);
-  EXPECT_FALSE(g_log.airspaceChecked);
+  EXPECT_FALSE(checked.terrainChecked);
+  EXPECT_FALSE(checked.airspaceChecked);
 }
 
 TEST_F(AlertsTest, LegsThatCannotBeCheckedLeaveTheGridsUnchecked) {
@@ -133,13 +134,13 @@ TEST_F(AlertsTest, LegsThatCannotBeCheckedLeaveTheGridsUnchecked) {
   };
   for (const Case& c : cases) {
     check(c.entries);
-    EXPECT_FALSE(g_log.terrainChecked) << c.what;
-    EXPECT_FALSE(g_log.airspaceChecked) << c.what;
+    EXPECT_FALSE(checked.terrainChecked) << c.what;
+    EXPECT_FALSE(checked.airspaceChecked) << c.what;
   }
   // The same fix twice is a leg of (almost) nothing, not a gap.
   EXPECT_EQ(check({way(1, "400000 900000"), ">  0  0---", way(2, "400000 900000")}),
             (std::vector<std::string>{"", "\x7f 20"}));
-  EXPECT_TRUE(g_log.terrainChecked);
+  EXPECT_TRUE(checked.terrainChecked);
 }
 
 TEST_F(AlertsTest, GapsInTheGridsLeaveTheirCommentOff) {
@@ -150,12 +151,12 @@ TEST_F(AlertsTest, GapsInTheGridsLeaveTheirCommentOff) {
   // Along 89 55 W the sample at 40 44.7 finds no terrain data.
   EXPECT_EQ(check({way(1, "400000 895500"), "> 60360---", way(2, "410000 895500")}),
             (std::vector<std::string>{"", "\x7f 20"}));
-  EXPECT_FALSE(g_log.terrainChecked);
-  EXPECT_TRUE(g_log.airspaceChecked);
+  EXPECT_FALSE(checked.terrainChecked);
+  EXPECT_TRUE(checked.airspaceChecked);
   // North of 42 N the leg leaves both grids.
   check({way(1, "413000 895500"), "> 60360---", way(2, "423000 895500")});
-  EXPECT_FALSE(g_log.terrainChecked);
-  EXPECT_FALSE(g_log.airspaceChecked);
+  EXPECT_FALSE(checked.terrainChecked);
+  EXPECT_FALSE(checked.airspaceChecked);
 }
 
 // The log: each alert under the line of the fix that ends its leg, in PLAN

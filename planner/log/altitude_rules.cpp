@@ -1,5 +1,6 @@
 #include "planner/log/altitude_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -23,8 +24,8 @@ void raiseToMea(LegAltitude& leg) {
 }
 
 int levelGs(const WindsRecord& winds, int level, int trueCourse, int ktas) {
-  if (level < 1 || level > kWindLevelCount) return 0;
-  const WindField& f = winds[static_cast<size_t>(level - 1)];
+  if (level < 1 || level > kWindsLevels) return 0;
+  const WindsSlot& f = winds[static_cast<size_t>(level - 1)];
   if (trimRight(f.temperature).empty()) return 0;
   int direction = static_cast<int>(roundHalfEven(std::fabs(val(f.direction))));
   int speed = static_cast<int>(roundHalfEven(std::fabs(val(f.speed))));
@@ -36,7 +37,7 @@ int levelGs(const WindsRecord& winds, int level, int trueCourse, int ktas) {
 
 bool optimizeAlt(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& c) {
   int L = leg.level;
-  if (L <= 1 || L >= kWindLevelCount || c.winds == nullptr) return false;
+  if (L <= 1 || L >= kWindsLevels || c.winds == nullptr) return false;
   std::array<int, 3> g{};
   for (int j = 0; j < 3; ++j) g[static_cast<size_t>(j)] = levelGs(*c.winds, L + j - 1, c.trueCourse, c.ktas);
   float& A = leg.altitude;
@@ -75,16 +76,42 @@ void hemiAlt(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext
   A = static_cast<float>(k * 10);
 }
 
+float lowestCruise(float minimumAltitude, int course, int16_t maximumAltitude) {
+  if (minimumAltitude > maximumAltitude) return minimumAltitude;
+  auto k = static_cast<int>(std::ceil(minimumAltitude / 10));
+  if (eastbound(course) == (k % 2 == 0)) ++k;
+  return static_cast<float>(k * 10);
+}
+
+namespace {
+
+// Whatever the rules did, the leg stays at or above its minimum altitude;
+// with an MEA above the pilot's maximum it flies the MEA.
+void keepMinimum(LegAltitude& leg, const LegContext& c) {
+  if (leg.altitude < leg.minimumAltitude) leg.altitude = lowestCruise(leg.minimumAltitude, c.course, c.maximumAltitude);
+  if (leg.minimumAltitude > c.maximumAltitude) leg.altitude = leg.minimumAltitude;
+}
+
+}  // namespace
+
 bool altRules(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context, bool optimise) {
   raiseToMea(leg);
   leg.level = windLevel(leg.altitude);
   bool compared = optimise && optimizeAlt(leg, rules, context);
-  if (rules.legCounter >= 0) {
-    hemiAlt(leg, rules, context);
-    leg.level = windLevel(leg.altitude);
-  }
-  if (leg.minimumAltitude < 30) leg.minimumAltitude = 30;
+  if (rules.legCounter >= 0) hemiAlt(leg, rules, context);
+  keepMinimum(leg, context);
+  // The wind is read at the level flown, after every rule that moved it.
+  leg.level = windLevel(leg.altitude);
   return compared;
+}
+
+bool legCruiseAltitude(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context, bool optimise) {
+  leg.minimumAltitude = std::max(leg.minimumAltitude, kAltitudeFloor);
+  if (rules.active) return altRules(leg, rules, context, optimise);
+  if (leg.altitude < leg.minimumAltitude) leg.meaMark = 'y';
+  keepMinimum(leg, context);
+  leg.level = windLevel(leg.altitude);
+  return false;
 }
 
 void airwayBand(AltitudeRulesState& rules, std::string_view entry, LegAltitude& leg) {

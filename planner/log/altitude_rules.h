@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "planner/log/winds_file.h"
+#include "planner/log/winds_table.h"
 
 namespace wd {
 
@@ -54,9 +54,27 @@ bool optimizeAlt(LegAltitude& leg, const AltitudeRulesState& rules, const LegCon
 void hemiAlt(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context);
 
 // raiseToMea, optimizeAlt when asked, and the closing step: hemiAlt from the
-// second leg after an end airport, and a minimum altitude of at least 3000
-// ft. Returns true when the optimisation compared levels.
+// second leg after an end airport; then never under the minimum altitude,
+// and the level of the altitude flown. Returns true when the optimisation
+// compared levels.
 bool altRules(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context, bool optimise);
+
+// No leg is planned under 3000 ft, whatever its segment's MEA.
+inline constexpr float kAltitudeFloor = 30;
+
+// The lowest cruising altitude of the course's parity at or above the
+// minimum altitude, as the hemispheric rule rounds up from it; the minimum
+// itself when it is above the maximum altitude: the MEA is flown, and no
+// higher.
+float lowestCruise(float minimumAltitude, int course, int16_t maximumAltitude);
+
+// The altitude of one leg by the rules: the minimum altitude is the
+// segment's MEA (0 on a direct leg) and at least the floor; the leg never
+// flies under it, nor above it when the MEA is above the maximum altitude.
+// The first leg after a start (the rules not active yet) keeps its altitude
+// unless it is under that minimum. Returns true when the optimisation
+// compared levels.
+bool legCruiseAltitude(LegAltitude& leg, const AltitudeRulesState& rules, const LegContext& context, bool optimise);
 
 // An airway segment entry ("!" or "[" + name): a Jet route's band is
 // 18000-44000 ft, a Victor airway's 3000-18000 ft. An altitude above the

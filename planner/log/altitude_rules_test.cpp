@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "planner/log/wind_test_support.h"
 #include "planner/log/wind_triangle.h"
 
@@ -71,10 +73,56 @@ TEST(AirwayBand, AboveTheCeilingFliesAtTheCeiling) {
   EXPECT_EQ(rules.ceiling, 440);
 }
 
+// The whole rule set of one leg, against the altitudes a pilot would file:
+// the lowest cruising altitude of the direction's parity that is not under
+// the segment's MEA, and never under 3000 ft.
+TEST(LegCruiseAltitude, NeverUnderTheFloorOrTheMea) {
+  struct Case {
+    const char* what;
+    bool active;       // a leg entry passed since the start
+    float altitude;    // the wind line's
+    float mea;         // the segment's, 0 on a direct leg
+    int course;
+    float remaining;   // nm to go, of a 400 nm trip (its fifth is 80 nm)
+    int16_t maximum;
+    float expected;
+    char mark;
+  } cases[] = {
+      {"direct leg eastbound, last fifth", true, 30, 0, 90, 50, 120, 30, ' '},
+      {"direct leg westbound, last fifth: not 2000 ft", true, 30, 0, 270, 50, 120, 40, ' '},
+      {"direct leg near the end, high above the floor", true, 90, 0, 270, 50, 120, 80, ' '},
+      {"first leg under the floor", false, 20, 0, 90, 390, 120, 30, 'y'},
+      {"first leg under its MEA (CUGGA 5500 ft)", false, 50, 55, 269, 390, 120, 60, 'y'},
+      {"first leg above its MEA keeps its altitude", false, 50, 36, 269, 390, 120, 50, ' '},
+      {"last fifth on a 7000 ft MEA, westbound", true, 70, 70, 273, 50, 120, 80, ' '},
+      {"last fifth on a 7000 ft MEA, eastbound", true, 70, 70, 90, 50, 120, 70, ' '},
+      {"MEA above the maximum altitude: the MEA", true, 50, 70, 273, 50, 40, 70, 'y'},
+      {"MEA above the maximum altitude, far out", true, 60, 70, 273, 300, 40, 70, 'y'},
+      {"MEA above the maximum, first leg", false, 50, 55, 272, 390, 40, 55, 'y'},
+      {"the parity above an MEA under the maximum", true, 60, 70, 273, 300, 75, 80, 'y'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AltitudeRulesState rules;
+    rules.active = c.active;
+    LegContext context = longWayToGo(c.course);
+    context.tripFifth = 80;
+    context.distanceRemaining = c.remaining;
+    context.maximumAltitude = c.maximum;
+    LegAltitude leg{c.altitude, c.mea, ' ', windLevel(c.altitude)};
+    EXPECT_FALSE(legCruiseAltitude(leg, rules, context, false));
+    EXPECT_EQ(leg.altitude, c.expected);
+    EXPECT_EQ(leg.meaMark, c.mark);
+    EXPECT_GE(leg.altitude, std::max(c.mea, 30.0f));
+    EXPECT_EQ(leg.minimumAltitude, std::max(c.mea, 30.0f));
+    EXPECT_EQ(leg.level, windLevel(leg.altitude));
+  }
+}
+
 // A northbound leg at 6000 ft with the winds given at 3000, 6000 and 9000 ft
 // (all at standard temperature).
 WindsRecord northbound(const std::string& at30, const std::string& at60, const std::string& at90) {
-  WindsRecord r;
+  WindsRecord r = noWinds();
   auto put = [&r](int level, const std::string& wind, const char* temp) {
     if (wind.empty()) return;
     r[static_cast<size_t>(level - 1)] = {wind.substr(0, 3), wind.substr(3, 3), temp};
@@ -152,6 +200,21 @@ TEST(Optimisation, FiveKnotsAreNotEnough) {
     optimizeAlt(leg, AltitudeRulesState{}, c);
     EXPECT_EQ(leg.altitude, gain == 5 ? 60 : 90) << gain;
   }
+}
+
+// The second leg after a departure airport (the leg counter still -1, so
+// no hemispheric rounding): the wind is read at the level climbed to.
+TEST(Optimisation, TheWindLevelFollowsTheClimb) {
+  WindsRecord winds = northbound("000  0", "000  0", "180 30");
+  LegContext c = longWayToGo(360);
+  c.winds = &winds;
+  AltitudeRulesState rules;
+  rules.active = true;
+  rules.legCounter = -1;
+  LegAltitude leg{60, 0, ' ', 3};
+  EXPECT_TRUE(legCruiseAltitude(leg, rules, c, true));
+  EXPECT_EQ(leg.altitude, 90);
+  EXPECT_EQ(leg.level, 4);
 }
 
 TEST(Optimisation, NoneAtTheLowestOrHighestLevel) {

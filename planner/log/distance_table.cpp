@@ -4,10 +4,9 @@
 
 #include "common/numbers.h"
 #include "planner/log/fix_entry.h"
+#include "planner/log/leg_entry.h"
 
 namespace wd {
-
-int legEntryDistance(const std::string& entry) { return static_cast<int>(val(mid(entry, 2, 3))); }
 
 std::string longVorLegText(int leg) { return "#" + printForm(static_cast<float>(leg)) + " VOR-VOR>999nm"; }
 
@@ -17,8 +16,8 @@ DistanceTable computeDistanceTable(const std::vector<std::string>& list) {
   std::vector<bool> navaid;
   int running = 0, pending = 0;
   for (const std::string& e : list) {
-    if (!e.empty() && e[0] == '>') {
-      pending += legEntryDistance(e);
+    if (std::optional<LegEntry> leg = legEntryOf(e)) {
+      pending += leg->distance;
       continue;
     }
     FixKind k = fixKind(e);

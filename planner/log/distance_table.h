@@ -15,9 +15,6 @@ struct DistanceTable {
   int longVorLeg = 0;      // 0, or the leg ending a VOR-to-VOR stretch over 999 nm
 };
 
-// The segment distance of a leg entry: characters 2-4.
-int legEntryDistance(const std::string& entry);
-
 // From the expanded fix list. The distance to the next navaid is counted
 // along the route from the fix line to the first navaid line after it, or
 // to the last fix when no navaid lies ahead. The routing and interactive

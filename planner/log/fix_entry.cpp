@@ -85,6 +85,11 @@ std::string positionTextOf(std::string_view entry) {
   }
 }
 
+std::string airwayFixRadialOf(std::string_view entry) {
+  if (entry.size() < 12 || entry[9] == ' ') return {};
+  return std::string(entry.substr(6, 6));
+}
+
 std::string fixNameOf(std::string_view entry, std::string_view asEntered) {
   switch (fixKind(entry)) {
     case FixKind::kAirport: return airportFixOf(entry).typed;

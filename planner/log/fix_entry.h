@@ -51,6 +51,10 @@ AirportFix airportFixOf(std::string_view entry);
 // The 13-character position text of a waypoint, intersection or DME fix.
 std::string positionTextOf(std::string_view entry);
 
+// An intersection of the airway data: its radial and VOR (6 characters),
+// or nothing when the data name no VOR.
+std::string airwayFixRadialOf(std::string_view entry);
+
 // The 5-character name the log shows for a fix that is not a navaid.
 std::string fixNameOf(std::string_view entry, std::string_view asEntered);
 

@@ -25,10 +25,10 @@ std::string record(const std::vector<std::string>& fields) {
 
 }  // namespace
 
-void writeFormFiles(const Plan& plan, const FormData& form) {
+void writeFormFiles(const Plan& plan, const FormData& form, const LogState& state) {
   const PlannerRun& run = g_run;
   const AircraftPerformance& perf = run.performance;
-  float highestFeet = g_log.highestAltitude * 100.0f;
+  float highestFeet = state.highestAltitude * 100.0f;
   writeWholeFile(kFaaForm, record({
                                      form.routeLine,
                                      run.signIn.name,
@@ -48,20 +48,20 @@ void writeFormFiles(const Plan& plan, const FormData& form) {
                                      "\x9f",
                                  }));
   writeWholeFile(kFaaFormWinds, record({
-                                    g_fuel.formText1,
-                                    g_fuel.formText2,
-                                    printForm(g_fuel.initialFuelRemaining),
-                                    printForm(std::floor(g_log.fuelRemaining)),
+                                    state.fuel.formText1,
+                                    state.fuel.formText2,
+                                    printForm(state.fuel.initialFuelRemaining),
+                                    form.timed ? printForm(std::floor(state.fuel.remaining)) : std::string(),
                                 }));
-  float minutes = g_log.cumulativeMinutes;
+  float minutes = form.timed ? state.cumulativeMinutes : 0.0f;
   writeWholeFile(kCrossTalk, record({
-                                 left(numberText(minutes / 60), 5),
+                                 form.timed ? left(numberText(minutes / 60), 5) : form.hours,
                                  numberText(highestFeet),
                                  numberText(minutes),
-                                 g_windNotes.initialTemperature,
+                                 state.windNotes.initialTemperature,
                                  perf.initialAltitudeText,
-                                 g_windNotes.lastAltitude,
-                                 g_windNotes.lastTemperature,
+                                 state.windNotes.lastAltitude,
+                                 state.windNotes.lastTemperature,
                              }));
 }
 

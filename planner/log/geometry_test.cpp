@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "common/console_harness.h"
 
@@ -17,21 +16,9 @@ struct Place {
   float lat, lon;
 };
 
-// Navaid positions (the first two as published; the others near enough).
+// Two navaids as published.
 const Place kOrd{"ORD", arcsec(41, 59, 15.6), arcsec(87, 54, 17.6)};
 const Place kDen{"DEN", arcsec(39, 48, 45.1), arcsec(104, 39, 38.7)};
-const Place kPlaces[] = {
-    kOrd,
-    kDen,
-    {"JFK", arcsec(40, 37, 58.4), arcsec(73, 46, 17.0)},
-    {"LAX", arcsec(33, 55, 59.6), arcsec(118, 25, 55.2)},
-    {"SEA", arcsec(47, 26, 7.1), arcsec(122, 18, 33.7)},
-    {"MIA", arcsec(25, 47, 59.0), arcsec(80, 17, 59.0)},
-    {"ANC", arcsec(61, 9, 0.0), arcsec(150, 12, 0.0)},
-    {"BOS", arcsec(42, 21, 26.0), arcsec(70, 59, 22.0)},
-};
-
-
 
 Plan planOf(std::initializer_list<Place> places) {
   Plan p;

@@ -1,5 +1,6 @@
 #include "planner/log/leg_flight.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/console.h"
@@ -7,6 +8,7 @@
 #include "common/station_files.h"
 #include "common/station_path.h"
 #include "navdb/sphere.h"
+#include "planner/log/fix_line.h"
 #include "planner/log/wind_triangle.h"
 #include "planner/messages.h"
 #include "navdb/navaid_list.h"
@@ -116,14 +118,13 @@ LegResult flyLeg(LegFlight& f, const LegStart& s) {
     }
     std::string line = windLine(f.winds.record, level, altitude, f.winds.lastLine);
     showWindLine(s.label, line);
-    printAt(21, 56, padLeft(std::to_string(static_cast<long>(s.distanceRemaining)), 4) + "\xb3" +
-                        padLeft(std::to_string(s.minimumAltitude), 3));
+    printAt(21, 56, numberField(static_cast<long>(s.distanceRemaining), 4) + "\xb3" + numberField(s.minimumAltitude, 3));
     WindLineCheck c = takeWindLine(f, line);
     altitude = c.altitude;
     level = c.level;
   }
   LegAltitude leg{altitude, static_cast<float>(s.minimumAltitude), ' ', level};
-  if (f.rules.active && !f.modes.userAltitudes) {
+  if (!f.modes.userAltitudes) {
     LegContext context;
     context.maximumAltitude = f.maximumAltitude;
     context.distanceRemaining = s.distanceRemaining;
@@ -135,7 +136,12 @@ LegResult flyLeg(LegFlight& f, const LegStart& s) {
     context.trueCourse = trueCourse;
     context.ktas = f.modes.ktas;
     context.winds = f.modes.windsUsed ? &f.winds.record : nullptr;
-    if (altRules(leg, f.rules, context, f.modes.optimise && f.modes.windsUsed)) f.optimised = true;
+    if (legCruiseAltitude(leg, f.rules, context, f.modes.optimise && f.modes.windsUsed)) f.optimised = true;
+    if (leg.minimumAltitude > f.maximumAltitude)
+      f.meaAboveMaximum = std::max(f.meaAboveMaximum, static_cast<int16_t>(leg.minimumAltitude));
+  } else if (leg.altitude < std::max(leg.minimumAltitude, kAltitudeFloor)) {
+    // The pilot's own altitude is flown, but not unmarked under the minimum.
+    leg.meaMark = 'y';
   }
   f.altitude = leg.altitude;
   f.minimumAltitude = leg.minimumAltitude;

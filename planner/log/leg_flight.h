@@ -10,7 +10,7 @@
 
 #include "planner/log/altitude_rules.h"
 #include "planner/log/leg_winds.h"
-#include "planner/log/winds_file.h"
+#include "planner/log/winds_table.h"
 
 namespace wd {
 
@@ -46,6 +46,7 @@ struct LegFlight {
   long magRecordOffset = 0;   // OMNI.MAG record - list line
   bool optimised = false;     // the optimisation compared levels
   bool windsApplied = false;  // a stored wind was flown
+  int16_t meaAboveMaximum = 0;  // the highest MEA flown above the maximum altitude
   std::string initialWindText, initialTemperature;
 };
 

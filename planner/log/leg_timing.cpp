@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "planner/log/fix_line.h"
 
 namespace wd {
 namespace {
@@ -32,11 +33,12 @@ LegTiming timeLeg(const LegTimingInput& in) {
   }
   out.groundSpeed = static_cast<int16_t>(std::min(speed, 32767.0));
   out.minutes = speed > 0 ? static_cast<float>(in.segmentNm / speed * 60) : 0.0f;
-  std::string average = out.flightPathFlag + padLeft(std::to_string(out.groundSpeed), 3);
+  std::string average = out.flightPathFlag + numberField(out.groundSpeed, 3);
   if (out.minutes > 0 && climb != 0) {
     double rate = climb / static_cast<double>(out.minutes) * 10;
-    if (std::fabs(rate) > 9999) rate = 9999;
-    out.rateAverage = padLeft(std::to_string(static_cast<long>(roundHalfEven(rate))), 4) + "|" + average;
+    // A descent stays a descent when it is too steep to show.
+    if (std::fabs(rate) > 9999) rate = std::copysign(9999.0, rate);
+    out.rateAverage = numberField(static_cast<long>(roundHalfEven(rate)), 4) + "|" + average;
   } else {
     out.rateAverage = "    |" + average;
   }

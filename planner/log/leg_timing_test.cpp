@@ -55,6 +55,9 @@ TEST(LegTiming, RateBeyondFourDigitsIsCappedAndSteepDescentKeepsItsSpeed) {
   LegTiming descent = timeLeg({1, 0, 80, 120, false});
   EXPECT_EQ(descent.groundSpeed, 120);
   EXPECT_EQ(descent.flightPathFlag, 'x');
+  // 80 hundreds in 0.5 min is -1600: too wide for the 4 columns, and never
+  // shown as a climb.
+  EXPECT_EQ(descent.rateAverage, "****|x120");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string feetText(float altitude) {
 }  // namespace
 
 std::string windLine(const WindsRecord& record, int level, float altitude, const std::string& previousLine) {
-  const WindField& f = record[static_cast<size_t>(level - 1)];
+  const WindsSlot& f = record[static_cast<size_t>(level - 1)];
   std::string winds = blank(f.direction) ? padRight(left(previousLine, 11), 11)
                                          : padLeft(f.direction, 3) + kWindSeparator + padLeft(f.speed, 3) +
                                                kWindSeparator + padLeft(f.temperature, 3);
@@ -38,14 +38,14 @@ WindLineCheck checkWindLine(const std::string& line, WindsRecord& record) {
     c.message += "WIND DIR>360";
     return c;
   }
-  WindField& f = record[static_cast<size_t>(c.level - 1)];
+  WindsSlot& f = record[static_cast<size_t>(c.level - 1)];
   f = {mid(l, 1, 3), mid(l, 5, 3), mid(l, 9, 3)};
   c.stored = true;
   return c;
 }
 
 void readLevel(WindState& s, int level) {
-  const WindField& f = s.record[static_cast<size_t>(level - 1)];
+  const WindsSlot& f = s.record[static_cast<size_t>(level - 1)];
   s.direction = blank(f.direction) ? s.lastDirection : static_cast<int>(fix(val(f.direction)));
   s.speed = blank(f.speed) ? s.lastSpeed : static_cast<int>(fix(val(f.speed)));
   if (blank(f.temperature)) {

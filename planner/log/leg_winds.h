@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "planner/log/winds_file.h"
+#include "planner/log/winds_table.h"
 
 namespace wd {
 
@@ -18,7 +18,7 @@ inline constexpr char kWindSeparator = '\xb3';
 struct WindState {
   int lastDirection = 0, lastSpeed = 0, lastTemperature = 0;
   bool temperatureKnown = false;
-  WindsRecord record;           // the navaid's record loaded last
+  WindsRecord record = noWinds();  // the navaid's record loaded last
   std::string lastLine = std::string(17, ' ');
   // The level read last.
   int direction = 0, speed = 0, temperature = 0;

@@ -79,21 +79,22 @@ std::vector<std::string> logHeaderLines(const Plan& plan, const HeaderText& text
   };
   // An alert is on only when its grid was checked: a pilot must not take
   // an unchecked route for a checked one.
-  if (run.alertMode > 0 || !g_log.terrainChecked) out.push_back("-Topographical Alert = Off.");
-  if (run.alertMode > 0 || !g_log.airspaceChecked) out.push_back("-TCA-MOA-RESTRICTED AIRSPACE Alert = Off.");
+  if (run.alertMode > 0 || !text.terrainChecked) out.push_back("-Topographical Alert = Off.");
+  if (run.alertMode > 0 || !text.airspaceChecked) out.push_back("-TCA-MOA-RESTRICTED AIRSPACE Alert = Off.");
   // Likewise the winds and the altitude optimisation: only what was done.
-  bool windsUsed = run.windsMode > 0 && g_log.windsApplied;
-  bool optimised = run.optimiseMode < 0 && g_log.altitudesOptimised;
+  bool windsUsed = run.windsMode > 0 && text.windsApplied;
+  bool optimised = run.optimiseMode < 0 && text.altitudesOptimised;
   if (perf.trueAirspeed > 1 && (windsUsed || optimised)) {
     if (windsUsed) out.push_back("-Climb/desent=user entry.");
     if (optimised) out.push_back("-Alt optimized for winds to " + perf.maximumAltitudeText);
-  } else if (!g_log.windsApplied) {
+  } else if (!text.windsApplied) {
     // A log whose headings and ground speeds came from a wind is not a
     // still-air log, even when no level was compared.
     out.push_back("-(no windage)");
   }
   out.push_back("-" + text.headingRemark);
   if (!text.statusMessage.empty()) out.push_back("-" + text.statusMessage);
+  if (!text.altitudeNote.empty()) out.push_back("-" + text.altitudeNote);
   out.push_back(run.routeMode == kRhumb ? "- RHOMBIC" : "-GREAT CIRCLE");
   out.push_back(navDataRemark(run.settings.text[1], dateText()));
   const FuelState& fuel = g_fuel;
@@ -103,10 +104,10 @@ std::vector<std::string> logHeaderLines(const Plan& plan, const HeaderText& text
                 " CLIMBURN=" + printForm(fuel.climbBurn) + " CRUISEBURN=" + printForm(fuel.cruiseBurn) +
                 kCondensedOff);
   if (!text.fuelWarning.empty()) out.push_back("-" + text.fuelWarning);
-  out.push_back("-Init wnd/kts/tmp: " + g_windNotes.initialWind + "  Init Fix alt=" + perf.initialAltitudeText +
+  out.push_back("-Init wnd/kts/tmp: " + text.initialWind + "  Init Fix alt=" + perf.initialAltitudeText +
                 " KTAS=" + perf.trueAirspeedText + "kts @sl");
   // Winds are judged by their bulletin's valid time.
-  if (std::string note = g_log.windsApplied ? readWindsNote() : ""; !note.empty()) out.push_back("-Winds " + note);
+  if (std::string note = text.windsApplied ? readWindsNote() : ""; !note.empty()) out.push_back("-Winds " + note);
   out.push_back(std::string(79, '='));
   out.push_back("PLAN:");
   out.push_back(kMarkCondensedOn + std::string("Hdg/GS  Nav/Xsctn/Way  ") + headingReference(plan) +

@@ -26,6 +26,14 @@ struct HeaderText {
   std::string headingRemark;
   std::string statusMessage;  // "" when there is none
   std::string fuelWarning;    // "" when the fuel lasts
+  std::string altitudeNote;   // "" unless an MEA was flown above the maximum altitude
+  // What the legs did: the grids they were checked against, the winds and
+  // the optimisation used, and the departure's wind.
+  bool terrainChecked = false;
+  bool airspaceChecked = false;
+  bool windsApplied = false;
+  bool altitudesOptimised = false;
+  std::string initialWind;
 };
 
 // Every line after the reset bytes, down to the column header.

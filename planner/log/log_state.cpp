@@ -1,14 +1,11 @@
 #include "planner/log/log_state.h"
 
-#include <cmath>
-
 #include "common/numbers.h"
+#include "planner/log/fuel_burn.h"
 #include "planner/run_state.h"
 
 namespace wd {
 
-LogState g_log;
-WindNotes g_windNotes;
 FuelState g_fuel;
 
 std::string fuelRemark() {
@@ -16,9 +13,11 @@ std::string fuelRemark() {
   return left(g_run.signIn.tail, 8) + " Performance not avail. No Fuel Burn. PONDO / W&B!";
 }
 
-void resetLogState() {
-  g_log = LogState{};
-  g_log.fuelRemaining = std::floor(g_run.performance.fuelOnBoard);
+LogState newLogState() {
+  LogState log;
+  log.fuel = g_fuel;
+  fuelInit(log.fuel, g_run.performance.fuelOnBoard);
+  return log;
 }
 
 }  // namespace wd

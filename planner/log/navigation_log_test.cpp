@@ -246,6 +246,28 @@ TEST_F(NavigationLogTest, BackwardSegmentShowsTheReciprocalCourse) {
   EXPECT_EQ(at[5].substr(10, 15), "\x92" "BBB\x8f {   -   }");
 }
 
+// The reciprocal of a course of 1..360 is again 1..360: 180 flown
+// backwards is 360, never 000.
+TEST_F(NavigationLogTest, ReciprocalCoursesStayBetweenOneAnd360) {
+  struct Case {
+    const char* stored;
+    const char* flown;
+  } cases[] = {{"179", "359"}, {"180", "360"}, {"181", "001"}, {"360", "180"}, {"  1", "181"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Plan plan = meridianPlan();
+    plan.fixCount = 0;
+    FixList list;
+    list.entries = {navaidEntry(db.aaa, 2), "[V10  ", std::string("> 30") + c.stored + "---",
+                    navaidEntry(db.bbb, 3), "'<<<-End->>>"};
+    ASSERT_EQ(runBody([&] { writeNavigationLog(plan, list); }, station).end, RunEnd::kReturned);
+    std::vector<std::string> log = fileLines(station.read("PLAN"));
+    auto at = std::find(log.begin(), log.end(), "PLAN:");
+    ASSERT_GE(log.end() - at, 4);
+    EXPECT_EQ(at[3].substr(10, 15), std::string("\x92" "BBB\x8f {") + c.flown + "----}");
+  }
+}
+
 TEST_F(NavigationLogTest, UnresolvedFixKeepsTheBlankDefaults) {
   Plan plan = makePlan({
       {"AAA", navaidEntry(db.aaa, 2), arcsec(40, 0, 0), arcsec(90, 0, 0), " 2W", ""},

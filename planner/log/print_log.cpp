@@ -17,7 +17,7 @@ std::string fuelColumn(float fuel, float& lastFuel) {
   // The integer part as the trip summary and the warning take it: below
   // zero the column must not show more fuel than they do.
   std::string text =
-      fuel == lastFuel ? std::string(6, '_') : padLeft(std::to_string(static_cast<long>(std::floor(fuel))), 6);
+      fuel == lastFuel ? std::string(6, '_') : numberField(static_cast<long>(std::floor(fuel)), 6);
   lastFuel = fuel;
   return text;
 }
@@ -42,8 +42,13 @@ void printStoredLog() {
     pollEvents();  // F10 stops the print-out
 
     std::string line = plan.readLine();
-    if (!line.empty() && line[0] == kCondensedOn)
-      line = printedFixLine(line, fuelColumn(static_cast<float>(fuel.readNumber()), lastFuel));
+    if (!line.empty() && line[0] == kCondensedOn) {
+      // No fuel is known after a leg that could not be flown.
+      std::string stored = fuel.readField();
+      std::string column =
+          trimRight(stored).empty() ? std::string(6, ' ') : fuelColumn(static_cast<float>(val(stored)), lastFuel);
+      line = printedFixLine(line, column);
+    }
     printer.writeLine(line);
   }
   printer.writeLine("SYMBOLS:");

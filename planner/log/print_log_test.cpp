@@ -20,13 +20,13 @@ TEST(PrintedFixLine, NavaidLineIsCutAt34And81And86) {
   f.name = "\x92" "AAA\x8f ";
   f.course = "360----";
   f.second = "-------";
-  f.segment = "030";
-  f.toDme = " 60";
-  f.fromDme = " 30";
-  f.fromRadial = "  30";
-  f.toRadial = "  90";
-  f.elapsed = " 16";
-  f.altitude = "  60";
+  f.segment = 30;
+  f.toDme = 60;
+  f.fromDme = 30;
+  f.flown = 30;
+  f.remaining = 90;
+  f.elapsed = 16;
+  f.altitude = 60;
   f.rateAverage = "  35| 116";
   f.restriction = "*045";
   std::string line = planLine(f);
@@ -39,10 +39,10 @@ TEST(PrintedFixLine, NavaidLineIsCutAt34And81And86) {
 TEST(PrintedFixLine, OtherFixLineIsCutAt41And88And93) {
   FixLine f;
   f.name = "\x92%KAAA\x8f  600'";
-  f.toDme = " 30";
-  f.fromDme = "  0";
-  f.fromRadial = "   0";
-  f.toRadial = " 120";
+  f.toDme = 30;
+  f.fromDme = 0;
+  f.flown = 0;
+  f.remaining = 120;
   std::string line = planLine(f);
   ASSERT_NE(line[25], '\x94');
   EXPECT_EQ(printedFixLine(line, "______"),
@@ -61,6 +61,7 @@ TEST(FuelColumn, RepeatedFigureShowsUnderscores) {
   EXPECT_EQ(fuelColumn(100, last), "______");
   EXPECT_EQ(fuelColumn(85.6f, last), "    85");
   EXPECT_EQ(fuelColumn(-3.7f, last), "    -4");  // as FR= and the warning
+  EXPECT_EQ(fuelColumn(-123456, last), "******");  // too wide: never cut to 23456
 }
 
 class PrintLogTest : public StationTest {

@@ -25,7 +25,7 @@ std::string variationOf(const StationRecord& s) {
   return padLeft(std::to_string(s.variation), 2) + s.variationSide;
 }
 
-std::string elevationOf(int feet) { return padLeft(std::to_string(feet), 4) + "'"; }
+std::string elevationOf(int feet) { return numberField(feet, 4) + "'"; }
 
 // The tail of every PLANOMNI line: winds, variation and elevation.
 std::string omniTail(const std::string& winds, const std::string& variation, const std::string& elevation) {
@@ -108,7 +108,7 @@ std::vector<std::string> navaidSummary(const FixList& list, const std::string& r
     if (k != FixKind::kNavaid) continue;
     std::string t = navaidTextOf(e);
     StationRecord s = stations.at(navaidMagRecordOf(e));
-    std::string station = padRight(s.state, 2) + " " + padLeft(std::to_string(s.elevation), 5) + "' MSL " +
+    std::string station = padRight(s.state, 2) + " " + numberField(s.elevation, 5) + "' MSL " +
                           variationOf(s) + " " + padRight(s.name, 10) + s.marker;
     out.push_back(kMarkDoubleOn + t.substr(0, 3) + kMarkCondensedOn + " " + frequencyDisplay(t) + kMarkDoubleOff +
                   kMarkCondensedOn + " " + t.substr(7, 3) + " " + t.substr(10, 3) + " { " + latitudeDisplay(t) +

@@ -220,6 +220,79 @@ TEST_F(WindsLogTest, AWindTheAircraftCannotFlyAgainstIsSaid) {
   EXPECT_EQ(g_run.statusMessage, "# 2  WIND>KTAS");
 }
 
+// Like a segment over the limit: the plan says which leg, and shows no time,
+// speed or fuel for the trip nor anything after that leg.
+TEST_F(WindsLogTest, AfterAnUnflyableLegNoTimeOrFuelIsShown) {
+  userAltitudes();
+  g_run.performance.trueAirspeed = 60;
+  station.write("N12345AB.FB", "N12345AB,SKYHAWK,CESSNA,C172,/U, 1900 , 7 , 318 , 60 , 0 , 110 , 0 , 0 , 0 , 0 , 0 , "
+                               "0 , 0 , 0 , 0 \r\n");
+  loadFuelBurnData();
+  writeWinds(station, {{9, atLevel(3, slot("270", "90", "+03"))}});  // across the leg from BBB
+  std::string log = plan();
+  g_fuel = FuelState{};
+  // The leg to BBB is flown: its time and fuel are shown.
+  EXPECT_EQ(fixLine(log, 1).elapsed, rightIn(std::lround(120.0 / 60 * 60), 3));
+  EXPECT_EQ(fixLine(log, 2).elapsed, "   ");
+  EXPECT_EQ(fixLine(log, 3).elapsed, "   ");
+  std::vector<std::string> fuel = fileLines(station.read("FUEL"));
+  ASSERT_EQ(fuel.size(), 4u);
+  EXPECT_EQ(fuel[0], " 318 ");
+  EXPECT_LT(val(fuel[1]), 318);
+  EXPECT_EQ(fuel[2], "");
+  EXPECT_EQ(fuel[3], "");
+  std::vector<std::string> lines = fileLines(log);
+  EXPECT_TRUE(has(lines, "HI MEA...=See Chart TRIP= 360nm SEE CHART-# 2  WIND>KTAS"));
+  EXPECT_EQ(log.find("ETA="), std::string::npos);
+  EXPECT_EQ(log.find("FR="), std::string::npos);
+  EXPECT_EQ(fileLines(station.read("PLANLIST")).back(), "_HI MEA...=See Chart TRIP= 360nm SEE CHART-# 2  WIND>KTAS");
+  // The form files get no time and no final fuel.
+  EXPECT_NE(station.read("FAAFORM").find(",00000,"), std::string::npos);
+  EXPECT_EQ(fileLines(station.read("FAAFORMW"))[0], "C172,/U, 318 ,");
+  EXPECT_EQ(fileLines(station.read("XTALK"))[0].substr(0, 6), "00000,");
+
+  // The print-out: the fuel column blank after the leg.
+  ASSERT_EQ(runBody(printStoredLog, station).end, RunEnd::kReturned);
+  std::vector<std::string> printed;
+  for (const std::string& l : fileLines(station.read("PRINTER.OUT")))
+    if (!l.empty() && l[0] == '\x0f' && l.find('{') != std::string::npos) printed.push_back(l);
+  ASSERT_EQ(printed.size(), 4u);
+  EXPECT_NE(printed[0].find("   318|"), std::string::npos);
+  for (size_t i : {2u, 3u}) {
+    ASSERT_GE(printed[i].size(), 8u);
+    EXPECT_EQ(printed[i].substr(printed[i].size() - 8), "|      |") << i;
+  }
+}
+
+// Numbers too wide for their fields: an average ground speed of 1749 kt, and
+// 25 hours at 20 kt.
+TEST_F(WindsLogTest, ANumberTooWideForItsFieldShowsTheOverflowMark) {
+  stillAir();
+  setLogRun(1749, 60);
+  g_run.optimiseMode = 1;
+  std::string fast = plan();
+  EXPECT_EQ(fixLine(fast, 1).average, " ***");
+  EXPECT_EQ(fixLine(fast, 3).average, " ***");  // 80 %: 1399 kt
+  setLogRun(20, 60);
+  g_run.optimiseMode = 1;
+  std::string slow = plan();
+  // 120 nm legs: 6 hours each, the last at 16 kt.
+  EXPECT_EQ(fixLine(slow, 1).elapsed, "360");
+  EXPECT_EQ(fixLine(slow, 2).elapsed, "720");
+  EXPECT_EQ(fixLine(slow, 3).elapsed, "***");
+  EXPECT_EQ(fixLine(slow, 3).average, "  16");
+}
+
+// The shell has filed no winds: the plan flies without them and leaves no
+// table behind that the shell would take for a filed one.
+TEST_F(WindsLogTest, APlanCreatesNoWindsTable) {
+  userAltitudes();
+  std::string log = plan();
+  EXPECT_EQ(fixLine(log, 1).headingSpeed, std::string(8, ' '));
+  EXPECT_EQ(fixLine(log, 1).average, " 150");
+  EXPECT_FALSE(station.exists("WINDSALO"));
+}
+
 TEST_F(WindsLogTest, StillAirWhenNeitherToggleUsesTheWinds) {
   stillAir();
   writeWinds(station, {{8, atLevel(3, slot("270", "50", "+03"))}});
@@ -266,16 +339,41 @@ TEST_F(WindsLogTest, OptimisationClimbsToTheFasterLevel) {
   EXPECT_FALSE(has(comments(station.read("PLAN")), "-Alt optimized for winds to 12000"));
 }
 
-TEST_F(WindsLogTest, WindsFlownWithoutAnOptimisationAreNotCalledStillAir) {
-  // 1000 ft is the lowest level: nothing below to compare, so the
-  // optimisation never runs, yet every leg is flown in the wind.
-  setLogRun(150, 10);
+TEST_F(WindsLogTest, AfterADepartureAirportTheWindIsTheLevelClimbedTo) {
   optimisation();
-  std::vector<std::string> lowest = {slot("270", "30", "+10")};
-  writeWinds(station, {{8, lowest}, {9, lowest}, {10, lowest}});
+  // %KSSS 120 nm south of AAA; at AAA a 40 kt tail wind at 9000 ft only.
+  AirportEntry ksss{"KSSS", {}};
+  ksss.record = {34, 0, 0, 90, 0, 0, 500, "AR", "SOUTH FIELD"};
+  writeAirportDatabase({ksss});
+  std::vector<std::string> aaa = {"", slot("000", "0", "+09"), slot("000", "0", "+03"), slot("180", "40", "-03")};
+  writeWinds(station, {{8, aaa}});
+  std::vector<PlanFix> fixes = {
+      {"%KSSS", airportEntry("%KSSS", 1, "340000", " 900000", 1, 500), arcsec(34, 0, 0), arcsec(90, 0, 0), "", ""}};
+  for (int i = 0; i < 4; ++i) {
+    const NavaidEntry& n = column.vors[static_cast<size_t>(i)];
+    fixes.push_back({n.ident, navaidEntry(n, 9 + i), arcsec(36 + 2 * i, 0, 0), arcsec(90, 0, 0), " 0E", ""});
+  }
+  ASSERT_EQ(runLog(makePlan(fixes), station).end, RunEnd::kReturned);
+  std::string log = station.read("PLAN");
+  // The leg from AAA, the second after the airport, climbs to 9000 ft and
+  // flies the 9000 ft wind, not the 6000 ft calm.
+  ASSERT_EQ(fixLine(log, 2).altitude, "  90");
+  OwnTriangle leg2 = ownTriangle(ownTrueAirspeed(150, 90, -3), 360, 180, 40);
+  EXPECT_EQ(fixLine(log, 2).headingSpeed, hs(leg2.heading, leg2.groundSpeed));
+}
+
+TEST_F(WindsLogTest, WindsFlownWithoutAnOptimisationAreNotCalledStillAir) {
+  // 53000 ft is the highest level: nothing above to compare, so the
+  // optimisation never runs, yet every leg is flown in the wind.
+  setLogRun(150, 530);
+  g_run.performance.maximumAltitude = 600;
+  optimisation();
+  std::vector<std::string> highest(11, "");
+  highest.push_back(slot("270", "30", "-90"));
+  writeWinds(station, {{8, highest}, {9, highest}, {10, highest}});
   std::string log = plan();
-  ASSERT_EQ(fixLine(log, 1).altitude, "  10");
-  OwnTriangle leg1 = ownTriangle(ownTrueAirspeed(150, 10, 10), 360, 270, 30);
+  ASSERT_EQ(fixLine(log, 1).altitude, " 530");
+  OwnTriangle leg1 = ownTriangle(ownTrueAirspeed(150, 530, -90), 360, 270, 30);
   EXPECT_EQ(fixLine(log, 1).headingSpeed, hs(leg1.heading, leg1.groundSpeed));
   std::vector<std::string> c = comments(log);
   EXPECT_FALSE(has(c, "-(no windage)"));
@@ -296,6 +394,15 @@ TEST_F(WindsLogTest, MinimumAltitudeRaisesALeg) {
   EXPECT_EQ(fixLine(log, 2).altitude, " 110");
   EXPECT_EQ(fixLine(log, 2).average.substr(0, 1), "y");
   EXPECT_NE(log.find("HI MEA...= 10000 'msl  TRIP= 360nm"), std::string::npos);
+
+  // The pilot's own altitudes (F5) are kept, and marked where under it.
+  userAltitudes();
+  ASSERT_EQ(runBody([&] { writeNavigationLog(p, list); }, station).end, RunEnd::kReturned);
+  log = station.read("PLAN");
+  EXPECT_EQ(fixLine(log, 1).altitude, "  60");
+  EXPECT_EQ(fixLine(log, 1).average.substr(0, 1), " ");
+  EXPECT_EQ(fixLine(log, 2).altitude, "  60");
+  EXPECT_EQ(fixLine(log, 2).average.substr(0, 1), "y");
 }
 
 class FuelLogTest : public StationTest {

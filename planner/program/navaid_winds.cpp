@@ -10,7 +10,7 @@
 #include "planner/log/leg_flight.h"
 #include "planner/log/leg_winds.h"
 #include "planner/log/wind_triangle.h"
-#include "planner/log/winds_file.h"
+#include "planner/log/winds_table.h"
 #include "planner/messages.h"
 #include "navdb/navaid_records.h"
 #include "planner/program/menu_screen.h"
@@ -73,8 +73,8 @@ void showNavaid(const std::string& ident, const NavaidData& d) {
 
 // Levels 2 to 12 on rows 6 to 16: altitude, direction, speed, temperature.
 void showLevels(const WindsRecord& record) {
-  for (int level = 2; level <= kWindLevelCount; ++level) {
-    const WindField& f = record[static_cast<size_t>(level - 1)];
+  for (int level = 2; level <= kWindsLevels; ++level) {
+    const WindsSlot& f = record[static_cast<size_t>(level - 1)];
     std::string text = padLeft(std::to_string(kLevelAltitudes[static_cast<size_t>(level - 1)] * 100), 6) + "' " +
                        f.direction + kWindSeparator + f.speed + kWindSeparator + f.temperature;
     showAt(4 + level, 2, padRight(text, 24), 7, 0);

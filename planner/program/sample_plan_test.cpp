@@ -143,6 +143,42 @@ TEST(SamplePlan, HeadingsAndGroundSpeedsFromTheFiledWinds) {
   g_plan = Plan{};
 }
 
+// A wind across the leg from BDF stronger than the aircraft's 121 kt true
+// airspeed: the leg cannot be flown, and the plan says so instead of timing
+// the trip.
+TEST(SamplePlan, ACrosswindStrongerThanTheAirspeedIsNoTrip) {
+  TestStation st;
+  testing::makeSampleStation(st, WINGDESK_SAMPLE_DIR);
+  NavaidList list = readNavaidList();
+  NavaidFind bdf = findNavaid(list, "BDF");
+  ASSERT_TRUE(bdf.found);
+  // Across the course to IRK, 90 degrees to its left, at 6000 ft.
+  int across = static_cast<int>(std::lround(reference(kRoute[1], kRoute[2]).course)) - 90;
+  std::string table = padRight("20 09 V", 108);
+  for (int k = 2; k <= bdf.index; ++k)
+    table += k == bdf.index ? testing::windsRecordBytes({"", "", testing::slot(std::to_string(across), "150", "+03")})
+                            : std::string(108, ' ');
+  st.write("WINDSALO", table);
+
+  ConsoleRun run;
+  run.keys = "K{wait 1}{F5}ORD{Enter}BDF{Enter}IRK{Enter}MCI{End}{wait 1} {wait 1}{Esc}{wait 1}";
+  run.timeLimit = 300;
+  RunResult r = runConsole(vivavevoMain, st, run);
+  EXPECT_NE(r.row(1).find("# 2  WIND>KTAS"), std::string::npos) << r.dump();
+
+  std::string log = st.read("PLAN");
+  std::vector<std::string> lines = testing::fileLines(log);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "-# 2  WIND>KTAS"), lines.end());
+  auto trip = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("HI MEA"); });
+  ASSERT_NE(trip, lines.end());
+  EXPECT_EQ(trip->substr(trip->find("nm")), "nm SEE CHART-# 2  WIND>KTAS");
+  EXPECT_EQ(log.find("ETA="), std::string::npos);
+  std::vector<std::string> form = testing::fileLines(st.read("FAAFORM"));
+  ASSERT_EQ(form.size(), 1u);
+  EXPECT_NE(form[0].find(",00000,"), std::string::npos) << form[0];
+  g_plan = Plan{};
+}
+
 #endif
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "common/station_path.h"
 #include "navdb/airway_writer.h"
+#include "navdb/router_writer.h"
 #include "tools/navimport/airports.h"
 #include "tools/navimport/airway_compiler.h"
 #include "tools/navimport/intersections.h"
@@ -43,13 +45,17 @@ void writeText(const std::filesystem::path& p, const std::string& text) {
 }  // namespace
 
 ImportReport importNavData(const NavData& d, const Region& region) {
+  requireWholeInput(d);
   ImportReport report = startReport(d);
   NavaidDatabase navaids = buildNavaids(d.nav.rows, region, report);
   std::vector<AirportEntry> airports = buildAirports(d.apt.rows, region, report);
   XsctnLayout xsctn = layoutXsctn(buildIntersections(d.fix.rows, region, report));
   report.kept["intersection fillers"] = xsctn.fillers;
   AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report);
+  std::vector<RouterNetwork> routers;
+  for (char type : {'V', 'J'}) routers.push_back(compileRouter(type, d.awy.rows, d.nav.rows, navaids, region, report));
 
+  // Everything is compiled before the first file is written.
   CycleInfo cycle = navDataCycle(d);
   std::string yynn = cycle.cycle.empty() ? "" : cycle.cycle.substr(2, 2) + cycle.cycle.substr(5, 2);
   writeNavaidDatabase(navaids);
@@ -58,11 +64,43 @@ ImportReport importNavData(const NavData& d, const Region& region) {
   AirwayRecordCounts records = writeAirwayDatabase(airways);
   report.kept["VICTORX.RAF records"] = records.entryRecords;
   report.kept["COMBO.RAF records"] = records.comboRecords;
-  for (char type : {'V', 'J'}) writeRouterFiles(compileRouter(type, d.awy.rows, d.nav.rows, navaids, region, report));
+  for (const RouterNetwork& net : routers) writeRouterFiles(net);
+  return report;
+}
+
+ImportReport importIntoStation(const NavData& d, const Region& region, const std::string& station) {
+  namespace fs = std::filesystem;
+  requireWholeInput(d);
+  fs::create_directories(station);
+  const fs::path home = fs::canonical(station);
+  const fs::path staging = home / kStagingDir;
+  fs::remove_all(staging);
+  fs::create_directories(staging);
+  ImportReport report;
+  try {
+    setStationDir(staging.string());
+    report = importNavData(d, region);
+  } catch (...) {
+    setStationDir(home.string());
+    fs::remove_all(staging);
+    throw;
+  }
+  setStationDir(home.string());
+  // Each file is renamed over the old one: a reader sees the old file or the
+  // new, and a failure above left the station as it was.
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(staging)) {
+    fs::path target = home / fs::relative(e.path(), staging);
+    if (e.is_directory())
+      fs::create_directories(target);
+    else
+      fs::rename(e.path(), target);
+  }
+  fs::remove_all(staging);
   return report;
 }
 
 ImportReport extractNavData(const NavData& d, const Region& region, const std::string& outDir) {
+  requireWholeInput(d);
   ImportReport report = startReport(d);
   std::filesystem::path dir(outDir);
   std::filesystem::create_directories(dir);

@@ -55,6 +55,17 @@ NavData readNavData(const std::string& dir) {
   return d;
 }
 
+void requireWholeInput(const NavData& d) {
+  std::string why;
+  for (const FileReport* r : {&d.nav.report, &d.fix.report, &d.awy.report, &d.apt.report}) {
+    if (r->lines < 2)
+      why += "\n  " + r->name + " is empty";
+    else if (!r->ended)
+      why += "\n  " + r->name + " is cut short (no end line \"99\")";
+  }
+  if (!why.empty()) throw std::runtime_error("the data is not whole; the station is left as it was:" + why);
+}
+
 CycleInfo navDataCycle(const NavData& d) {
   CycleInfo info;
   for (const FileReport* r : {&d.nav.report, &d.fix.report, &d.awy.report, &d.apt.report}) {

@@ -29,6 +29,11 @@ NavData readNavData(const std::string& dir);
 // Parses data already in memory, for tests.
 NavData parseNavData(std::string nav, std::string fix, std::string awy, std::string apt);
 
+// Throws std::runtime_error naming every input file that is empty, lacks
+// its version line or is cut short (no end line "99"): such a file would
+// give a station without its airports, navaids or airways.
+void requireWholeInput(const NavData& d);
+
 // The data cycle the files name (nav.dat's, else the first that names one),
 // and whether all files that name one agree.
 struct CycleInfo {

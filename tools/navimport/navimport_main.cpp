@@ -167,9 +167,7 @@ int run(const Args& a) {
   if (a.command == "import") {
     if (a.paths.size() != 2) usage("import takes DATA-DIR and STATION-DIR");
     NavData d = readNavData(a.paths[0]);
-    std::filesystem::create_directories(a.paths[1]);
-    wd::setStationDir(std::filesystem::canonical(a.paths[1]).string());
-    ImportReport r = importNavData(d, a.region);
+    ImportReport r = importIntoStation(d, a.region, a.paths[1]);
     printReport(r, a.verbose);
     std::string cycle = cycleOrWarn(d);
     std::printf("data cycle %s\n", cycle.empty() ? "(none)" : cycle.c_str());

@@ -1,0 +1,73 @@
+// Input that is not whole never replaces a station's database.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "common/console_harness.h"
+#include "common/station_path.h"
+#include "tools/navimport/import.h"
+#include "tools/navimport/import_testing.h"
+
+namespace wd::navimport {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Region kAll{0, 90, 0, 180};
+
+TEST(ImportWhole, InputNotWholeLeavesTheOldStation) {
+  TestStation station, data;
+  importIntoStation(readNavData(WINGDESK_SAMPLE_DIR), kAll, station.dir());
+  const std::map<std::string, std::string> before = testing::filesUnder(station.dir());
+  ASSERT_GT(before.size(), 20u);
+
+  struct Damage {
+    const char* name;
+    std::string (*apply)(const std::string&);
+  };
+  const Damage damages[] = {
+      {"empty", [](const std::string&) { return std::string(); }},
+      {"head only", [](const std::string& b) { return b.substr(0, b.find('\n', 2) + 1); }},
+      {"half, cut mid-line", [](const std::string& b) { return b.substr(0, b.size() / 2 + 3); }},
+      {"without its end line", [](const std::string& b) { return b.substr(0, b.rfind("99")); }},
+  };
+  for (const char* file : {"nav.dat", "fix.dat", "awy.dat", "apt.dat"}) {
+    for (const Damage& d : damages) {
+      SCOPED_TRACE(std::string(file) + ", " + d.name);
+      for (const char* f : {"nav.dat", "fix.dat", "awy.dat", "apt.dat"}) {
+        std::string bytes = testing::readBytes(std::string(WINGDESK_SAMPLE_DIR) + "/" + f);
+        data.write(f, f == std::string(file) ? d.apply(bytes) : bytes);
+      }
+      try {
+        importIntoStation(readNavData(data.dir()), kAll, station.dir());
+        ADD_FAILURE() << "imported";
+      } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(testing::filesUnder(station.dir()), before);
+    }
+  }
+  // A missing file, too.
+  data.remove("fix.dat");
+  EXPECT_THROW(importIntoStation(readNavData(data.dir()), kAll, station.dir()), std::runtime_error);
+  EXPECT_EQ(testing::filesUnder(station.dir()), before);
+}
+
+TEST(ImportWhole, ARebuildReplacesEveryFileAndLeavesNoStaging) {
+  TestStation station;
+  station.write("OMNI/OMNI.V", "stale\r\n");
+  ImportReport r = importIntoStation(readNavData(WINGDESK_SAMPLE_DIR), kAll, station.dir());
+  EXPECT_GT(r.kept["airports"], 5000);
+  EXPECT_FALSE(fs::exists(fs::path(station.dir()) / kStagingDir));
+  EXPECT_EQ(stationDir(), fs::canonical(station.dir()).string());
+  EXPECT_NE(station.read("OMNI/OMNI.V").substr(0, 5), "stale");
+  std::map<std::string, std::string> once = testing::filesUnder(station.dir());
+  importIntoStation(readNavData(WINGDESK_SAMPLE_DIR), kAll, station.dir());
+  EXPECT_EQ(testing::filesUnder(station.dir()), once);
+}
+
+}  // namespace
+}  // namespace wd::navimport

@@ -296,6 +296,13 @@ TEST_F(AirwaySample, AnAirwayTheStationDoesNotHoldIsNotFound) {
   EXPECT_NE(screen.find("V999 NOT FOUND"), std::string::npos) << screen;
 }
 
+// PROPS is on V6 in awy.dat but not in fix.dat.
+TEST_F(AirwaySample, AnAirwayFixTheFixFileLacksIsTyped) {
+  std::vector<LogLine> got = plan({"IOW", "PROPS", "OVR"});
+  EXPECT_EQ(screen.find("Unable to locate"), std::string::npos) << screen;
+  EXPECT_EQ(names(got), (std::vector<std::string>{"IOW", "PROPS", "OVR"})) << screen;
+}
+
 #endif
 
 }  // namespace

@@ -25,6 +25,7 @@ struct Node {
   bool navaid = false;
   bool vor = false;
   std::string variation;  // two digits and E/W, navaids only
+  long line = 0;          // the first awy.dat row naming it
 };
 
 struct Segment {
@@ -100,7 +101,7 @@ class Compiler {
       }
     }
     if (kept.empty()) return;
-    int a = node(row.from, row.fromPos), b = node(row.to, row.toPos);
+    int a = node(row.from, row.fromPos, row.line), b = node(row.to, row.toPos, row.line);
     if (a == b) {
       report_.drop(kAwyFile, row.line, "airway segment from a fix to itself", row.from);
       return;
@@ -120,6 +121,19 @@ class Compiler {
     for (const std::string& n : kept) {
       if (s.names.insert(n).second) designators_[n].segments.push_back(it->second);
     }
+  }
+
+  // The intersections of the kept airways, where the data places them.
+  std::vector<AirwayFix> intersections() const {
+    std::set<int> used;
+    for (const auto& [name, d] : designators_)
+      for (int s : d.segments) used.insert({segments_[static_cast<size_t>(s)].a, segments_[static_cast<size_t>(s)].b});
+    std::vector<AirwayFix> out;
+    for (int i : used) {
+      const Node& n = nodes_[static_cast<size_t>(i)];
+      if (!n.navaid) out.push_back({n.name, n.dataLat, n.dataLon, n.line});
+    }
+    return out;
   }
 
   AirwayDatabase build() {
@@ -165,12 +179,13 @@ class Compiler {
     size_t first = 0, last = 0;  // segments first .. last of the piece
   };
 
-  int node(const std::string& name, const Point& p) {
+  int node(const std::string& name, const Point& p, long line) {
     long lat = latitudeSeconds(p.lat), lon = longitudeSeconds(p.lon);
     auto [it, added] = nodeIndex_.try_emplace(std::make_tuple(name, lat, lon), static_cast<int>(nodes_.size()));
     if (!added) return it->second;
     Node n;
     n.name = name;
+    n.line = line;
     n.dataLat = lat;
     n.dataLon = lon;
     n.lat = static_cast<float>(lat);
@@ -322,9 +337,11 @@ class Compiler {
 }  // namespace
 
 AirwayDatabase compileAirways(const std::vector<AirwayRow>& rows, const std::vector<NavRow>& navRows,
-                              const NavaidDatabase& navaids, const Region& region, ImportReport& report) {
+                              const NavaidDatabase& navaids, const Region& region, ImportReport& report,
+                              std::vector<AirwayFix>* intersections) {
   Compiler c(navRows, navaids, report);
   for (const AirwayRow& r : rows) c.addRow(r, region);
+  if (intersections) *intersections = c.intersections();
   return c.build();
 }
 

@@ -49,9 +49,12 @@ ImportReport importNavData(const NavData& d, const Region& region) {
   ImportReport report = startReport(d);
   NavaidDatabase navaids = buildNavaids(d.nav.rows, region, report);
   std::vector<AirportEntry> airports = buildAirports(d.apt.rows, region, report);
-  XsctnLayout xsctn = layoutXsctn(buildIntersections(d.fix.rows, region, report));
+  std::vector<AirwayFix> airwayFixes;
+  AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report, &airwayFixes);
+  std::vector<XsctnEntry> fixes = buildIntersections(d.fix.rows, region, report);
+  addAirwayFixes(fixes, airwayFixes, report);
+  XsctnLayout xsctn = layoutXsctn(std::move(fixes));
   report.kept["intersection fillers"] = xsctn.fillers;
-  AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report);
   std::vector<RouterNetwork> routers;
   for (char type : {'V', 'J'}) routers.push_back(compileRouter(type, d.awy.rows, d.nav.rows, navaids, region, report));
 

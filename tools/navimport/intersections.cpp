@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "navdb/xsctn_record.h"
+#include "tools/navimport/navdata.h"
 
 namespace wd::navimport {
 namespace {
@@ -79,6 +80,31 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
   }
   report.kept["intersections"] += static_cast<long>(out.size());
   return out;
+}
+
+long addAirwayFixes(std::vector<XsctnEntry>& fixes, const std::vector<AirwayFix>& airwayFixes, ImportReport& report) {
+  std::vector<const AirwayFix*> order;
+  for (const AirwayFix& f : airwayFixes) order.push_back(&f);
+  std::sort(order.begin(), order.end(), [](const AirwayFix* a, const AirwayFix* b) {
+    return a->name != b->name ? a->name < b->name : a->line < b->line;
+  });
+  std::vector<XsctnEntry> added;
+  for (const AirwayFix* f : order) {
+    auto at = std::lower_bound(fixes.begin(), fixes.end(), f->name,
+                               [](const XsctnEntry& e, const std::string& n) { return e.name < n; });
+    if ((at != fixes.end() && at->name == f->name) || (!added.empty() && added.back().name == f->name)) continue;
+    std::string text = positionFixText(f->lat, f->lon);
+    if (!nameFits(f->name) || encodeXsctnRecord(text).empty()) {
+      report.drop(kAwyFile, f->line, "airway fix has no intersection record",
+                  "airway fix \"" + f->name + "\" at " + text.substr(0, 13) + " has no intersection record");
+      continue;
+    }
+    added.push_back({f->name, text});
+  }
+  for (XsctnEntry& e : added) fixes.push_back(std::move(e));
+  std::sort(fixes.begin(), fixes.end(), [](const XsctnEntry& a, const XsctnEntry& b) { return a.name < b.name; });
+  report.kept["intersections from the airway data alone"] += static_cast<long>(added.size());
+  return static_cast<long>(added.size());
 }
 
 }  // namespace wd::navimport

@@ -8,6 +8,7 @@
 #include "tools/navimport/region.h"
 #include "tools/navimport/xplane.h"
 #include "navdb/xsctn_writer.h"
+#include "tools/navimport/airway_compiler.h"
 
 namespace wd::navimport {
 
@@ -19,5 +20,10 @@ std::string positionFixText(long latSeconds, long lonSeconds);
 // position the record can hold. One fix per name: the nearest to the
 // region's centre.
 std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, const Region& region, ImportReport& report);
+
+// Adds an intersection for every airway fix whose name the fixes lack, at
+// the airway data's position (one per name: the first the airways name),
+// and returns how many were added. fixes stays sorted by name.
+long addAirwayFixes(std::vector<XsctnEntry>& fixes, const std::vector<AirwayFix>& airwayFixes, ImportReport& report);
 
 }  // namespace wd::navimport

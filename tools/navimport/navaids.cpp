@@ -41,13 +41,13 @@ NavKind withDme(NavKind k, NavKind dme) {
   return k == NavKind::kVor ? NavKind::kVorDme : k;
 }
 
-// Communication codes: the kind only. The data has no FSS or outlet
-// frequencies, so the other two codes stay blank.
+// Communication codes: the kind only, the label the planner shows. The data
+// has no FSS or outlet frequencies, so the other two codes stay blank.
 std::string commCodes(NavKind k) {
   switch (k) {
-    case NavKind::kVor: return "";
+    case NavKind::kVor: return "v";
     case NavKind::kVorDme: return "d";
-    case NavKind::kVortac: return "T";
+    case NavKind::kVortac: return "V";
     case NavKind::kTacan: return "T";
     case NavKind::kDme: return "d";
     case NavKind::kNdb: return "N";

@@ -29,6 +29,10 @@ Point mean(const std::vector<Point>& ps) {
 }  // namespace
 
 bool airportPosition(const AirportRow& a, Point& p) {
+  if (a.hasDatum) {
+    p = a.datum;
+    return true;
+  }
   if (!a.runwayMidpoints.empty()) {
     p = mean(a.runwayMidpoints);
     return true;
@@ -38,6 +42,10 @@ bool airportPosition(const AirportRow& a, Point& p) {
     return true;
   }
   return false;
+}
+
+const std::string& airportIdent(const AirportRow& a) {
+  return !a.icaoCode.empty() ? a.icaoCode : !a.faaCode.empty() ? a.faaCode : a.ident;
 }
 
 std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, const Region& region,
@@ -63,9 +71,10 @@ std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, con
       report.pass(kFile, "closed (name starts \"[X]\")");
       continue;
     }
-    if (!identFits(a.ident)) {
+    const std::string& ident = airportIdent(a);
+    if (!identFits(ident)) {
       report.drop(kFile, a.line, "identifier does not fit",
-                  "identifier \"" + a.ident + "\" is not 3 or 4 letters or digits");
+                  "identifier \"" + ident + "\" is not 3 or 4 letters or digits");
       continue;
     }
     if (a.elevation < -9999 || a.elevation > 32767) {
@@ -79,7 +88,7 @@ std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, con
       continue;
     }
     AirportEntry e;
-    e.ident = a.ident;
+    e.ident = ident;
     AirportRecord& r = e.record;
     r.latDeg = static_cast<int>(lat / 3600), r.latMin = static_cast<int>(lat / 60 % 60),
     r.latSec = static_cast<int>(lat % 60);

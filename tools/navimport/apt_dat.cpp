@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -18,6 +19,10 @@ struct AptReader {
   LineState state;
   bool open = false;
 
+  bool datumLat_ = false, datumLon_ = false;  // of the open airport
+
+  static constexpr int kMetadata = 1302;
+
   AptReader() { file.report.name = "apt.dat"; }
 
   void problem(long number, const char* reason) { file.report.problems.push_back({number, reason}); }
@@ -27,6 +32,7 @@ struct AptReader {
     int code = 0;
     if (splitColumns(line, c, 1, nullptr) < 1 || !toInt(c[0], code)) return problem(number, "unknown row code");
     if (code == 1 || code == 16 || code == 17) return header(line, number, code);
+    if (code == kMetadata) return metadata(line, number);
     if (code != 100 && code != 101 && code != 102) return;
     if (!open) return problem(number, "runway or helipad outside an airport");
     AirportRow& a = file.rows.back();
@@ -47,7 +53,31 @@ struct AptReader {
     a.lines.emplace_back(line);
   }
 
+  // 1302 key value: the identifiers and the reference point.
+  void metadata(std::string_view line, long number) {
+    if (!open) return;
+    std::string_view c[3], rest;
+    if (splitColumns(line, c, 3, &rest) < 3) return;  // a key without a value says nothing
+    AirportRow& a = file.rows.back();
+    if (c[1] == "faa_code") {
+      a.faaCode = std::string(c[2]);
+    } else if (c[1] == "icao_code") {
+      a.icaoCode = std::string(c[2]);
+    } else if (c[1] == "datum_lat" || c[1] == "datum_lon") {
+      double v = 0;
+      bool lat = c[1] == "datum_lat";
+      if (!toDouble(c[2], v) || std::fabs(v) > (lat ? 90 : 180)) return problem(number, "bad reference point");
+      (lat ? a.datum.lat : a.datum.lon) = v;
+      (lat ? datumLat_ : datumLon_) = true;
+      a.hasDatum = datumLat_ && datumLon_;
+    } else {
+      return;
+    }
+    a.lines.emplace_back(line);
+  }
+
   void header(std::string_view line, long number, int code) {
+    datumLat_ = datumLon_ = false;
     open = false;
     std::string_view c[5], rest;
     size_t n = splitColumns(line, c, 5, &rest);
@@ -66,6 +96,9 @@ struct AptReader {
   void line(std::string_view raw, bool hadEnd) {
     dataLine(raw, hadEnd, state, file.report, file.head, [&](std::string_view l, long n) { row(l, n); });
   }
+
+  // The rows read here have kept their columns through every version.
+  void finish() { file.report.layout = versionNumber(file.report.version); }
 };
 
 struct FileCloser {
@@ -77,6 +110,7 @@ struct FileCloser {
 ParsedFile<AirportRow> parseAptDat(std::string_view bytes) {
   AptReader r;
   readDataLines(bytes, r.file.report, r.file.head, [&](std::string_view l, long n) { r.row(l, n); });
+  r.finish();
   return std::move(r.file);
 }
 
@@ -100,6 +134,7 @@ ParsedFile<AirportRow> readAptDat(const std::string& path, size_t chunk) {
     if (r.state.ended) break;
   }
   if (!buffer.empty() && !r.state.ended) r.line(buffer, false);
+  r.finish();
   return std::move(r.file);
 }
 

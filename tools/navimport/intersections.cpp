@@ -64,6 +64,7 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
   }
   std::sort(cands.begin(), cands.end(), [](const Candidate& a, const Candidate& b) {
     if (a.entry.name != b.entry.name) return a.entry.name < b.entry.name;
+    if (a.row->enroute() != b.row->enroute()) return a.row->enroute();
     if (a.centreNm != b.centreNm) return a.centreNm < b.centreNm;
     return a.row->line < b.row->line;
   });

@@ -20,12 +20,21 @@ bool endsWith(std::string_view s, std::string_view w) {
   return s.size() >= w.size() && s.substr(s.size() - w.size()) == w;
 }
 
+// The 1100 layouts write "VOR/DME" where the older write "VOR-DME", and may
+// name a DME row after its station ("SEATTLE VORTAC DME").
+std::string_view withoutDmeWord(std::string_view name) {
+  for (std::string_view w : {"VORTAC DME", "VOR/DME DME", "VOR-DME DME", "TACAN DME", "NDB DME"})
+    if (endsWith(name, w)) return name.substr(0, name.size() - 4);
+  return name;
+}
+
 NavKind kindOf(const NavRow& r) {
+  std::string_view name = withoutDmeWord(r.name);
   if (r.code == 3)
-    return endsWith(r.name, "VORTAC")    ? NavKind::kVortac
-           : endsWith(r.name, "VOR-DME") ? NavKind::kVorDme
-                                         : NavKind::kVor;
-  if (r.code == 13) return endsWith(r.name, "TACAN") ? NavKind::kTacan : NavKind::kDme;
+    return endsWith(name, "VORTAC")                                ? NavKind::kVortac
+           : endsWith(name, "VOR-DME") || endsWith(name, "VOR/DME") ? NavKind::kVorDme
+                                                                    : NavKind::kVor;
+  if (r.code == 13) return endsWith(name, "TACAN") ? NavKind::kTacan : NavKind::kDme;
   return NavKind::kNdb;
 }
 
@@ -180,8 +189,8 @@ const char* kindName(NavKind k) {
 }
 
 std::string navaidName(const std::string& dataName) {
-  std::string_view n = dataName;
-  for (std::string_view w : {"NDB-DME", "VOR-DME", "VORTAC", "TACAN", "VOR", "NDB", "LOM", "DME"}) {
+  std::string_view n = withoutDmeWord(dataName);
+  for (std::string_view w : {"NDB-DME", "NDB/DME", "VOR-DME", "VOR/DME", "VORTAC", "TACAN", "VOR", "NDB", "LOM", "DME"}) {
     if (n == w) {
       n = {};
       break;
@@ -208,6 +217,10 @@ NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& regio
     }
     if (r.code == 12) {
       report.pass(kFile, "DME of a VOR-DME, VORTAC or ILS (row code 12)");
+      continue;
+    }
+    if (r.code >= 14) {
+      report.pass(kFile, "approach path point or GLS station (row codes 14 to 16)");
       continue;
     }
     if (r.code != 2 && r.code != 3) {

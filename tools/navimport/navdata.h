@@ -11,6 +11,10 @@ inline constexpr const char* kNavFile = "nav.dat";
 inline constexpr const char* kFixFile = "fix.dat";
 inline constexpr const char* kAwyFile = "awy.dat";
 inline constexpr const char* kAptFile = "apt.dat";
+// The names of the first three in the X-Plane 11 and 12 data sets.
+inline constexpr const char* kEarthNavFile = "earth_nav.dat";
+inline constexpr const char* kEarthFixFile = "earth_fix.dat";
+inline constexpr const char* kEarthAwyFile = "earth_awy.dat";
 
 struct NavData {
   // The bytes the rows' line views point into; apt.dat is not held.
@@ -22,16 +26,25 @@ struct NavData {
 };
 
 // Reads nav.dat, fix.dat, awy.dat and apt.dat from a directory (ordinary
-// paths, not station paths). Throws std::runtime_error naming a file that is
-// missing or unreadable; a compressed copy (".gz") is named as such.
+// paths, not station paths), each under its older name or its earth_ name
+// (earth_nav.dat). Throws std::runtime_error naming a file that is missing,
+// unreadable or present under both names; a compressed copy (".gz") is named
+// as such.
 NavData readNavData(const std::string& dir);
 
 // Parses data already in memory, for tests.
 NavData parseNavData(std::string nav, std::string fix, std::string awy, std::string apt);
 
+// Fills in the positions of the 1100 airway rows from the en-route fix and
+// navaid rows their identifier, region and kind name (a terminal fix only
+// where no en-route fix matches); a row naming a fix that neither file holds
+// is malformed and left out.
+void placeAirwayFixes(NavData& d);
+
 // Throws std::runtime_error naming every input file that is empty, lacks
-// its version line or is cut short (no end line "99"): such a file would
-// give a station without its airports, navaids or airways.
+// its version line, is in a layout not read here or is cut short (no end
+// line "99"): such a file would give a station without its airports,
+// navaids or airways.
 void requireWholeInput(const NavData& d);
 
 // The data cycle the files name (nav.dat's, else the first that names one),

@@ -92,6 +92,14 @@ void dataLine(std::string_view raw, bool hadEnd, LineState& state, FileReport& r
   onRow(line, state.number);
 }
 
+// The number that starts a version line ("1100 Version - ..."), 0 when none.
+inline int versionNumber(std::string_view version) {
+  size_t n = 0;
+  while (n < version.size() && n < 5 && version[n] >= '0' && version[n] <= '9') ++n;
+  int v = 0;
+  return n > 0 && toInt(version.substr(0, n), v) ? v : 0;
+}
+
 // dataLine for every line of a file held in memory.
 template <class OnRow>
 void readDataLines(std::string_view bytes, FileReport& report, std::string& head, OnRow&& onRow) {
@@ -104,6 +112,38 @@ void readDataLines(std::string_view bytes, FileReport& report, std::string& head
     dataLine(bytes.substr(pos, end - pos), hadEnd, state, report, head, onRow);
     pos = end + 1;
   }
+}
+
+// The shared head and tail of the nav.dat, fix.dat and awy.dat readers.
+// layoutOf maps the version number to the layout read (0: not read here, and
+// no row is read); parseRow(line, layout, row) fills a row and returns null,
+// or returns why the line is malformed.
+template <class Row, class LayoutOf, class ParseRow>
+ParsedFile<Row> parseRows(std::string_view bytes, const char* name, LayoutOf&& layoutOf, ParseRow&& parseRow) {
+  ParsedFile<Row> file;
+  file.report.name = name;
+  bool checked = false;
+  readDataLines(bytes, file.report, file.head, [&](std::string_view line, long number) {
+    if (!checked) {
+      checked = true;
+      int version = versionNumber(file.report.version);
+      file.report.layout = layoutOf(version);
+      if (file.report.layout == 0 && version > 0)
+        file.report.problems.push_back({2, "version " + std::to_string(version) + " is a layout this importer does not read"});
+    }
+    if (file.report.layout == 0) return;
+    Row row;
+    if (const char* why = parseRow(line, file.report.layout, row)) {
+      file.report.problems.push_back({number, why});
+      return;
+    }
+    row.line = number;
+    row.text = line;
+    file.rows.push_back(std::move(row));
+    ++file.report.rows;
+  });
+  if (!checked) file.report.layout = layoutOf(versionNumber(file.report.version));
+  return file;
 }
 
 }  // namespace wd::navimport

@@ -25,7 +25,6 @@ struct Node {
   bool navaid = false;
   bool vor = false;
   std::string variation;  // two digits and E/W, navaids only
-  long line = 0;          // the first awy.dat row naming it
 };
 
 struct Segment {
@@ -101,7 +100,7 @@ class Compiler {
       }
     }
     if (kept.empty()) return;
-    int a = node(row.from, row.fromPos, row.line), b = node(row.to, row.toPos, row.line);
+    int a = node(row.from, row.fromPos), b = node(row.to, row.toPos);
     if (a == b) {
       report_.drop(kAwyFile, row.line, "airway segment from a fix to itself", row.from);
       return;
@@ -121,19 +120,6 @@ class Compiler {
     for (const std::string& n : kept) {
       if (s.names.insert(n).second) designators_[n].segments.push_back(it->second);
     }
-  }
-
-  // The intersections of the kept airways, where the data places them.
-  std::vector<AirwayFix> intersections() const {
-    std::set<int> used;
-    for (const auto& [name, d] : designators_)
-      for (int s : d.segments) used.insert({segments_[static_cast<size_t>(s)].a, segments_[static_cast<size_t>(s)].b});
-    std::vector<AirwayFix> out;
-    for (int i : used) {
-      const Node& n = nodes_[static_cast<size_t>(i)];
-      if (!n.navaid) out.push_back({n.name, n.dataLat, n.dataLon, n.line});
-    }
-    return out;
   }
 
   AirwayDatabase build() {
@@ -179,13 +165,12 @@ class Compiler {
     size_t first = 0, last = 0;  // segments first .. last of the piece
   };
 
-  int node(const std::string& name, const Point& p, long line) {
+  int node(const std::string& name, const Point& p) {
     long lat = latitudeSeconds(p.lat), lon = longitudeSeconds(p.lon);
     auto [it, added] = nodeIndex_.try_emplace(std::make_tuple(name, lat, lon), static_cast<int>(nodes_.size()));
     if (!added) return it->second;
     Node n;
     n.name = name;
-    n.line = line;
     n.dataLat = lat;
     n.dataLon = lon;
     n.lat = static_cast<float>(lat);
@@ -337,11 +322,9 @@ class Compiler {
 }  // namespace
 
 AirwayDatabase compileAirways(const std::vector<AirwayRow>& rows, const std::vector<NavRow>& navRows,
-                              const NavaidDatabase& navaids, const Region& region, ImportReport& report,
-                              std::vector<AirwayFix>* intersections) {
+                              const NavaidDatabase& navaids, const Region& region, ImportReport& report) {
   Compiler c(navRows, navaids, report);
   for (const AirwayRow& r : rows) c.addRow(r, region);
-  if (intersections) *intersections = c.intersections();
   return c.build();
 }
 

@@ -3,7 +3,6 @@
 // names) airways with both ends of a segment inside the region.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "navdb/airway_writer.h"
@@ -14,15 +13,6 @@
 
 namespace wd::navimport {
 
-// An intersection item of a kept airway: its name, the data's position in
-// whole arc-seconds (north and west positive) and the awy.dat line that
-// first names it.
-struct AirwayFix {
-  std::string name;
-  long lat = 0, lon = 0;
-  long line = 0;
-};
-
 // Each designator's segments are chained into pieces (airway_chains.h); a
 // piece is one key entry, the entries of one designator are joined by the
 // "=" continuation and every piece after the first starts with the
@@ -31,10 +21,8 @@ struct AirwayFix {
 // the radial from the nearest VOR of the same designator. Legs carry the
 // planner's great-circle distance and magnetic course; segment values the
 // MEA of the base column. Runs of segments that several designators share
-// are stored once as COMBO pieces. intersections, when given, receives the
-// intersection items of the kept airways.
+// are stored once as COMBO pieces.
 AirwayDatabase compileAirways(const std::vector<AirwayRow>& rows, const std::vector<NavRow>& navRows,
-                              const NavaidDatabase& navaids, const Region& region, ImportReport& report,
-                              std::vector<AirwayFix>* intersections = nullptr);
+                              const NavaidDatabase& navaids, const Region& region, ImportReport& report);
 
 }  // namespace wd::navimport

@@ -49,10 +49,9 @@ ImportReport importNavData(const NavData& d, const Region& region) {
   ImportReport report = startReport(d);
   NavaidDatabase navaids = buildNavaids(d.nav.rows, region, report);
   std::vector<AirportEntry> airports = buildAirports(d.apt.rows, region, report);
-  std::vector<AirwayFix> airwayFixes;
-  AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report, &airwayFixes);
+  AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report);
   std::vector<XsctnEntry> fixes = buildIntersections(d.fix.rows, region, report);
-  addAirwayFixes(fixes, airwayFixes, report);
+  addAirwayFixes(fixes, airwayFixes(d.awy.rows, navaids, region), report);
   XsctnLayout xsctn = layoutXsctn(std::move(fixes));
   report.kept["intersection fillers"] = xsctn.fillers;
   std::vector<RouterNetwork> routers;

@@ -1,6 +1,10 @@
 #include "tools/navimport/intersections.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "navdb/xsctn_record.h"
 #include "tools/navimport/navdata.h"
@@ -9,6 +13,10 @@ namespace wd::navimport {
 namespace {
 
 const std::string kFile = "fix.dat";
+
+// As the airway compiler: an airway fix this close to the station's navaid of
+// its identifier is that navaid.
+constexpr double kAirwayNavaidNm = 1;
 
 bool nameFits(const std::string& n) {
   if (n.empty() || n.size() > 5) return false;
@@ -80,6 +88,28 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
     out.push_back(c.entry);
   }
   report.kept["intersections"] += static_cast<long>(out.size());
+  return out;
+}
+
+std::vector<AirwayFix> airwayFixes(const std::vector<AirwayRow>& rows, const NavaidDatabase& navaids,
+                                   const Region& region) {
+  std::map<std::string, const NavaidRecord*> byIdent;
+  for (const NavaidEntry& e : navaids.navaids) byIdent[e.ident] = &e.navaid;
+  std::vector<AirwayFix> out;
+  std::set<std::tuple<std::string, long, long>> seen;
+  for (const AirwayRow& r : rows) {
+    for (auto [name, p] : {std::pair{&r.from, r.fromPos}, std::pair{&r.to, r.toPos}}) {
+      if (!contains(region, p.lat, p.lon)) continue;
+      auto nav = byIdent.find(*name);
+      if (nav != byIdent.end()) {
+        const NavaidRecord& n = *nav->second;
+        double lat = n.latDeg + n.latMin / 60.0 + n.latSec / 3600.0, lon = n.lonDeg + n.lonMin / 60.0 + n.lonSec / 3600.0;
+        if (distanceNm(p.lat, std::fabs(p.lon), lat, lon) <= kAirwayNavaidNm) continue;
+      }
+      long lat = latitudeSeconds(p.lat), lon = longitudeSeconds(p.lon);
+      if (seen.insert({*name, lat, lon}).second) out.push_back({*name, lat, lon, r.line});
+    }
+  }
   return out;
 }
 

@@ -319,6 +319,12 @@ TEST_F(AirwaySample, NavaidLabelsAreTheDataClass) {
   EXPECT_EQ(log.find("TACAN "), std::string::npos) << log;
 }
 
+// Q routes expand like Jet routes: Q32 runs BNA, CRAMM, GAGLE, ELD.
+TEST_F(AirwaySample, AQRouteExpandsBetweenItsFixes) {
+  std::vector<LogLine> got = plan({"BNA", "Q32", "ELD"});
+  EXPECT_EQ(names(got), (std::vector<std::string>{"BNA", "CRAMM", "GAGLE", "ELD"})) << screen;
+}
+
 #endif
 
 }  // namespace

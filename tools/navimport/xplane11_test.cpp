@@ -13,6 +13,9 @@
 #include "common/station_path.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/import_testing.h"
+#include "navdb/airway_keys.h"
+#include "navdb/xsctn_scan_testing.h"
+#include "tools/navimport/data_cycle.h"
 #include "tools/navimport/region.h"
 
 namespace wd::navimport {
@@ -227,6 +230,142 @@ INSTANTIATE_TEST_SUITE_P(Layouts, Xplane11,
                          [](const ::testing::TestParamInfo<Layouts>& p) {
                            return std::string("nav") + p.param.nav + "fix" + p.param.fix;
                          });
+
+}  // namespace
+}  // namespace wd::navimport
+
+namespace wd::navimport {
+namespace {
+
+// What only the newer layouts hold, in small hand-written files.
+const std::string kNav11 =
+    "I\n1150 Version - data cycle 2508, build 20250731, metadata NavXP1150.\n\n"
+    "3  41.000000000 -090.000000000    650 11390 130    2.0 AAA ENRT K5 ALPHA VORTAC\n"
+    "12 41.000000000 -090.000000000    650 11390 130    0.0 AAA ENRT K5 ALPHA VORTAC DME\n"
+    "3  41.000000000 -088.000000000    650 11260 130    2.0 BBB ENRT K5 BRAVO VOR/DME\n"
+    "3  42.000000000 -089.000000000    650 11230 130    2.0 CCC ENRT K5 CHARLIE VOR\n"
+    "13 42.500000000 -089.500000000    650 11470 130    0.0 TTT ENRT K5 TANGO TACAN\n"
+    "2  41.500000000 -089.500000000    650   338  50    0.0 NN  ENRT K5 NOVEMBER NDB\n"
+    "4  41.96 -87.93 650 11010 18 270.0 IORD KORD K5 28C ILS-cat-III\n"
+    "14 41.97 -87.90 0 61 0 268.0 R28A KORD K5 28C LPV\n"
+    "15 41.97 -87.90 0 20001 0 0.0 KORD KORD K5 GLS\n"
+    "16 41.98 -87.93 0 0 0 90.0 W28A KORD K5 28C WAAS\n"
+    "99\n";
+const std::string kFix11 =
+    "I\n1200 Version - data cycle 2508, build 20250731, metadata FixXP1200.\n\n"
+    " 41.500000000  -89.000000000 DELTA ENRT K5 4530263\n"
+    " 41.300000000  -89.300000000 DELTA KORD K5 4530263 DELTA TERMINAL\n"
+    " 41.600000000  -88.500000000 ECHO  KORD K5 4530263\n"
+    " 41.700000000  -88.700000000 GOLF  ENRT K6 4530263\n"
+    "99\n";
+const std::string kAwy11 =
+    "I\n1100 Version - data cycle 2508, build 20250731, metadata AwyXP1100.\n\n"
+    "AAA K5 3 DELTA K5 11 N 1 30 180 T5\n"
+    "DELTA K5 11 BBB K5 3 F 1 30 180 T5\n"
+    "AAA K5 3 CCC K5 3 B 2 180 450 J7-Q7\n"
+    "CCC K5 3 BBB K5 3 N 2 180 450 Q9\n"
+    "AAA K5 3 GOLF K5 11 N 1 30 180 V11\n"  // GOLF is in region K6
+    "AAA K5 3 BBB K5 4 N 1 30 180 V12\n"     // no fix kind 4
+    "99\n";
+const std::string kApt11 =
+    "I\n1200 Version - data cycle 2508, build 20250731, metadata AptXP1200.\n\n"
+    "1      668 0 0 KORD Chicago O'Hare Intl\n"
+    "1302 city Chicago\n"
+    "1302 faa_code ORD\n"
+    "1302 icao_code KORD\n"
+    "1302 datum_lat 41.978603\n"
+    "1302 datum_lon -87.904842\n"
+    "100 60.00 1 0 0.25 1 3 0 10L 41.96 -87.93 0 0 3 0 0 0 28R 41.96 -87.90 0 0 3 0 0 0\n"
+    "\n"
+    "1      700 0 0 X1C5 Bolingbrook's Clow Intl\n"
+    "1302 faa_code 1C5\n"
+    "100 20.00 1 0 0.25 1 3 0 18 41.70 -88.13 0 0 3 0 0 0 36 41.69 -88.13 0 0 3 0 0 0\n"
+    "\n"
+    "99\n";
+
+const Region kIllinois{30, 45, 80, 100};
+
+TEST(Xplane11Fixtures, RegionsTerminalFixesFaaCodesAndRowsPassedOver) {
+  TestStation st;
+  setStationDir(st.dir());
+  NavData d = parseNavData(kNav11, kFix11, kAwy11, kApt11);
+  EXPECT_EQ(d.nav.report.cycle, "2025.08");
+  EXPECT_EQ(cycleEffectiveDate(d.nav.report.cycle), "08-07-2025");
+  ASSERT_EQ(d.nav.rows[0].terminal, "ENRT");
+  EXPECT_EQ(d.nav.rows[0].region, "K5");
+  EXPECT_EQ(d.fix.rows[1].terminal, "KORD");
+  // GOLF of region K5 and a fix kind 4 are malformed airway rows.
+  std::vector<long> bad;
+  for (const Problem& p : d.awy.report.problems) bad.push_back(p.line);
+  EXPECT_EQ(bad, (std::vector<long>{9, 8}));
+  ASSERT_EQ(d.awy.rows.size(), 4u);
+  EXPECT_DOUBLE_EQ(d.awy.rows[0].toPos.lat, 41.5);  // DELTA, the en-route one
+  EXPECT_EQ(d.awy.rows[1].direction, 'F');
+
+  ImportReport r = importNavData(d, kIllinois);
+  EXPECT_EQ(r.passed["nav.dat"]["approach path point or GLS station (row codes 14 to 16)"], 3);
+  EXPECT_EQ(r.passed["nav.dat"]["ILS part or marker (row codes 4 to 9)"], 1);
+  EXPECT_EQ(r.kept["VORTAC"], 1);
+  EXPECT_EQ(r.kept["VOR-DME"], 1);
+  EXPECT_EQ(r.kept["VOR"], 1);
+  EXPECT_EQ(r.kept["TACAN"], 1);
+  EXPECT_EQ(r.kept["NDB"], 1);
+
+  // One DELTA, the en-route one, though the terminal one lies nearer the
+  // centre; ECHO, terminal only, is kept.
+  std::string index = st.read("XSCTN/XSCTN.V"), raf = st.read("XSCTN/XSCTN.RAF");
+  EXPECT_EQ(index.substr(0, 5), "2508 ");
+  std::string delta = wd::testing::findFixText(index, raf, "DELTA");
+  EXPECT_EQ(delta.substr(0, 13), "413000 890000");
+  EXPECT_NE(wd::testing::findFixText(index, raf, "ECHO"), "");
+
+  // The ICAO code keys the airport; without one, the FAA code does.
+  std::string ids = st.read("AIRPORT/AIRPORT.ID");
+  EXPECT_EQ(ids, "1C5\r\nKORD\r\n");
+  // KORD at its reference point: 41 58 43 N, 87 54 17 W.
+  std::string rrr = st.read("AIRPORT/AIRPORT.RRR");
+  ASSERT_EQ(rrr.size(), 12u);
+  EXPECT_EQ(rrr.substr(6, 6), std::string("\x2b\x3a\x29\x57\x36\x11", 6));
+
+  // T5 with the Victor keys, Q9 with the Jet keys; Q7 gives way to J7.
+  AirwayKeyList keys = readAirwayKeyList();
+  EXPECT_NE(findAirwayEntry(keys, "T5"), 0);
+  EXPECT_NE(findAirwayEntry(keys, "Q9"), 0);
+  EXPECT_NE(findAirwayEntry(keys, "J7"), 0);
+  EXPECT_EQ(r.kept["airways (Q)"], 1);
+  EXPECT_EQ(r.kept["airways (T)"], 1);
+  EXPECT_EQ(r.kept["airways (Jet)"], 1);
+  EXPECT_EQ(r.passed["awy.dat"]["Q and T routes whose key a J or V airway holds"], 1);
+}
+
+TEST(Xplane11Fixtures, DamagedNewerLayoutsKeepTheOldStation) {
+  TestStation station, data;
+  importIntoStation(parseNavData(kNav11, kFix11, kAwy11, kApt11), kIllinois, station.dir());
+  const std::map<std::string, std::string> before = testing::filesUnder(station.dir());
+  struct Case {
+    const char* what;
+    std::string nav, fix, awy, apt;
+  };
+  const std::string cut = kAwy11.substr(0, kAwy11.size() / 2);
+  const Case cases[] = {
+      {"earth_awy.dat cut short", kNav11, kFix11, cut, kApt11},
+      {"earth_nav.dat empty", "", kFix11, kAwy11, kApt11},
+      {"earth_fix.dat of an unknown version", kNav11, "I\n1300 Version - data cycle 2508\n\n99\n", kAwy11, kApt11},
+      {"apt.dat without its end line", kNav11, kFix11, kAwy11, kApt11.substr(0, kApt11.rfind("99"))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto [name, bytes] : {std::pair{"earth_nav.dat", &c.nav}, std::pair{"earth_fix.dat", &c.fix},
+                               std::pair{"earth_awy.dat", &c.awy}, std::pair{"apt.dat", &c.apt}})
+      data.write(name, *bytes);
+    EXPECT_THROW(importIntoStation(readNavData(data.dir()), kIllinois, station.dir()), std::runtime_error);
+    EXPECT_EQ(testing::filesUnder(station.dir()), before);
+  }
+  // Both names of one file are refused rather than one picked.
+  data.write("earth_awy.dat", kAwy11);
+  data.write("awy.dat", kAwy11);
+  EXPECT_THROW(readNavData(data.dir()), std::runtime_error);
+}
 
 }  // namespace
 }  // namespace wd::navimport

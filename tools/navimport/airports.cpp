@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/navimport/nearest_per_key.h"
 #include "tools/navimport/station_text.h"
 
 namespace wd::navimport {
@@ -98,23 +99,14 @@ std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, con
     r.name = stationText(a.name, 26);
     cands.push_back({&a, distanceNm(p.lat, p.lon, centreLat(region), centreLon(region)), std::move(e)});
   }
-  std::sort(cands.begin(), cands.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.entry.ident != b.entry.ident) return a.entry.ident < b.entry.ident;
-    if (rank(a.row->code) != rank(b.row->code)) return rank(a.row->code) < rank(b.row->code);
-    if (a.centreNm != b.centreNm) return a.centreNm < b.centreNm;
-    return a.row->line < b.row->line;
-  });
   std::vector<AirportEntry> out;
-  const Candidate* kept = nullptr;
-  for (const Candidate& c : cands) {
-    if (kept && kept->entry.ident == c.entry.ident) {
-      report.drop(kFile, c.row->line, "duplicate identifier",
-                  "identifier " + c.entry.ident + " taken by the airport at line " + std::to_string(kept->row->line));
-      continue;
-    }
-    kept = &c;
-    out.push_back(c.entry);
-  }
+  auto rankOf = [](const Candidate& c) { return KeyRank{c.entry.ident, rank(c.row->code), c.centreNm, c.row->line}; };
+  for (const Candidate* c : keepNearestPerKey(cands, rankOf, [&](const Candidate& dropped, const Candidate& kept) {
+         report.drop(kFile, dropped.row->line, "duplicate identifier",
+                     "identifier " + dropped.entry.ident + " taken by the airport at line " +
+                         std::to_string(kept.row->line));
+       }))
+    out.push_back(c->entry);
   report.kept["airports"] += static_cast<long>(out.size());
   return out;
 }

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "navdb/xsctn_record.h"
+#include "tools/navimport/nearest_per_key.h"
 #include "tools/navimport/navdata.h"
 
 namespace wd::navimport {
@@ -70,23 +71,15 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
     }
     cands.push_back({&f, distanceNm(f.lat, f.lon, cLat, cLon), {f.name, text}});
   }
-  std::sort(cands.begin(), cands.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.entry.name != b.entry.name) return a.entry.name < b.entry.name;
-    if (a.row->enroute() != b.row->enroute()) return a.row->enroute();
-    if (a.centreNm != b.centreNm) return a.centreNm < b.centreNm;
-    return a.row->line < b.row->line;
-  });
   std::vector<XsctnEntry> out;
-  const Candidate* kept = nullptr;
-  for (const Candidate& c : cands) {
-    if (kept && kept->entry.name == c.entry.name) {
-      report.drop(kFile, c.row->line, "duplicate name",
-                  "name " + c.entry.name + " taken by the fix at line " + std::to_string(kept->row->line));
-      continue;
-    }
-    kept = &c;
-    out.push_back(c.entry);
-  }
+  auto rankOf = [](const Candidate& c) {
+    return KeyRank{c.entry.name, c.row->enroute() ? 0 : 1, c.centreNm, c.row->line};
+  };
+  for (const Candidate* c : keepNearestPerKey(cands, rankOf, [&](const Candidate& dropped, const Candidate& kept) {
+         report.drop(kFile, dropped.row->line, "duplicate name",
+                     "name " + dropped.entry.name + " taken by the fix at line " + std::to_string(kept.row->line));
+       }))
+    out.push_back(c->entry);
   report.kept["intersections"] += static_cast<long>(out.size());
   return out;
 }

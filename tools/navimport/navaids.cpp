@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "tools/navimport/frequency.h"
+#include "tools/navimport/nearest_per_key.h"
 #include "tools/navimport/station_text.h"
 
 namespace wd::navimport {
@@ -270,13 +271,6 @@ NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& regio
       report.drop(kFile, c.row->line, why.reason, why.detail);
     if (!note.empty()) report.notes[kFile].push_back({c.row->line, note});
   }
-  std::sort(encoded.begin(), encoded.end(), [](const Encoded& a, const Encoded& b) {
-    if (a.entry.ident != b.entry.ident) return a.entry.ident < b.entry.ident;
-    if (rank(a.cand.kind) != rank(b.cand.kind)) return rank(a.cand.kind) < rank(b.cand.kind);
-    if (a.cand.centreNm != b.cand.centreNm) return a.cand.centreNm < b.cand.centreNm;
-    return a.cand.row->line < b.cand.row->line;
-  });
-
   NavaidDatabase db;
   for (int i = 1; i <= kPlaceholders; ++i) {
     NavaidEntry p;
@@ -285,17 +279,16 @@ NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& regio
     p.station.name = "RESERVED";
     db.navaids.push_back(p);
   }
-  const Encoded* kept = nullptr;
-  for (const Encoded& e : encoded) {
-    if (kept && kept->entry.ident == e.entry.ident) {
-      report.drop(
-          kFile, e.cand.row->line, "duplicate identifier",
-          "identifier " + e.entry.ident + " taken by the " + where(kept->cand) + " (" + kindName(e.cand.kind) + ")");
-      continue;
-    }
-    kept = &e;
-    db.navaids.push_back(e.entry);
-    ++report.kept[kindName(e.cand.kind)];
+  auto rankOf = [](const Encoded& e) {
+    return KeyRank{e.entry.ident, rank(e.cand.kind), e.cand.centreNm, e.cand.row->line};
+  };
+  for (const Encoded* e : keepNearestPerKey(encoded, rankOf, [&](const Encoded& dropped, const Encoded& kept) {
+         report.drop(kFile, dropped.cand.row->line, "duplicate identifier",
+                     "identifier " + dropped.entry.ident + " taken by the " + where(kept.cand) + " (" +
+                         kindName(dropped.cand.kind) + ")");
+       })) {
+    db.navaids.push_back(e->entry);
+    ++report.kept[kindName(e->cand.kind)];
   }
   NavaidEntry sentinel;
   sentinel.ident = kSentinel;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "tools/navimport/airports.h"
+#include "tools/navimport/region.h"
 #include "tools/navimport/xplane.h"
 #include "tools/navimport/xplane_lines.h"
 
@@ -18,6 +20,7 @@ struct AptReader {
   ParsedFile<AirportRow> file;
   LineState state;
   bool open = false;
+  const Region* region = nullptr;  // airports placed outside it are not kept
 
   bool datumLat_ = false, datumLon_ = false;  // of the open airport
 
@@ -76,7 +79,16 @@ struct AptReader {
     a.lines.emplace_back(line);
   }
 
+  // The last airport read, once whole, when it lies outside the region.
+  void cutLast() {
+    Point p;
+    if (!region || file.rows.empty() || !airportPosition(file.rows.back(), p) || contains(*region, p.lat, p.lon)) return;
+    file.rows.pop_back();
+    ++file.report.outside;
+  }
+
   void header(std::string_view line, long number, int code) {
+    if (open) cutLast();
     datumLat_ = datumLon_ = false;
     open = false;
     std::string_view c[5], rest;
@@ -93,16 +105,11 @@ struct AptReader {
     open = true;
   }
 
-  void line(std::string_view raw, bool hadEnd) {
-    dataLine(raw, hadEnd, state, file.report, file.head, [&](std::string_view l, long n) { row(l, n); });
-  }
-
   // The rows read here have kept their columns through every version.
-  void finish() { file.report.layout = versionNumber(file.report.version); }
-};
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
+  void finish() {
+    if (open) cutLast();
+    file.report.layout = versionNumber(file.report.version);
+  }
 };
 
 }  // namespace
@@ -114,26 +121,10 @@ ParsedFile<AirportRow> parseAptDat(std::string_view bytes) {
   return std::move(r.file);
 }
 
-ParsedFile<AirportRow> readAptDat(const std::string& path, size_t chunk) {
-  std::unique_ptr<std::FILE, FileCloser> in(std::fopen(path.c_str(), "rb"));
-  if (!in) throw std::runtime_error(path + " is missing or unreadable");
+ParsedFile<AirportRow> readAptDat(const std::string& path, size_t chunk, const Region* region) {
   AptReader r;
-  std::string buffer;  // the unfinished line of the last piece, then the next piece
-  std::unique_ptr<char[]> piece(new char[chunk]);
-  for (;;) {
-    size_t got = std::fread(piece.get(), 1, chunk, in.get());
-    if (got == 0) {
-      if (std::ferror(in.get())) throw std::runtime_error(path + ": " + std::strerror(errno));
-      break;
-    }
-    buffer.append(piece.get(), got);
-    size_t pos = 0;
-    for (size_t end; (end = buffer.find('\n', pos)) != std::string::npos; pos = end + 1)
-      r.line(std::string_view(buffer).substr(pos, end - pos), true);
-    buffer.erase(0, pos);
-    if (r.state.ended) break;
-  }
-  if (!buffer.empty() && !r.state.ended) r.line(buffer, false);
+  r.region = region;
+  readFileLines(path, chunk, r.state, r.file.report, r.file.head, [&](std::string_view l, long n) { r.row(l, n); });
   r.finish();
   return std::move(r.file);
 }

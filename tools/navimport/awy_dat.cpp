@@ -1,3 +1,4 @@
+#include "tools/navimport/region.h"
 #include "tools/navimport/xplane.h"
 #include "tools/navimport/xplane_lines.h"
 
@@ -42,13 +43,24 @@ const char* newRow(std::string_view line, AirwayRow& row) {
   return nullptr;
 }
 
-}  // namespace
-
 // The names (joined by "-") run to the line end, as some hold a blank
 // ("MT E").
+const char* awyRow(std::string_view line, int layout, AirwayRow& row) {
+  return layout >= 1100 ? newRow(line, row) : oldRow(line, row);
+}
+
+}  // namespace
+
 ParsedFile<AirwayRow> parseAwyDat(std::string_view bytes) {
-  return parseRows<AirwayRow>(bytes, "awy.dat", awyLayout, [](std::string_view line, int layout, AirwayRow& row) {
-    return layout >= 1100 ? newRow(line, row) : oldRow(line, row);
+  return parseRows<AirwayRow>(bytes, "awy.dat", awyLayout, awyRow);
+}
+
+// A 640 row with an end inside the region: the airway fixes of the region
+// come from rows with one end outside too.
+ParsedFile<AirwayRow> readAwyDat(const std::string& path, const Region* region, size_t chunk) {
+  return readRows<AirwayRow>(path, chunk, "awy.dat", awyLayout, awyRow, [&](const AirwayRow& r) {
+    return !region || r.fromKind != 0 || contains(*region, r.fromPos.lat, r.fromPos.lon) ||
+           contains(*region, r.toPos.lat, r.toPos.lon);
   });
 }
 

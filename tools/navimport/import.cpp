@@ -20,6 +20,11 @@ namespace {
 ImportReport startReport(const NavData& d) {
   ImportReport report;
   report.files = {d.nav.report, d.fix.report, d.awy.report, d.apt.report};
+  // What a cutting read left out, as the builders count it.
+  if (d.fix.report.outside) report.passed[kFixFile]["outside the region"] += d.fix.report.outside;
+  if (d.awy.report.outside)
+    report.passed[kAwyFile]["airway segments with an end outside the region"] += d.awy.report.outside;
+  if (d.apt.report.outside) report.passed[kAptFile]["outside the region"] += d.apt.report.outside;
   return report;
 }
 

@@ -71,3 +71,25 @@ TEST(ImportWhole, ARebuildReplacesEveryFileAndLeavesNoStaging) {
 
 }  // namespace
 }  // namespace wd::navimport
+
+namespace wd::navimport {
+namespace {
+
+// Reading a piece at a time and keeping only the region's rows gives the
+// station and the report of reading everything.
+TEST(ImportWhole, CuttingWhileReadingChangesNothing) {
+  const Region box{36, 40, 90, 100};
+  TestStation whole, cut;
+  NavData all = readNavData(WINGDESK_SAMPLE_DIR), part = readNavData(WINGDESK_SAMPLE_DIR, &box);
+  EXPECT_LT(part.fix.rows.size() * 3, all.fix.rows.size());
+  EXPECT_LT(part.apt.rows.size() * 3, all.apt.rows.size());
+  EXPECT_LT(part.awy.rows.size() * 2, all.awy.rows.size());
+  ImportReport a = importIntoStation(all, box, whole.dir()), b = importIntoStation(part, box, cut.dir());
+  EXPECT_EQ(testing::filesUnder(whole.dir()), testing::filesUnder(cut.dir()));
+  EXPECT_EQ(a.passed, b.passed);
+  EXPECT_EQ(a.kept, b.kept);
+  EXPECT_EQ(a.dropped.size(), b.dropped.size());
+}
+
+}  // namespace
+}  // namespace wd::navimport

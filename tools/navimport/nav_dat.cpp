@@ -6,13 +6,10 @@ namespace {
 
 int navLayout(int v) { return (v > 0 && v < 1100) || v == 1100 || v == 1150 || v == 1200 ? v : 0; }
 
-}  // namespace
-
 // code lat lon elevation frequency range extra ident [terminal region] name;
 // from 1100 on, codes 14 to 16 are approach path points and GLS stations,
 // whose columns are not read.
-ParsedFile<NavRow> parseNavDat(std::string_view bytes) {
-  return parseRows<NavRow>(bytes, "nav.dat", navLayout, [](std::string_view line, int layout, NavRow& row) -> const char* {
+const char* navRow(std::string_view line, int layout, NavRow& row) {
     const bool regions = layout >= 1100;
     const size_t want = regions ? 10 : 8;
     std::string_view c[10], name;
@@ -35,7 +32,14 @@ ParsedFile<NavRow> parseNavDat(std::string_view bytes) {
     }
     row.name = std::string(name);
     return nullptr;
-  });
+}
+
+}  // namespace
+
+ParsedFile<NavRow> parseNavDat(std::string_view bytes) { return parseRows<NavRow>(bytes, "nav.dat", navLayout, navRow); }
+
+ParsedFile<NavRow> readNavDat(const std::string& path, size_t chunk) {
+  return readRows<NavRow>(path, chunk, "nav.dat", navLayout, navRow, [](const NavRow&) { return true; });
 }
 
 }  // namespace wd::navimport

@@ -53,17 +53,23 @@ NavData parseNavData(std::string nav, std::string fix, std::string awy, std::str
   return d;
 }
 
-NavData readNavData(const std::string& dir) {
+NavData readNavData(const std::string& dir, const Region* cut) {
   NavData d;
   std::filesystem::path nav = inputPath(dir, kNavFile, kEarthNavFile), fix = inputPath(dir, kFixFile, kEarthFixFile),
                         awy = inputPath(dir, kAwyFile, kEarthAwyFile);
-  d.navBytes = readFile(nav);
-  d.fixBytes = readFile(fix);
-  d.awyBytes = readFile(awy);
-  d.nav = parseNavDat(d.navBytes);
-  d.fix = parseFixDat(d.fixBytes);
-  d.awy = parseAwyDat(d.awyBytes);
-  d.apt = readAptDat(inputPath(dir, kAptFile).string());
+  if (cut) {
+    d.nav = readNavDat(nav.string());
+    d.fix = readFixDat(fix.string(), cut);
+    d.awy = readAwyDat(awy.string(), cut);
+  } else {
+    d.navBytes = readFile(nav);
+    d.fixBytes = readFile(fix);
+    d.awyBytes = readFile(awy);
+    d.nav = parseNavDat(d.navBytes);
+    d.fix = parseFixDat(d.fixBytes);
+    d.awy = parseAwyDat(d.awyBytes);
+  }
+  d.apt = readAptDat(inputPath(dir, kAptFile).string(), kReadChunk, cut);
   d.nav.report.name = nav.filename().string();
   d.fix.report.name = fix.filename().string();
   d.awy.report.name = awy.filename().string();

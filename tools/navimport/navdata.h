@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "tools/navimport/region.h"
 #include "tools/navimport/xplane.h"
 
 namespace wd::navimport {
@@ -29,8 +30,11 @@ struct NavData {
 // paths, not station paths), each under its older name or its earth_ name
 // (earth_nav.dat). Throws std::runtime_error naming a file that is missing,
 // unreadable or present under both names; a compressed copy (".gz") is named
-// as such.
-NavData readNavData(const std::string& dir);
+// as such. With cut, the files are read a piece at a time and only the rows
+// an import of that region uses are kept (xplane.h, readFixDat and the
+// others); the rows then keep no view of their lines, which the extract
+// needs.
+NavData readNavData(const std::string& dir, const Region* cut = nullptr);
 
 // Parses data already in memory, for tests.
 NavData parseNavData(std::string nav, std::string fix, std::string awy, std::string apt);

@@ -166,7 +166,7 @@ int runWinds(const Args& a) {
 int run(const Args& a) {
   if (a.command == "import") {
     if (a.paths.size() != 2) usage("import takes DATA-DIR and STATION-DIR");
-    NavData d = readNavData(a.paths[0]);
+    NavData d = readNavData(a.paths[0], &a.region);
     ImportReport r = importIntoStation(d, a.region, a.paths[1]);
     printReport(r, a.verbose);
     std::string cycle = cycleOrWarn(d);

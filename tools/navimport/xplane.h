@@ -30,6 +30,7 @@ struct FileReport {
   int layout = 0;       // the version number when it is a layout read here, else 0
   long lines = 0;       // lines read, up to and including "99"
   long rows = 0;        // data rows that parsed
+  long outside = 0;     // of them, left out while reading as outside the region
   bool ended = false;   // the end line "99" was found
   std::vector<Problem> problems;
 };
@@ -111,8 +112,19 @@ ParsedFile<FixRow> parseFixDat(std::string_view bytes);
 ParsedFile<AirwayRow> parseAwyDat(std::string_view bytes);
 ParsedFile<AirportRow> parseAptDat(std::string_view bytes);
 
-// apt.dat read from a file a piece of `chunk` bytes at a time, so that the
-// whole file is never held. Throws std::runtime_error when it cannot be read.
-ParsedFile<AirportRow> readAptDat(const std::string& path, size_t chunk = size_t{1} << 20);
+// The same four read from a file a piece of `chunk` bytes at a time, so that
+// the whole file is never held; with a region, only the rows the import can
+// use are kept (report.outside counts the others): fix.dat rows inside it,
+// awy.dat rows with both ends inside it (640 only: an 1100 row is placed
+// later, and all rows of those files are kept), the airports placed inside
+// it or not placed at all; nav.dat keeps every row, since variations come
+// from the nearest VOR anywhere. Rows read this way keep no view of their
+// line. Throws std::runtime_error when a file cannot be read.
+struct Region;
+inline constexpr size_t kReadChunk = size_t{1} << 20;
+ParsedFile<NavRow> readNavDat(const std::string& path, size_t chunk = kReadChunk);
+ParsedFile<FixRow> readFixDat(const std::string& path, const Region* region, size_t chunk = kReadChunk);
+ParsedFile<AirwayRow> readAwyDat(const std::string& path, const Region* region, size_t chunk = kReadChunk);
+ParsedFile<AirportRow> readAptDat(const std::string& path, size_t chunk = kReadChunk, const Region* region = nullptr);
 
 }  // namespace wd::navimport

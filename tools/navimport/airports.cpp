@@ -51,11 +51,7 @@ const std::string& airportIdent(const AirportRow& a) {
 
 std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, const Region& region,
                                         ImportReport& report) {
-  struct Candidate {
-    const AirportRow* row;
-    double centreNm;
-    AirportEntry entry;
-  };
+  using Candidate = RowCandidate<AirportRow, AirportEntry>;
   std::vector<Candidate> cands;
   for (const AirportRow& a : rows) {
     Point p;

@@ -309,12 +309,6 @@ TEST(PositionFixText, LatLonTextOfWholeSeconds) {
     }
 }
 
-}  // namespace
-}  // namespace wd::navimport
-
-namespace wd::navimport {
-namespace {
-
 // Every end of a sample airway segment inside the box resolves to the
 // position awy.dat gives it, whether or not fix.dat lists it (PROPS, on V6
 // between DSM and SINGR, is one it lacks).

@@ -69,12 +69,6 @@ TEST(ImportWhole, ARebuildReplacesEveryFileAndLeavesNoStaging) {
   EXPECT_EQ(testing::filesUnder(station.dir()), once);
 }
 
-}  // namespace
-}  // namespace wd::navimport
-
-namespace wd::navimport {
-namespace {
-
 // Reading a piece at a time and keeping only the region's rows gives the
 // station and the report of reading everything.
 TEST(ImportWhole, CuttingWhileReadingChangesNothing) {

@@ -46,11 +46,7 @@ std::string positionFixText(long lat, long lon) {
 
 std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, const Region& region,
                                            ImportReport& report) {
-  struct Candidate {
-    const FixRow* row;
-    double centreNm;
-    XsctnEntry entry;
-  };
+  using Candidate = RowCandidate<FixRow, XsctnEntry>;
   std::vector<Candidate> cands;
   const double cLat = centreLat(region), cLon = centreLon(region);
   for (const FixRow& f : rows) {

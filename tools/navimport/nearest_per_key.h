@@ -9,6 +9,15 @@
 
 namespace wd::navimport {
 
+// A row that parsed and the station entry made of it, with its distance
+// from the region's centre.
+template <class Row, class Entry>
+struct RowCandidate {
+  const Row* row = nullptr;
+  double centreNm = 0;
+  Entry entry;
+};
+
 // How a candidate ranks among those of its key: the lower rank first, then
 // the nearer to the region's centre, then the earlier line.
 struct KeyRank {

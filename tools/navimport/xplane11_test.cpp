@@ -231,12 +231,6 @@ INSTANTIATE_TEST_SUITE_P(Layouts, Xplane11,
                            return std::string("nav") + p.param.nav + "fix" + p.param.fix;
                          });
 
-}  // namespace
-}  // namespace wd::navimport
-
-namespace wd::navimport {
-namespace {
-
 // What only the newer layouts hold, in small hand-written files.
 const std::string kNav11 =
     "I\n1150 Version - data cycle 2508, build 20250731, metadata NavXP1150.\n\n"

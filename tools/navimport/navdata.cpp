@@ -135,7 +135,7 @@ CycleInfo navDataCycle(const NavData& d) {
 }
 
 std::string navDatCycle(const std::string& dir) {
-  std::filesystem::path p = std::filesystem::path(dir) / kNavFile;
+  std::filesystem::path p = inputPath(dir, kNavFile, kEarthNavFile);
   std::ifstream in(p, std::ios::binary);
   if (!in) throw std::runtime_error(p.string() + " is missing or unreadable");
   std::string line;

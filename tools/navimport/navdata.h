@@ -59,7 +59,8 @@ struct CycleInfo {
 };
 CycleInfo navDataCycle(const NavData& d);
 
-// The data cycle from the head of nav.dat alone (the other files unread).
+// The data cycle from the head of nav.dat (or earth_nav.dat) alone, the
+// other files unread.
 std::string navDatCycle(const std::string& dir);
 
 }  // namespace wd::navimport

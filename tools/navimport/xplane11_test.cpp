@@ -361,5 +361,16 @@ TEST(Xplane11Fixtures, DamagedNewerLayoutsKeepTheOldStation) {
   EXPECT_THROW(readNavData(data.dir()), std::runtime_error);
 }
 
+// The cycle the station's navigation-data date comes from, read from the
+// head of earth_nav.dat.
+TEST(Xplane11Fixtures, TheCycleOfEarthNavDat) {
+  TestStation data;
+  data.write("earth_nav.dat", kNav11);
+  EXPECT_EQ(navDatCycle(data.dir()), "2025.08");
+  EXPECT_EQ(cycleEffectiveDate(navDatCycle(data.dir())), "08-07-2025");
+  EXPECT_EQ(dataCycle("1100 Version - data cycle 1710, build 20170915"), "2017.10");
+  EXPECT_EQ(cycleEffectiveDate("2017.10"), "09-14-2017");
+}
+
 }  // namespace
 }  // namespace wd::navimport

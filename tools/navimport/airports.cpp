@@ -53,6 +53,7 @@ std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, con
                                         ImportReport& report) {
   using Candidate = RowCandidate<AirportRow, AirportEntry>;
   std::vector<Candidate> cands;
+  cands.reserve(rows.size());  // a national region keeps most rows; no doubling
   for (const AirportRow& a : rows) {
     Point p;
     if (!airportPosition(a, p)) {
@@ -97,12 +98,14 @@ std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, con
   }
   std::vector<AirportEntry> out;
   auto rankOf = [](const Candidate& c) { return KeyRank{c.entry.ident, rank(c.row->code), c.centreNm, c.row->line}; };
-  for (const Candidate* c : keepNearestPerKey(cands, rankOf, [&](const Candidate& dropped, const Candidate& kept) {
-         report.drop(kFile, dropped.row->line, "duplicate identifier",
-                     "identifier " + dropped.entry.ident + " taken by the airport at line " +
-                         std::to_string(kept.row->line));
-       }))
-    out.push_back(c->entry);
+  std::vector<Candidate*> kept =
+      keepNearestPerKey(cands, rankOf, [&](const Candidate& dropped, const Candidate& taker) {
+        report.drop(kFile, dropped.row->line, "duplicate identifier",
+                    "identifier " + dropped.entry.ident + " taken by the airport at line " +
+                        std::to_string(taker.row->line));
+      });
+  out.reserve(kept.size());
+  for (Candidate* c : kept) out.push_back(std::move(c->entry));
   report.kept["airports"] += static_cast<long>(out.size());
   return out;
 }

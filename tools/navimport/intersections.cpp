@@ -48,6 +48,7 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
                                            ImportReport& report) {
   using Candidate = RowCandidate<FixRow, XsctnEntry>;
   std::vector<Candidate> cands;
+  cands.reserve(rows.size());  // a national region keeps most rows; no doubling
   const double cLat = centreLat(region), cLon = centreLon(region);
   for (const FixRow& f : rows) {
     if (!contains(region, f.lat, f.lon)) {
@@ -71,11 +72,13 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
   auto rankOf = [](const Candidate& c) {
     return KeyRank{c.entry.name, c.row->enroute() ? 0 : 1, c.centreNm, c.row->line};
   };
-  for (const Candidate* c : keepNearestPerKey(cands, rankOf, [&](const Candidate& dropped, const Candidate& kept) {
-         report.drop(kFile, dropped.row->line, "duplicate name",
-                     "name " + dropped.entry.name + " taken by the fix at line " + std::to_string(kept.row->line));
-       }))
-    out.push_back(c->entry);
+  std::vector<Candidate*> kept =
+      keepNearestPerKey(cands, rankOf, [&](const Candidate& dropped, const Candidate& taker) {
+        report.drop(kFile, dropped.row->line, "duplicate name",
+                    "name " + dropped.entry.name + " taken by the fix at line " + std::to_string(taker.row->line));
+      });
+  out.reserve(kept.size() + kept.size() / 100);  // room for the airway fixes added later
+  for (Candidate* c : kept) out.push_back(std::move(c->entry));
   report.kept["intersections"] += static_cast<long>(out.size());
   return out;
 }

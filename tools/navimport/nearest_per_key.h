@@ -30,14 +30,14 @@ struct KeyRank {
 // Sorts the candidates by key and rank and returns the first of each key in
 // key order; onDuplicate(dropped, kept) hears of every other.
 template <class C, class RankOf, class OnDuplicate>
-std::vector<const C*> keepNearestPerKey(std::vector<C>& cands, RankOf rankOf, OnDuplicate onDuplicate) {
+std::vector<C*> keepNearestPerKey(std::vector<C>& cands, RankOf rankOf, OnDuplicate onDuplicate) {
   auto tie = [&](const C& c) {
     KeyRank r = rankOf(c);
     return std::make_tuple(r.key, r.rank, r.centreNm, r.line);
   };
   std::sort(cands.begin(), cands.end(), [&](const C& a, const C& b) { return tie(a) < tie(b); });
-  std::vector<const C*> kept;
-  for (const C& c : cands) {
+  std::vector<C*> kept;
+  for (C& c : cands) {
     if (!kept.empty() && rankOf(*kept.back()).key == rankOf(c).key) {
       onDuplicate(c, *kept.back());
       continue;

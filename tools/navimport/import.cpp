@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "common/station_path.h"
 #include "navdb/airway_writer.h"
@@ -114,10 +116,21 @@ ImportReport extractNavData(const NavData& d, const Region& region, const std::s
 
   std::string nav = headLines(d.nav.head), fix = headLines(d.fix.head), awy = headLines(d.awy.head),
               apt = headLines(d.apt.head);
+  // An 1100 airway row names its fixes: those outside the box go with it.
+  std::set<std::tuple<std::string, std::string, bool>> named;  // identifier, region, a navaid
+  for (const AirwayRow& r : d.awy.rows)
+    if (r.fromKind != 0 && segmentTouches(r, region)) {
+      named.insert({r.from, r.fromRegion, r.fromKind != kAirwayFix});
+      named.insert({r.to, r.toRegion, r.toKind != kAirwayFix});
+    }
+  auto navNamed = [&](const NavRow& r) {
+    return (r.code == 2 || r.code == 3 || r.code == 12 || r.code == 13) && named.count({r.ident, r.region, true});
+  };
   for (const NavRow& r : d.nav.rows)
-    if (contains(region, r.lat, r.lon)) nav.append(r.text).append("\n"), ++report.kept[kNavFile];
+    if (contains(region, r.lat, r.lon) || navNamed(r)) nav.append(r.text).append("\n"), ++report.kept[kNavFile];
   for (const FixRow& r : d.fix.rows)
-    if (contains(region, r.lat, r.lon)) fix.append(r.text).append("\n"), ++report.kept[kFixFile];
+    if (contains(region, r.lat, r.lon) || named.count({r.name, r.region, false}))
+      fix.append(r.text).append("\n"), ++report.kept[kFixFile];
   for (const AirwayRow& r : d.awy.rows)
     if (segmentTouches(r, region)) awy.append(r.text).append("\n"), ++report.kept[kAwyFile];
   for (const AirportRow& a : d.apt.rows) {

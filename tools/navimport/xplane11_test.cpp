@@ -372,5 +372,19 @@ TEST(Xplane11Fixtures, TheCycleOfEarthNavDat) {
   EXPECT_EQ(cycleEffectiveDate("2017.10"), "09-14-2017");
 }
 
+// An extract of the converted sample reads back whole: every airway row
+// with an end inside the box finds the fixes it names, inside or not.
+TEST(Xplane11, AnExtractKeepsTheFixesItsAirwaysName) {
+  TestStation data, out;
+  convertSample(data, Layouts{"1100", "1101"});
+  const Region box{38, 42, 88, 96};
+  NavData all = readNavData(data.dir());
+  ImportReport r = extractNavData(all, box, out.dir());
+  NavData again = readNavData(out.dir());
+  EXPECT_EQ(again.awy.report.problems.size(), 0u);
+  EXPECT_EQ(again.awy.rows.size(), static_cast<size_t>(r.kept["awy.dat"]));
+  EXPECT_LT(again.fix.rows.size() * 3, all.fix.rows.size());
+}
+
 }  // namespace
 }  // namespace wd::navimport

@@ -1,10 +1,17 @@
 // Input that is not whole never replaces a station's database.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/console_harness.h"
 #include "common/station_path.h"
@@ -83,6 +90,38 @@ TEST(ImportWhole, CuttingWhileReadingChangesNothing) {
   EXPECT_EQ(a.passed, b.passed);
   EXPECT_EQ(a.kept, b.kept);
   EXPECT_EQ(a.dropped.size(), b.dropped.size());
+}
+
+// The program: exit status 1 and the old station for input cut short, 0 for
+// whole input.
+int runNavimport(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::string program = WINGDESK_NAVIMPORT;
+  argv.push_back(program.data());
+  std::vector<std::string> copy = args;
+  for (std::string& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int status = -1;
+  if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+  posix_spawn_file_actions_destroy(&quiet);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ImportWhole, TheProgramFailsOnInputCutShortAndKeepsTheStation) {
+  TestStation station, data;
+  const std::string box = "31,43,86,106";
+  ASSERT_EQ(runNavimport({"import", "--box", box, WINGDESK_SAMPLE_DIR, station.dir()}), 0);
+  const std::map<std::string, std::string> before = testing::filesUnder(station.dir());
+  for (const char* f : {"nav.dat", "fix.dat", "awy.dat"})
+    data.write(f, testing::readBytes(std::string(WINGDESK_SAMPLE_DIR) + "/" + f));
+  data.write("apt.dat", "");
+  EXPECT_EQ(runNavimport({"import", "--box", box, data.dir(), station.dir()}), 1);
+  EXPECT_EQ(testing::filesUnder(station.dir()), before);
 }
 
 }  // namespace

@@ -110,13 +110,14 @@ void BM_ImportContinentalUs(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportContinentalUs)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// What an operator waits for: files to station directory.
+// What an operator waits for: files to station directory, each input read a
+// piece at a time and cut to the region, as navimport import does.
 void BM_WholeImportContinentalUs(benchmark::State& state, const char* which) {
   std::string dir = dirOf(which);
   TestStation st;
   setStationDir(st.dir());
   ImportReport r;
-  for (auto _ : state) r = importNavData(readNavData(dir), kContinentalUs);
+  for (auto _ : state) r = importNavData(readNavData(dir, &kContinentalUs), kContinentalUs);
   setCounters(state, r);
 }
 BENCHMARK_CAPTURE(BM_WholeImportContinentalUs, Data, "Data")->Unit(benchmark::kMillisecond)->Iterations(10);

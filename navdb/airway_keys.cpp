@@ -67,7 +67,8 @@ AirwayKeyList readAirwayKeyList() {
 int findAirwayEntry(const AirwayKeyList& list, std::string_view name, int from) {
   std::string key = airwayKey(name, list.keyOffset);
   if (key.empty()) return 0;
-  bool jet = !name.empty() && name[0] == 'J';
+  // Q routes are keyed with the Jet routes, T routes with the Victor airways.
+  bool jet = !name.empty() && (name[0] == 'J' || name[0] == 'Q');
   int first = jet ? list.victorLast + 1 : 1;
   int last = jet ? list.jetLast : list.victorLast;
   return tlu(3, key, list.keys, std::max(first, from), last);

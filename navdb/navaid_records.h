@@ -65,8 +65,10 @@ std::string frequencyDisplay(std::string_view navText);
 std::string latitudeDisplay(std::string_view navText);
 std::string longitudeDisplay(std::string_view navText);
 
-// The communication code table: entry 0 is the "none" entry, 1..28 the codes.
-inline constexpr int kCommTableSize = 29;
+// The communication code table: entry 0 is the "none" entry, 1..30 the codes.
+// The design's 28 codes cannot name a VORTAC or a plain VOR; "V" and "v",
+// after them, do.
+inline constexpr int kCommTableSize = 31;
 const std::array<std::string, kCommTableSize>& commTable();
 
 // A code as shown: the last 6 characters of its entry and a blank; a blank

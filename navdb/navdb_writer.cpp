@@ -257,7 +257,7 @@ void writeAirwayKeyList(const AirwayKeyFile& file) {
       std::string key = airwayKey(e.name, file.keyOffset);
       if (!strictAirwayName(e.name)) key.clear();
       if (key.empty()) reject("airway name " + quoted(e.name) + " is not a letter, 1..999 and a suffix letter");
-      if ((e.name[0] == 'J') != jet)
+      if ((e.name[0] == 'J' || e.name[0] == 'Q') != jet)
         reject("airway " + quoted(e.name) + (jet ? " in the Jet range" : " in the Victor range"));
       bool continuing = !bare.empty() && keys.back().back() == '=' && bare.back() == key;
       if (!bare.empty() && keys.back().back() == '=' && !continuing)

@@ -89,8 +89,9 @@ std::string encodeXsctnRecord(std::string_view fixText) {
   r.replace(7, 3, fixText.substr(10, 3));
   r[10] = fixText[9];
   putInt16(r, 11, static_cast<int16_t>(std::lround((dmeValue + 11) * 10)));
-  // The number texts have one spelling per value; anything else has no record.
-  return decodeXsctnRecord(r) == fixText ? r : std::string();
+  // The number texts have one spelling per value; anything else has no
+  // record. The other characters are copied, so only these two are rebuilt.
+  return latitudeDigits(getInt16(r, 0)) == head && dmeDigits(getInt16(r, 11)) == dme ? r : std::string();
 }
 
 }  // namespace wd

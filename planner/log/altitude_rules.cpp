@@ -116,10 +116,10 @@ bool legCruiseAltitude(LegAltitude& leg, const AltitudeRulesState& rules, const 
 
 void airwayBand(AltitudeRulesState& rules, std::string_view entry, LegAltitude& leg) {
   if (entry.size() < 2) return;
-  if (entry[1] == 'J') {
+  if (entry[1] == 'J' || entry[1] == 'Q') {
     rules.ceiling = 440;
     rules.floor = 180;
-  } else if (entry[1] == 'V') {
+  } else if (entry[1] == 'V' || entry[1] == 'T') {
     rules.ceiling = 180;
     rules.floor = 30;
   } else {

@@ -296,6 +296,35 @@ TEST_F(AirwaySample, AnAirwayTheStationDoesNotHoldIsNotFound) {
   EXPECT_NE(screen.find("V999 NOT FOUND"), std::string::npos) << screen;
 }
 
+// PROPS is on V6 in awy.dat but not in fix.dat.
+TEST_F(AirwaySample, AnAirwayFixTheFixFileLacksIsTyped) {
+  std::vector<LogLine> got = plan({"IOW", "PROPS", "OVR"});
+  EXPECT_EQ(screen.find("Unable to locate"), std::string::npos) << screen;
+  EXPECT_EQ(names(got), (std::vector<std::string>{"IOW", "PROPS", "OVR"})) << screen;
+}
+
+// The label is the class nav.dat gives: JOT and DSM are VORTACs, CID a
+// VOR/DME, TQE a VOR.
+TEST_F(AirwaySample, NavaidLabelsAreTheDataClass) {
+  plan({"JOT", "CID", "DSM", "TQE"});
+  std::string log = station->read("PLAN");
+  auto lineOf = [&](const std::string& id) {
+    size_t at = log.find("\x8e" + id);
+    return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
+  };
+  EXPECT_NE(lineOf("JOT").find("VORTAC"), std::string::npos) << log;
+  EXPECT_NE(lineOf("DSM").find("VORTAC"), std::string::npos) << log;
+  EXPECT_NE(lineOf("CID").find("DMEvor"), std::string::npos) << log;
+  EXPECT_NE(lineOf("TQE").find("VOR    "), std::string::npos) << log;
+  EXPECT_EQ(log.find("TACAN "), std::string::npos) << log;
+}
+
+// Q routes expand like Jet routes: Q32 runs BNA, CRAMM, GAGLE, ELD.
+TEST_F(AirwaySample, AQRouteExpandsBetweenItsFixes) {
+  std::vector<LogLine> got = plan({"BNA", "Q32", "ELD"});
+  EXPECT_EQ(names(got), (std::vector<std::string>{"BNA", "CRAMM", "GAGLE", "ELD"})) << screen;
+}
+
 #endif
 
 }  // namespace

@@ -21,10 +21,12 @@ constexpr size_t kPositionLength = 14;
 
 bool isCity(const std::string& line) { return !line.empty() && line[0] == '*'; }
 
-// The first two characters from "V1" to "V9" or from "J1" to "J9".
+// The first two characters from "V1" to "V9" or from "J1" to "J9", or an
+// RNAV route's ("Q1" to "Q9", "T1" to "T9").
 bool isAirwayName(const std::string& line) {
   std::string two = line.substr(0, 2);
-  return (two >= "V1" && two <= "V9") || (two >= "J1" && two <= "J9");
+  return (two >= "V1" && two <= "V9") || (two >= "J1" && two <= "J9") || (two >= "Q1" && two <= "Q9") ||
+         (two >= "T1" && two <= "T9");
 }
 
 std::string cityText(const std::string& line) { return isCity(line) ? line.substr(1) : line; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/navimport/nearest_per_key.h"
 #include "tools/navimport/station_text.h"
 
 namespace wd::navimport {
@@ -29,6 +30,10 @@ Point mean(const std::vector<Point>& ps) {
 }  // namespace
 
 bool airportPosition(const AirportRow& a, Point& p) {
+  if (a.hasDatum) {
+    p = a.datum;
+    return true;
+  }
   if (!a.runwayMidpoints.empty()) {
     p = mean(a.runwayMidpoints);
     return true;
@@ -40,14 +45,15 @@ bool airportPosition(const AirportRow& a, Point& p) {
   return false;
 }
 
+const std::string& airportIdent(const AirportRow& a) {
+  return !a.icaoCode.empty() ? a.icaoCode : !a.faaCode.empty() ? a.faaCode : a.ident;
+}
+
 std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, const Region& region,
                                         ImportReport& report) {
-  struct Candidate {
-    const AirportRow* row;
-    double centreNm;
-    AirportEntry entry;
-  };
+  using Candidate = RowCandidate<AirportRow, AirportEntry>;
   std::vector<Candidate> cands;
+  cands.reserve(rows.size());  // a national region keeps most rows; no doubling
   for (const AirportRow& a : rows) {
     Point p;
     if (!airportPosition(a, p)) {
@@ -63,9 +69,10 @@ std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, con
       report.pass(kFile, "closed (name starts \"[X]\")");
       continue;
     }
-    if (!identFits(a.ident)) {
+    const std::string& ident = airportIdent(a);
+    if (!identFits(ident)) {
       report.drop(kFile, a.line, "identifier does not fit",
-                  "identifier \"" + a.ident + "\" is not 3 or 4 letters or digits");
+                  "identifier \"" + ident + "\" is not 3 or 4 letters or digits");
       continue;
     }
     if (a.elevation < -9999 || a.elevation > 32767) {
@@ -79,7 +86,7 @@ std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, con
       continue;
     }
     AirportEntry e;
-    e.ident = a.ident;
+    e.ident = ident;
     AirportRecord& r = e.record;
     r.latDeg = static_cast<int>(lat / 3600), r.latMin = static_cast<int>(lat / 60 % 60),
     r.latSec = static_cast<int>(lat % 60);
@@ -89,23 +96,16 @@ std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, con
     r.name = stationText(a.name, 26);
     cands.push_back({&a, distanceNm(p.lat, p.lon, centreLat(region), centreLon(region)), std::move(e)});
   }
-  std::sort(cands.begin(), cands.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.entry.ident != b.entry.ident) return a.entry.ident < b.entry.ident;
-    if (rank(a.row->code) != rank(b.row->code)) return rank(a.row->code) < rank(b.row->code);
-    if (a.centreNm != b.centreNm) return a.centreNm < b.centreNm;
-    return a.row->line < b.row->line;
-  });
   std::vector<AirportEntry> out;
-  const Candidate* kept = nullptr;
-  for (const Candidate& c : cands) {
-    if (kept && kept->entry.ident == c.entry.ident) {
-      report.drop(kFile, c.row->line, "duplicate identifier",
-                  "identifier " + c.entry.ident + " taken by the airport at line " + std::to_string(kept->row->line));
-      continue;
-    }
-    kept = &c;
-    out.push_back(c.entry);
-  }
+  auto rankOf = [](const Candidate& c) { return KeyRank{c.entry.ident, rank(c.row->code), c.centreNm, c.row->line}; };
+  std::vector<Candidate*> kept =
+      keepNearestPerKey(cands, rankOf, [&](const Candidate& dropped, const Candidate& taker) {
+        report.drop(kFile, dropped.row->line, "duplicate identifier",
+                    "identifier " + dropped.entry.ident + " taken by the airport at line " +
+                        std::to_string(taker.row->line));
+      });
+  out.reserve(kept.size());
+  for (Candidate* c : kept) out.push_back(std::move(c->entry));
   report.kept["airports"] += static_cast<long>(out.size());
   return out;
 }

@@ -10,10 +10,15 @@
 
 namespace wd::navimport {
 
-// The position of an airport: the mean of its runway midpoints (land and
-// water runways), or of its helipads when it has no runway. False when it
-// has neither.
+// The position of an airport: its reference point where metadata rows give
+// one (1100 on), else the mean of its runway midpoints (land and water
+// runways), or of its helipads when it has no runway. False when it has
+// none of these.
 bool airportPosition(const AirportRow& a, Point& p);
+
+// The identifier the station keys an airport by: its ICAO code, else its
+// FAA code (both from metadata rows, 1100 on), else the header's.
+const std::string& airportIdent(const AirportRow& a);
 
 // The airports of the region whose identifier fits the typed form ("%" and 3
 // or 4 letters or digits), sorted by identifier. Closed airports (a name

@@ -75,6 +75,21 @@ std::vector<std::string> splitNames(const std::string& names) {
   }
 }
 
+// Q routes share the Jet keys and T routes the Victor keys: a key holds no
+// letter, only the number and suffix.
+bool highKeys(const std::string& name) { return name[0] == 'J' || name[0] == 'Q'; }
+
+// The designators of a segment the station can key: V or T (level 1), J or Q
+// (level 2).
+bool keyable(const std::string& n, int level) {
+  return level == 1 ? nameable(n, 'V') || nameable(n, 'T') : nameable(n, 'J') || nameable(n, 'Q');
+}
+
+// A Q or T route's key when a J or V airway of the station holds it too.
+std::string keyTwin(const std::string& n) {
+  return n[0] == 'Q' ? "J" + n.substr(1) : n[0] == 'T' ? "V" + n.substr(1) : std::string();
+}
+
 class Compiler {
  public:
   Compiler(const std::vector<NavRow>& navRows, const NavaidDatabase& navaids, ImportReport& report)
@@ -84,6 +99,14 @@ class Compiler {
     for (const NavaidEntry& e : navaids.navaids) navaids_[e.ident] = &e;
   }
 
+  // The V and J names of the region, which a Q or T route of the same
+  // number gives way to.
+  void addClassic(const AirwayRow& row, const Region& region) {
+    if (!contains(region, row.fromPos.lat, row.fromPos.lon) || !contains(region, row.toPos.lat, row.toPos.lon)) return;
+    for (const std::string& n : splitNames(row.names))
+      if (keyable(n, row.level) && (n[0] == 'V' || n[0] == 'J')) classic_.insert(n);
+  }
+
   void addRow(const AirwayRow& row, const Region& region) {
     if (!contains(region, row.fromPos.lat, row.fromPos.lon) || !contains(region, row.toPos.lat, row.toPos.lon)) {
       report_.pass(kAwyFile, "airway segments with an end outside the region");
@@ -91,12 +114,14 @@ class Compiler {
     }
     std::set<std::string> kept;
     for (const std::string& n : splitNames(row.names)) {
-      char letter = row.level == 1 ? 'V' : 'J';
-      if (nameable(n, letter)) {
+      if (keyable(n, row.level) && classic_.count(keyTwin(n)) == 0) {
         kept.insert(n);
+      } else if (keyable(n, row.level)) {
+        if (leftOut_.insert(n).second) report_.pass(kAwyFile, "Q and T routes whose key a J or V airway holds");
       } else if (leftOut_.insert(n).second) {
+        char letter = row.level == 1 ? 'V' : 'J', rnav = row.level == 1 ? 'T' : 'Q';
         report_.pass(kAwyFile, "designators the route line cannot name (" + std::string(1, n.empty() ? ' ' : n[0]) +
-                                   (n.empty() || n[0] == letter ? ", malformed" : "") + ")");
+                                   (n.empty() || n[0] == letter || n[0] == rnav ? ", malformed" : "") + ")");
       }
     }
     if (kept.empty()) return;
@@ -126,7 +151,7 @@ class Compiler {
     std::vector<std::string> victor, jet;
     for (auto& [name, d] : designators_) {
       d.name = name;
-      (name[0] == 'J' ? jet : victor).push_back(name);
+      (highKeys(name) ? jet : victor).push_back(name);
     }
     auto bySortKey = [](const std::string& x, const std::string& y) { return sortKey(x) < sortKey(y); };
     std::sort(victor.begin(), victor.end(), bySortKey);
@@ -150,9 +175,10 @@ class Compiler {
         stream += kStreamEnd;
         db.entries.push_back(std::move(stream));
         AirwayKeyEntry key{name, i + 1 < pieces.size()};
-        (name[0] == 'J' ? db.keys.jet : db.keys.victor).push_back(key);
+        (highKeys(name) ? db.keys.jet : db.keys.victor).push_back(key);
       }
-      report_.kept[name[0] == 'J' ? "airways (Jet)" : "airways (Victor)"] += 1;
+      report_.kept[std::string("airways (") +
+                   (name[0] == 'J' ? "Jet" : name[0] == 'V' ? "Victor" : name[0] == 'Q' ? "Q" : "T") + ")"] += 1;
       if (pieces.size() > 1) report_.kept["airways in more than one piece"] += 1;
     }
     report_.kept["airway entries"] = static_cast<long>(db.entries.size());
@@ -315,6 +341,7 @@ class Compiler {
   std::map<std::tuple<int, int, int>, int> segmentIndex_;
   std::map<std::string, Designator> designators_;
   std::set<std::string> leftOut_;
+  std::set<std::string> classic_;
   std::map<std::vector<int>, int> runUses_;
   std::map<std::vector<int>, int> comboIndex_;
 };
@@ -324,6 +351,7 @@ class Compiler {
 AirwayDatabase compileAirways(const std::vector<AirwayRow>& rows, const std::vector<NavRow>& navRows,
                               const NavaidDatabase& navaids, const Region& region, ImportReport& report) {
   Compiler c(navRows, navaids, report);
+  for (const AirwayRow& r : rows) c.addClassic(r, region);
   for (const AirwayRow& r : rows) c.addRow(r, region);
   return c.build();
 }

@@ -1,6 +1,8 @@
 // From awy.dat segments to the airway files the planner expands typed
 // airways with: the Victor (level 1, "V" names) and Jet (level 2, "J"
-// names) airways with both ends of a segment inside the region.
+// names) airways with both ends of a segment inside the region, and the RNAV
+// routes T (level 1, keyed with the Victor airways) and Q (level 2, with the
+// Jet routes) where no V or J airway of the region holds the same key.
 #pragma once
 
 #include <vector>

@@ -108,13 +108,16 @@ TEST_F(AirwayCompilerTest, DesignatorsChainIntoTheirPieces) {
   EXPECT_TRUE(branchReported);
 
   AirwayKeyList keys = readAirwayKeyList();
-  EXPECT_EQ(findAirwayEntry(keys, "Q101"), 0);
-  EXPECT_EQ(findAirwayEntry(keys, "T200"), 0);
-  EXPECT_EQ(report.passed["awy.dat"]["designators the route line cannot name (Q)"], 1);
-  EXPECT_EQ(report.passed["awy.dat"]["designators the route line cannot name (T)"], 1);
+  // The RNAV routes: Q with the Jet keys, T with the Victor keys.
+  EXPECT_EQ(fixes("Q101"), (std::vector<std::string>{"$AAA", "$EEE"}));
+  EXPECT_EQ(fixes("T200"), (std::vector<std::string>{"$AAA", "$CCC"}));
+  EXPECT_GT(findAirwayEntry(keys, "Q101"), keys.victorLast);
+  EXPECT_LE(findAirwayEntry(keys, "T200"), keys.victorLast);
+  EXPECT_EQ(report.kept["airways (Q)"], 1);
+  EXPECT_EQ(report.kept["airways (T)"], 1);
   EXPECT_EQ(report.passed["awy.dat"]["airway segments with an end outside the region"], 1);
-  // V1-V2, V2-V4 and V3-V4 are each flown the same way by both airways.
-  EXPECT_EQ(report.kept["airway shared pieces (COMBO)"], 3);
+  // V1-V2, V2-V4, V3-V4 and J5-Q101 are each flown the same way by both airways.
+  EXPECT_EQ(report.kept["airway shared pieces (COMBO)"], 4);
 }
 
 TEST_F(AirwayCompilerTest, LegsCarryDistanceMagneticCourseAndMea) {

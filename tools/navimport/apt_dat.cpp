@@ -1,9 +1,12 @@
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 
+#include "tools/navimport/airports.h"
+#include "tools/navimport/region.h"
 #include "tools/navimport/xplane.h"
 #include "tools/navimport/xplane_lines.h"
 
@@ -17,6 +20,11 @@ struct AptReader {
   ParsedFile<AirportRow> file;
   LineState state;
   bool open = false;
+  const Region* region = nullptr;  // airports placed outside it are not kept
+
+  bool datumLat_ = false, datumLon_ = false;  // of the open airport
+
+  static constexpr int kMetadata = 1302;
 
   AptReader() { file.report.name = "apt.dat"; }
 
@@ -27,6 +35,7 @@ struct AptReader {
     int code = 0;
     if (splitColumns(line, c, 1, nullptr) < 1 || !toInt(c[0], code)) return problem(number, "unknown row code");
     if (code == 1 || code == 16 || code == 17) return header(line, number, code);
+    if (code == kMetadata) return metadata(line, number);
     if (code != 100 && code != 101 && code != 102) return;
     if (!open) return problem(number, "runway or helipad outside an airport");
     AirportRow& a = file.rows.back();
@@ -47,7 +56,40 @@ struct AptReader {
     a.lines.emplace_back(line);
   }
 
+  // 1302 key value: the identifiers and the reference point.
+  void metadata(std::string_view line, long number) {
+    if (!open) return;
+    std::string_view c[3], rest;
+    if (splitColumns(line, c, 3, &rest) < 3) return;  // a key without a value says nothing
+    AirportRow& a = file.rows.back();
+    if (c[1] == "faa_code") {
+      a.faaCode = std::string(c[2]);
+    } else if (c[1] == "icao_code") {
+      a.icaoCode = std::string(c[2]);
+    } else if (c[1] == "datum_lat" || c[1] == "datum_lon") {
+      double v = 0;
+      bool lat = c[1] == "datum_lat";
+      if (!toDouble(c[2], v) || std::fabs(v) > (lat ? 90 : 180)) return problem(number, "bad reference point");
+      (lat ? a.datum.lat : a.datum.lon) = v;
+      (lat ? datumLat_ : datumLon_) = true;
+      a.hasDatum = datumLat_ && datumLon_;
+    } else {
+      return;
+    }
+    a.lines.emplace_back(line);
+  }
+
+  // The last airport read, once whole, when it lies outside the region.
+  void cutLast() {
+    Point p;
+    if (!region || file.rows.empty() || !airportPosition(file.rows.back(), p) || contains(*region, p.lat, p.lon)) return;
+    file.rows.pop_back();
+    ++file.report.outside;
+  }
+
   void header(std::string_view line, long number, int code) {
+    if (open) cutLast();
+    datumLat_ = datumLon_ = false;
     open = false;
     std::string_view c[5], rest;
     size_t n = splitColumns(line, c, 5, &rest);
@@ -63,13 +105,11 @@ struct AptReader {
     open = true;
   }
 
-  void line(std::string_view raw, bool hadEnd) {
-    dataLine(raw, hadEnd, state, file.report, file.head, [&](std::string_view l, long n) { row(l, n); });
+  // The rows read here have kept their columns through every version.
+  void finish() {
+    if (open) cutLast();
+    file.report.layout = versionNumber(file.report.version);
   }
-};
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
 }  // namespace
@@ -77,29 +117,15 @@ struct FileCloser {
 ParsedFile<AirportRow> parseAptDat(std::string_view bytes) {
   AptReader r;
   readDataLines(bytes, r.file.report, r.file.head, [&](std::string_view l, long n) { r.row(l, n); });
+  r.finish();
   return std::move(r.file);
 }
 
-ParsedFile<AirportRow> readAptDat(const std::string& path, size_t chunk) {
-  std::unique_ptr<std::FILE, FileCloser> in(std::fopen(path.c_str(), "rb"));
-  if (!in) throw std::runtime_error(path + " is missing or unreadable");
+ParsedFile<AirportRow> readAptDat(const std::string& path, size_t chunk, const Region* region) {
   AptReader r;
-  std::string buffer;  // the unfinished line of the last piece, then the next piece
-  std::unique_ptr<char[]> piece(new char[chunk]);
-  for (;;) {
-    size_t got = std::fread(piece.get(), 1, chunk, in.get());
-    if (got == 0) {
-      if (std::ferror(in.get())) throw std::runtime_error(path + ": " + std::strerror(errno));
-      break;
-    }
-    buffer.append(piece.get(), got);
-    size_t pos = 0;
-    for (size_t end; (end = buffer.find('\n', pos)) != std::string::npos; pos = end + 1)
-      r.line(std::string_view(buffer).substr(pos, end - pos), true);
-    buffer.erase(0, pos);
-    if (r.state.ended) break;
-  }
-  if (!buffer.empty() && !r.state.ended) r.line(buffer, false);
+  r.region = region;
+  readFileLines(path, chunk, r.state, r.file.report, r.file.head, [&](std::string_view l, long n) { r.row(l, n); });
+  r.finish();
   return std::move(r.file);
 }
 

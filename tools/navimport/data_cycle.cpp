@@ -25,6 +25,8 @@ std::string dataCycle(std::string_view versionLine) {
   size_t n = 0;
   while (n < rest.size() && (std::isdigit(static_cast<unsigned char>(rest[n])) || rest[n] == '.')) ++n;
   std::string cycle(rest.substr(0, n));
+  // The 1100 layouts write the AIRAC form YYNN ("1710" is 2017.10).
+  if (cycle.size() == 4 && cycle.find('.') == std::string::npos) cycle = "20" + cycle.substr(0, 2) + "." + cycle.substr(2);
   if (cycle.size() != 7 || cycle[4] != '.' || cycle.find('.', 5) != std::string::npos) return {};
   return cycle;
 }

@@ -6,8 +6,9 @@
 
 namespace wd::navimport {
 
-// "2013.10" from a version line ("... data cycle 2013.10, build ..."), or
-// empty when it names none.
+// "2013.10" from a version line ("... data cycle 2013.10, build ..." or, in
+// the 1100 layouts, "... data cycle 1310, build ..."), or empty when it
+// names none.
 std::string dataCycle(std::string_view versionLine);
 
 // The effective date of an AIRAC cycle "YYYY.NN" as mm-dd-yyyy (2013.10 took

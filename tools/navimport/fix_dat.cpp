@@ -1,28 +1,45 @@
+#include "tools/navimport/region.h"
 #include "tools/navimport/xplane.h"
 #include "tools/navimport/xplane_lines.h"
 
 namespace wd::navimport {
+namespace {
 
-// lat lon name
-ParsedFile<FixRow> parseFixDat(std::string_view bytes) {
-  ParsedFile<FixRow> file;
-  file.report.name = "fix.dat";
-  readDataLines(bytes, file.report, file.head, [&](std::string_view line, long number) {
-    std::string_view c[3], rest;
-    size_t n = splitColumns(line, c, 3, &rest);
+int fixLayout(int v) { return (v > 0 && v < 1100) || v == 1100 || v == 1101 || v == 1200 ? v : 0; }
+
+// lat lon name; from 1101 on lat lon name terminal region, then the
+// waypoint type and (1200) a spoken name, which are not read.
+const char* fixRow(std::string_view line, int layout, FixRow& row) {
+    const bool regions = layout >= 1100;
+    const size_t want = regions ? 5 : 3;
+    std::string_view c[5], rest;
+    size_t n = splitColumns(line, c, want, &rest);
+    if (n < want) return "too few columns";
+    if (!regions && !rest.empty()) return "too many columns";
     Point p;
-    if (n < 3 || !rest.empty()) {
-      file.report.problems.push_back({number, n < 3 ? "too few columns" : "too many columns"});
-      return;
+    if (!toPoint(c[0], c[1], p)) return "bad position";
+    row.lat = p.lat;
+    row.lon = p.lon;
+    row.name = std::string(c[2]);
+    if (regions) {
+      row.terminal = std::string(c[3]);
+      row.region = std::string(c[4]);
     }
-    if (!toPoint(c[0], c[1], p)) {
-      file.report.problems.push_back({number, "bad position"});
-      return;
-    }
-    file.rows.push_back({p.lat, p.lon, std::string(c[2]), number, line});
-    ++file.report.rows;
+    return nullptr;
+}
+
+}  // namespace
+
+ParsedFile<FixRow> parseFixDat(std::string_view bytes) { return parseRows<FixRow>(bytes, "fix.dat", fixLayout, fixRow); }
+
+// The 1100 airway rows are placed from fix rows anywhere, so those files keep
+// every row.
+ParsedFile<FixRow> readFixDat(const std::string& path, const Region* region, size_t chunk) {
+  bool cut = false;
+  return readRows<FixRow>(path, chunk, "fix.dat", fixLayout, fixRow, [&](const FixRow& f) {
+    cut = region && f.terminal.empty();
+    return !cut || contains(*region, f.lat, f.lon);
   });
-  return file;
 }
 
 }  // namespace wd::navimport

@@ -2,9 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 
+#include "common/station_path.h"
 #include "navdb/airway_writer.h"
+#include "navdb/router_writer.h"
 #include "tools/navimport/airports.h"
 #include "tools/navimport/airway_compiler.h"
 #include "tools/navimport/intersections.h"
@@ -18,6 +22,11 @@ namespace {
 ImportReport startReport(const NavData& d) {
   ImportReport report;
   report.files = {d.nav.report, d.fix.report, d.awy.report, d.apt.report};
+  // What a cutting read left out, as the builders count it.
+  if (d.fix.report.outside) report.passed[kFixFile]["outside the region"] += d.fix.report.outside;
+  if (d.awy.report.outside)
+    report.passed[kAwyFile]["airway segments with an end outside the region"] += d.awy.report.outside;
+  if (d.apt.report.outside) report.passed[kAptFile]["outside the region"] += d.apt.report.outside;
   return report;
 }
 
@@ -43,13 +52,19 @@ void writeText(const std::filesystem::path& p, const std::string& text) {
 }  // namespace
 
 ImportReport importNavData(const NavData& d, const Region& region) {
+  requireWholeInput(d);
   ImportReport report = startReport(d);
   NavaidDatabase navaids = buildNavaids(d.nav.rows, region, report);
   std::vector<AirportEntry> airports = buildAirports(d.apt.rows, region, report);
-  XsctnLayout xsctn = layoutXsctn(buildIntersections(d.fix.rows, region, report));
-  report.kept["intersection fillers"] = xsctn.fillers;
   AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report);
+  std::vector<XsctnEntry> fixes = buildIntersections(d.fix.rows, region, report);
+  addAirwayFixes(fixes, airwayFixes(d.awy.rows, navaids, region), report);
+  XsctnLayout xsctn = layoutXsctn(std::move(fixes));
+  report.kept["intersection fillers"] = xsctn.fillers;
+  std::vector<RouterNetwork> routers;
+  for (char type : {'V', 'J'}) routers.push_back(compileRouter(type, d.awy.rows, d.nav.rows, navaids, region, report));
 
+  // Everything is compiled before the first file is written.
   CycleInfo cycle = navDataCycle(d);
   std::string yynn = cycle.cycle.empty() ? "" : cycle.cycle.substr(2, 2) + cycle.cycle.substr(5, 2);
   writeNavaidDatabase(navaids);
@@ -58,21 +73,64 @@ ImportReport importNavData(const NavData& d, const Region& region) {
   AirwayRecordCounts records = writeAirwayDatabase(airways);
   report.kept["VICTORX.RAF records"] = records.entryRecords;
   report.kept["COMBO.RAF records"] = records.comboRecords;
-  for (char type : {'V', 'J'}) writeRouterFiles(compileRouter(type, d.awy.rows, d.nav.rows, navaids, region, report));
+  for (const RouterNetwork& net : routers) writeRouterFiles(net);
+  return report;
+}
+
+ImportReport importIntoStation(const NavData& d, const Region& region, const std::string& station) {
+  namespace fs = std::filesystem;
+  requireWholeInput(d);
+  fs::create_directories(station);
+  const fs::path home = fs::canonical(station);
+  const fs::path staging = home / kStagingDir;
+  fs::remove_all(staging);
+  fs::create_directories(staging);
+  ImportReport report;
+  try {
+    setStationDir(staging.string());
+    report = importNavData(d, region);
+  } catch (...) {
+    setStationDir(home.string());
+    fs::remove_all(staging);
+    throw;
+  }
+  setStationDir(home.string());
+  // Each file is renamed over the old one: a reader sees the old file or the
+  // new, and a failure above left the station as it was.
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(staging)) {
+    fs::path target = home / fs::relative(e.path(), staging);
+    if (e.is_directory())
+      fs::create_directories(target);
+    else
+      fs::rename(e.path(), target);
+  }
+  fs::remove_all(staging);
   return report;
 }
 
 ImportReport extractNavData(const NavData& d, const Region& region, const std::string& outDir) {
+  requireWholeInput(d);
   ImportReport report = startReport(d);
   std::filesystem::path dir(outDir);
   std::filesystem::create_directories(dir);
 
   std::string nav = headLines(d.nav.head), fix = headLines(d.fix.head), awy = headLines(d.awy.head),
               apt = headLines(d.apt.head);
+  // An 1100 airway row names its fixes: those outside the box go with it.
+  std::set<std::tuple<std::string, std::string, bool>> named;  // identifier, region, a navaid
+  for (const AirwayRow& r : d.awy.rows)
+    if (r.fromKind != 0 && segmentTouches(r, region)) {
+      named.insert({r.from, r.fromRegion, r.fromKind != kAirwayFix});
+      named.insert({r.to, r.toRegion, r.toKind != kAirwayFix});
+    }
+  auto navNamed = [&](const NavRow& r) {
+    return (r.code == 2 || r.code == 3 || r.code == 12 || r.code == 13) && named.count({r.ident, r.region, true});
+  };
   for (const NavRow& r : d.nav.rows)
-    if (contains(region, r.lat, r.lon)) nav.append(r.text).append("\n"), ++report.kept[kNavFile];
+    if (contains(region, r.lat, r.lon) || navNamed(r)) nav.append(r.text).append("\n"), ++report.kept[kNavFile];
   for (const FixRow& r : d.fix.rows)
-    if (contains(region, r.lat, r.lon)) fix.append(r.text).append("\n"), ++report.kept[kFixFile];
+    if (contains(region, r.lat, r.lon) || named.count({r.name, r.region, false}))
+      fix.append(r.text).append("\n"), ++report.kept[kFixFile];
   for (const AirwayRow& r : d.awy.rows)
     if (segmentTouches(r, region)) awy.append(r.text).append("\n"), ++report.kept[kAwyFile];
   for (const AirportRow& a : d.apt.rows) {

@@ -14,9 +14,17 @@ namespace wd::navimport {
 // files are not written here. Record 1 of XSCTN.V holds the cycle as YYNN ("1310").
 ImportReport importNavData(const NavData& data, const Region& region);
 
+// The new database is written into kStagingDir inside the station and each
+// file then renamed over the old one, so input that is not whole, or a
+// failure while compiling or writing, leaves the old station untouched.
+// Leaves stationDir() at the station.
+inline constexpr const char* kStagingDir = "IMPORT.NEW";
+ImportReport importIntoStation(const NavData& data, const Region& region, const std::string& stationDir);
+
 // The text files of the region in the same four formats, into an ordinary
-// directory: nav.dat and fix.dat rows inside the box, awy.dat segments with
-// an end inside it, and apt.dat airports placed inside it with only their
+// directory: nav.dat and fix.dat rows inside the box (and, for the 1100
+// layout, the fixes and navaids outside it that the kept airway rows name),
+// awy.dat segments with an end inside it, and apt.dat airports placed inside it with only their
 // header, runway and helipad rows. Each file keeps its two head lines and
 // ends with "99". Malformed lines are reported, not copied.
 ImportReport extractNavData(const NavData& data, const Region& region, const std::string& outDir);

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <tuple>
 
 #include "common/console_harness.h"
 #include "common/errors.h"
@@ -304,6 +307,63 @@ TEST(PositionFixText, LatLonTextOfWholeSeconds) {
                     lon / 3600, lon / 60 % 60, lon % 60);
       ASSERT_EQ(positionFixText(lat, lon), want) << lat << " " << lon;
     }
+}
+
+// Every end of a sample airway segment inside the box resolves to the
+// position awy.dat gives it, whether or not fix.dat lists it (PROPS, on V6
+// between DSM and SINGR, is one it lacks).
+TEST_F(ImportTest, AirwayFixesTheFixFileLacksAreIntersections) {
+  const Region box{31, 43, 86, 106};
+  ImportReport report = importNavData(readNavData(WINGDESK_SAMPLE_DIR), box);
+  EXPECT_EQ(report.kept["intersections from the airway data alone"], 43);
+  std::string index = st.read("XSCTN/XSCTN.V"), raf = st.read("XSCTN/XSCTN.RAF");
+  std::string pr = findFixText(index, raf, "PROPS");
+  ASSERT_EQ(pr.size(), 16u);
+  EXPECT_EQ(secondsOf(pr.substr(0, 6)), std::lround(41.455959 * 3600));
+  EXPECT_EQ(secondsOf(pr.substr(6, 7)), std::lround(93.259000 * 3600));
+
+  std::map<std::string, long> navIdents;
+  std::string line;
+  {
+    std::ifstream nav(std::string(WINGDESK_SAMPLE_DIR) + "/nav.dat");
+    while (std::getline(nav, line)) {
+      std::istringstream c(line);
+      std::string code, lat, lon, elev, freq, range, extra, ident;
+      if (c >> code >> lat >> lon >> elev >> freq >> range >> extra >> ident) navIdents[ident] = 1;
+    }
+  }
+  std::map<std::string, long> fixNames;
+  {
+    std::ifstream fix(std::string(WINGDESK_SAMPLE_DIR) + "/fix.dat");
+    while (std::getline(fix, line)) {
+      std::istringstream c(line);
+      std::string lat, lon, name;
+      if (c >> lat >> lon >> name) fixNames[name] = 1;
+    }
+  }
+  std::ifstream awy(std::string(WINGDESK_SAMPLE_DIR) + "/awy.dat");
+  long checked = 0, lacking = 0;
+  while (std::getline(awy, line)) {
+    std::istringstream c(line);
+    std::string a, b, names;
+    double alat, alon, blat, blon;
+    int level, base, top;
+    if (!(c >> a >> alat >> alon >> b >> blat >> blon >> level >> base >> top >> names)) continue;
+    if (!contains(box, alat, alon) || !contains(box, blat, blon)) continue;
+    if (names.find_first_of("QT") == 0) continue;
+    for (auto [name, lat, lon] : {std::tuple{a, alat, alon}, std::tuple{b, blat, blon}}) {
+      if (navIdents.count(name)) continue;
+      std::string text = findFixText(index, raf, name);
+      ASSERT_EQ(text.size(), 16u) << name;
+      ++checked;
+      if (fixNames.count(name)) continue;  // fix.dat's position is the one kept
+      ++lacking;
+      EXPECT_NEAR(static_cast<double>(secondsOf(text.substr(0, 6))), lat * 3600, 0.5) << name;
+      EXPECT_NEAR(static_cast<double>(secondsOf(text.substr(6, 7))), -lon * 3600, 0.5) << name;
+    }
+  }
+  EXPECT_GT(checked, 1000);
+  EXPECT_GT(lacking, 43);  // segment ends, each fix counted once per end
 }
 
 }  // namespace

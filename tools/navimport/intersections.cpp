@@ -1,13 +1,23 @@
 #include "tools/navimport/intersections.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "navdb/xsctn_record.h"
+#include "tools/navimport/nearest_per_key.h"
+#include "tools/navimport/navdata.h"
 
 namespace wd::navimport {
 namespace {
 
 const std::string kFile = "fix.dat";
+
+// As the airway compiler: an airway fix this close to the station's navaid of
+// its identifier is that navaid.
+constexpr double kAirwayNavaidNm = 1;
 
 bool nameFits(const std::string& n) {
   if (n.empty() || n.size() > 5) return false;
@@ -36,12 +46,9 @@ std::string positionFixText(long lat, long lon) {
 
 std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, const Region& region,
                                            ImportReport& report) {
-  struct Candidate {
-    const FixRow* row;
-    double centreNm;
-    XsctnEntry entry;
-  };
+  using Candidate = RowCandidate<FixRow, XsctnEntry>;
   std::vector<Candidate> cands;
+  cands.reserve(rows.size());  // a national region keeps most rows; no doubling
   const double cLat = centreLat(region), cLon = centreLon(region);
   for (const FixRow& f : rows) {
     if (!contains(region, f.lat, f.lon)) {
@@ -61,24 +68,66 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
     }
     cands.push_back({&f, distanceNm(f.lat, f.lon, cLat, cLon), {f.name, text}});
   }
-  std::sort(cands.begin(), cands.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.entry.name != b.entry.name) return a.entry.name < b.entry.name;
-    if (a.centreNm != b.centreNm) return a.centreNm < b.centreNm;
-    return a.row->line < b.row->line;
-  });
   std::vector<XsctnEntry> out;
-  const Candidate* kept = nullptr;
-  for (const Candidate& c : cands) {
-    if (kept && kept->entry.name == c.entry.name) {
-      report.drop(kFile, c.row->line, "duplicate name",
-                  "name " + c.entry.name + " taken by the fix at line " + std::to_string(kept->row->line));
-      continue;
-    }
-    kept = &c;
-    out.push_back(c.entry);
-  }
+  auto rankOf = [](const Candidate& c) {
+    return KeyRank{c.entry.name, c.row->enroute() ? 0 : 1, c.centreNm, c.row->line};
+  };
+  std::vector<Candidate*> kept =
+      keepNearestPerKey(cands, rankOf, [&](const Candidate& dropped, const Candidate& taker) {
+        report.drop(kFile, dropped.row->line, "duplicate name",
+                    "name " + dropped.entry.name + " taken by the fix at line " + std::to_string(taker.row->line));
+      });
+  out.reserve(kept.size() + kept.size() / 100);  // room for the airway fixes added later
+  for (Candidate* c : kept) out.push_back(std::move(c->entry));
   report.kept["intersections"] += static_cast<long>(out.size());
   return out;
+}
+
+std::vector<AirwayFix> airwayFixes(const std::vector<AirwayRow>& rows, const NavaidDatabase& navaids,
+                                   const Region& region) {
+  std::map<std::string, const NavaidRecord*> byIdent;
+  for (const NavaidEntry& e : navaids.navaids) byIdent[e.ident] = &e.navaid;
+  std::vector<AirwayFix> out;
+  std::set<std::tuple<std::string, long, long>> seen;
+  for (const AirwayRow& r : rows) {
+    for (auto [name, p] : {std::pair{&r.from, r.fromPos}, std::pair{&r.to, r.toPos}}) {
+      if (!contains(region, p.lat, p.lon)) continue;
+      auto nav = byIdent.find(*name);
+      if (nav != byIdent.end()) {
+        const NavaidRecord& n = *nav->second;
+        double lat = n.latDeg + n.latMin / 60.0 + n.latSec / 3600.0, lon = n.lonDeg + n.lonMin / 60.0 + n.lonSec / 3600.0;
+        if (distanceNm(p.lat, std::fabs(p.lon), lat, lon) <= kAirwayNavaidNm) continue;
+      }
+      long lat = latitudeSeconds(p.lat), lon = longitudeSeconds(p.lon);
+      if (seen.insert({*name, lat, lon}).second) out.push_back({*name, lat, lon, r.line});
+    }
+  }
+  return out;
+}
+
+long addAirwayFixes(std::vector<XsctnEntry>& fixes, const std::vector<AirwayFix>& airwayFixes, ImportReport& report) {
+  std::vector<const AirwayFix*> order;
+  for (const AirwayFix& f : airwayFixes) order.push_back(&f);
+  std::sort(order.begin(), order.end(), [](const AirwayFix* a, const AirwayFix* b) {
+    return a->name != b->name ? a->name < b->name : a->line < b->line;
+  });
+  std::vector<XsctnEntry> added;
+  for (const AirwayFix* f : order) {
+    auto at = std::lower_bound(fixes.begin(), fixes.end(), f->name,
+                               [](const XsctnEntry& e, const std::string& n) { return e.name < n; });
+    if ((at != fixes.end() && at->name == f->name) || (!added.empty() && added.back().name == f->name)) continue;
+    std::string text = positionFixText(f->lat, f->lon);
+    if (!nameFits(f->name) || encodeXsctnRecord(text).empty()) {
+      report.drop(kAwyFile, f->line, "airway fix has no intersection record",
+                  "airway fix \"" + f->name + "\" at " + text.substr(0, 13) + " has no intersection record");
+      continue;
+    }
+    added.push_back({f->name, text});
+  }
+  for (XsctnEntry& e : added) fixes.push_back(std::move(e));
+  std::sort(fixes.begin(), fixes.end(), [](const XsctnEntry& a, const XsctnEntry& b) { return a.name < b.name; });
+  report.kept["intersections from the airway data alone"] += static_cast<long>(added.size());
+  return static_cast<long>(added.size());
 }
 
 }  // namespace wd::navimport

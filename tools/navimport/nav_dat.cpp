@@ -2,43 +2,44 @@
 #include "tools/navimport/xplane_lines.h"
 
 namespace wd::navimport {
+namespace {
 
-// code lat lon elevation frequency range extra ident name
-ParsedFile<NavRow> parseNavDat(std::string_view bytes) {
-  ParsedFile<NavRow> file;
-  file.report.name = "nav.dat";
-  readDataLines(bytes, file.report, file.head, [&](std::string_view line, long number) {
-    std::string_view c[8], name;
-    size_t n = splitColumns(line, c, 8, &name);
-    NavRow row;
-    if (!toInt(c[0], row.code) || row.code < 2 || row.code > 13 || row.code == 10 || row.code == 11) {
-      file.report.problems.push_back({number, "unknown row code"});
-      return;
-    }
-    if (n < 8) {
-      file.report.problems.push_back({number, "too few columns"});
-      return;
-    }
+int navLayout(int v) { return (v > 0 && v < 1100) || v == 1100 || v == 1150 || v == 1200 ? v : 0; }
+
+// code lat lon elevation frequency range extra ident [terminal region] name;
+// from 1100 on, codes 14 to 16 are approach path points and GLS stations,
+// whose columns are not read.
+const char* navRow(std::string_view line, int layout, NavRow& row) {
+    const bool regions = layout >= 1100;
+    const size_t want = regions ? 10 : 8;
+    std::string_view c[10], name;
+    size_t n = splitColumns(line, c, want, &name);
+    if (!toInt(c[0], row.code) || row.code < 2 || row.code > (regions ? 16 : 13) || row.code == 10 || row.code == 11)
+      return "unknown row code";
+    if (row.code >= 14) return nullptr;
+    if (n < want) return "too few columns";
     Point p;
-    if (!toPoint(c[1], c[2], p)) {
-      file.report.problems.push_back({number, "bad position"});
-      return;
-    }
+    if (!toPoint(c[1], c[2], p)) return "bad position";
     if (!toInt(c[3], row.elevation) || !toInt(c[4], row.frequency) || !toInt(c[5], row.range) ||
-        !toDouble(c[6], row.extra)) {
-      file.report.problems.push_back({number, "bad number"});
-      return;
-    }
+        !toDouble(c[6], row.extra))
+      return "bad number";
     row.lat = p.lat;
     row.lon = p.lon;
     row.ident = std::string(c[7]);
+    if (regions) {
+      row.terminal = std::string(c[8]);
+      row.region = std::string(c[9]);
+    }
     row.name = std::string(name);
-    row.line = number;
-    row.text = line;
-    file.rows.push_back(std::move(row));
-    ++file.report.rows;
-  });
-  return file;
+    return nullptr;
+}
+
+}  // namespace
+
+ParsedFile<NavRow> parseNavDat(std::string_view bytes) { return parseRows<NavRow>(bytes, "nav.dat", navLayout, navRow); }
+
+ParsedFile<NavRow> readNavDat(const std::string& path, size_t chunk) {
+  return readRows<NavRow>(path, chunk, "nav.dat", navLayout, navRow, [](const NavRow&) { return true; });
 }
 
 }  // namespace wd::navimport

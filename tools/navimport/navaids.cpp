@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "tools/navimport/frequency.h"
+#include "tools/navimport/nearest_per_key.h"
 #include "tools/navimport/station_text.h"
 
 namespace wd::navimport {
@@ -20,12 +21,21 @@ bool endsWith(std::string_view s, std::string_view w) {
   return s.size() >= w.size() && s.substr(s.size() - w.size()) == w;
 }
 
+// The 1100 layouts write "VOR/DME" where the older write "VOR-DME", and may
+// name a DME row after its station ("SEATTLE VORTAC DME").
+std::string_view withoutDmeWord(std::string_view name) {
+  for (std::string_view w : {"VORTAC DME", "VOR/DME DME", "VOR-DME DME", "TACAN DME", "NDB DME"})
+    if (endsWith(name, w)) return name.substr(0, name.size() - 4);
+  return name;
+}
+
 NavKind kindOf(const NavRow& r) {
+  std::string_view name = withoutDmeWord(r.name);
   if (r.code == 3)
-    return endsWith(r.name, "VORTAC")    ? NavKind::kVortac
-           : endsWith(r.name, "VOR-DME") ? NavKind::kVorDme
-                                         : NavKind::kVor;
-  if (r.code == 13) return endsWith(r.name, "TACAN") ? NavKind::kTacan : NavKind::kDme;
+    return endsWith(name, "VORTAC")                                ? NavKind::kVortac
+           : endsWith(name, "VOR-DME") || endsWith(name, "VOR/DME") ? NavKind::kVorDme
+                                                                    : NavKind::kVor;
+  if (r.code == 13) return endsWith(name, "TACAN") ? NavKind::kTacan : NavKind::kDme;
   return NavKind::kNdb;
 }
 
@@ -41,13 +51,13 @@ NavKind withDme(NavKind k, NavKind dme) {
   return k == NavKind::kVor ? NavKind::kVorDme : k;
 }
 
-// Communication codes: the kind only. The data has no FSS or outlet
-// frequencies, so the other two codes stay blank.
+// Communication codes: the kind only, the label the planner shows. The data
+// has no FSS or outlet frequencies, so the other two codes stay blank.
 std::string commCodes(NavKind k) {
   switch (k) {
-    case NavKind::kVor: return "";
+    case NavKind::kVor: return "v";
     case NavKind::kVorDme: return "d";
-    case NavKind::kVortac: return "T";
+    case NavKind::kVortac: return "V";
     case NavKind::kTacan: return "T";
     case NavKind::kDme: return "d";
     case NavKind::kNdb: return "N";
@@ -180,8 +190,8 @@ const char* kindName(NavKind k) {
 }
 
 std::string navaidName(const std::string& dataName) {
-  std::string_view n = dataName;
-  for (std::string_view w : {"NDB-DME", "VOR-DME", "VORTAC", "TACAN", "VOR", "NDB", "LOM", "DME"}) {
+  std::string_view n = withoutDmeWord(dataName);
+  for (std::string_view w : {"NDB-DME", "NDB/DME", "VOR-DME", "VOR/DME", "VORTAC", "TACAN", "VOR", "NDB", "LOM", "DME"}) {
     if (n == w) {
       n = {};
       break;
@@ -208,6 +218,10 @@ NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& regio
     }
     if (r.code == 12) {
       report.pass(kFile, "DME of a VOR-DME, VORTAC or ILS (row code 12)");
+      continue;
+    }
+    if (r.code >= 14) {
+      report.pass(kFile, "approach path point or GLS station (row codes 14 to 16)");
       continue;
     }
     if (r.code != 2 && r.code != 3) {
@@ -257,13 +271,6 @@ NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& regio
       report.drop(kFile, c.row->line, why.reason, why.detail);
     if (!note.empty()) report.notes[kFile].push_back({c.row->line, note});
   }
-  std::sort(encoded.begin(), encoded.end(), [](const Encoded& a, const Encoded& b) {
-    if (a.entry.ident != b.entry.ident) return a.entry.ident < b.entry.ident;
-    if (rank(a.cand.kind) != rank(b.cand.kind)) return rank(a.cand.kind) < rank(b.cand.kind);
-    if (a.cand.centreNm != b.cand.centreNm) return a.cand.centreNm < b.cand.centreNm;
-    return a.cand.row->line < b.cand.row->line;
-  });
-
   NavaidDatabase db;
   for (int i = 1; i <= kPlaceholders; ++i) {
     NavaidEntry p;
@@ -272,17 +279,16 @@ NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& regio
     p.station.name = "RESERVED";
     db.navaids.push_back(p);
   }
-  const Encoded* kept = nullptr;
-  for (const Encoded& e : encoded) {
-    if (kept && kept->entry.ident == e.entry.ident) {
-      report.drop(
-          kFile, e.cand.row->line, "duplicate identifier",
-          "identifier " + e.entry.ident + " taken by the " + where(kept->cand) + " (" + kindName(e.cand.kind) + ")");
-      continue;
-    }
-    kept = &e;
-    db.navaids.push_back(e.entry);
-    ++report.kept[kindName(e.cand.kind)];
+  auto rankOf = [](const Encoded& e) {
+    return KeyRank{e.entry.ident, rank(e.cand.kind), e.cand.centreNm, e.cand.row->line};
+  };
+  for (const Encoded* e : keepNearestPerKey(encoded, rankOf, [&](const Encoded& dropped, const Encoded& kept) {
+         report.drop(kFile, dropped.cand.row->line, "duplicate identifier",
+                     "identifier " + dropped.entry.ident + " taken by the " + where(kept.cand) + " (" +
+                         kindName(dropped.cand.kind) + ")");
+       })) {
+    db.navaids.push_back(e->entry);
+    ++report.kept[kindName(e->cand.kind)];
   }
   NavaidEntry sentinel;
   sentinel.ident = kSentinel;

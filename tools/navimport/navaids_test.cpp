@@ -133,7 +133,7 @@ TEST_F(BuildNavaids, KindsDmeMergesAndDuplicates) {
   EXPECT_EQ(ord->station.name, "CHICAGO O'");
   EXPECT_EQ(ord->station.state, "");
 
-  EXPECT_EQ(entry(db, "BDF")->navaid.comm, "T");
+  EXPECT_EQ(entry(db, "BDF")->navaid.comm, "V");
   EXPECT_EQ(entry(db, "BDF")->navaid.dmeChannel, 94);
   EXPECT_EQ(entry(db, "HU")->station.name, "YINNO");
   EXPECT_EQ(entry(db, "HU")->navaid.freqCode, 24);
@@ -143,7 +143,7 @@ TEST_F(BuildNavaids, KindsDmeMergesAndDuplicates) {
   EXPECT_EQ(gr->navaid.comm, "Ne");
   EXPECT_EQ(gr->navaid.freqCode, 33);                      // 338 kHz
   EXPECT_EQ(gr->navaid.dmeChannel, pairedChannel(11100));  // from the DME row
-  EXPECT_EQ(entry(db, "ERI")->navaid.comm, "T");
+  EXPECT_EQ(entry(db, "ERI")->navaid.comm, "V");
   EXPECT_EQ(entry(db, "ERI")->station.variationSide, 'W');
   EXPECT_EQ(entry(db, "NEL")->navaid.comm, "T");
   EXPECT_EQ(entry(db, "XYZ")->navaid.comm, "d");

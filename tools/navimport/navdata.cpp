@@ -2,23 +2,32 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "tools/navimport/data_cycle.h"
 
 namespace wd::navimport {
 namespace {
 
-std::filesystem::path inputPath(const std::string& dir, const char* name) {
+std::filesystem::path inputPath(const std::string& dir, const char* name, const char* earthName = nullptr) {
   std::filesystem::path p = std::filesystem::path(dir) / name;
+  if (earthName) {
+    std::filesystem::path e = std::filesystem::path(dir) / earthName;
+    if (std::filesystem::exists(e)) {
+      if (std::filesystem::exists(p))
+        throw std::runtime_error(dir + " holds both " + name + " and " + earthName + ": keep one");
+      p = e;
+    }
+  }
   if (!std::filesystem::exists(p) && std::filesystem::exists(p.string() + ".gz"))
     throw std::runtime_error(p.string() + " is missing; decompress " + p.string() + ".gz first (gunzip)");
   return p;
 }
 
 // The whole file in one read of its size.
-std::string readFile(const std::string& dir, const char* name) {
-  std::filesystem::path p = inputPath(dir, name);
+std::string readFile(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary | std::ios::ate);
   std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
   if (size < 0) throw std::runtime_error(p.string() + " is missing or unreadable");
@@ -40,19 +49,77 @@ NavData parseNavData(std::string nav, std::string fix, std::string awy, std::str
   d.fix = parseFixDat(d.fixBytes);
   d.awy = parseAwyDat(d.awyBytes);
   d.apt = parseAptDat(apt);
+  placeAirwayFixes(d);
   return d;
 }
 
-NavData readNavData(const std::string& dir) {
+NavData readNavData(const std::string& dir, const Region* cut) {
   NavData d;
-  d.navBytes = readFile(dir, kNavFile);
-  d.fixBytes = readFile(dir, kFixFile);
-  d.awyBytes = readFile(dir, kAwyFile);
-  d.nav = parseNavDat(d.navBytes);
-  d.fix = parseFixDat(d.fixBytes);
-  d.awy = parseAwyDat(d.awyBytes);
-  d.apt = readAptDat(inputPath(dir, kAptFile).string());
+  std::filesystem::path nav = inputPath(dir, kNavFile, kEarthNavFile), fix = inputPath(dir, kFixFile, kEarthFixFile),
+                        awy = inputPath(dir, kAwyFile, kEarthAwyFile);
+  if (cut) {
+    d.nav = readNavDat(nav.string());
+    d.fix = readFixDat(fix.string(), cut);
+    d.awy = readAwyDat(awy.string(), cut);
+  } else {
+    d.navBytes = readFile(nav);
+    d.fixBytes = readFile(fix);
+    d.awyBytes = readFile(awy);
+    d.nav = parseNavDat(d.navBytes);
+    d.fix = parseFixDat(d.fixBytes);
+    d.awy = parseAwyDat(d.awyBytes);
+  }
+  d.apt = readAptDat(inputPath(dir, kAptFile).string(), kReadChunk, cut);
+  d.nav.report.name = nav.filename().string();
+  d.fix.report.name = fix.filename().string();
+  d.awy.report.name = awy.filename().string();
+  placeAirwayFixes(d);
   return d;
+}
+
+void placeAirwayFixes(NavData& d) {
+  if (d.awy.report.layout < 1100) return;
+  // By identifier, region and kind; en-route rows before terminal ones.
+  std::map<std::tuple<std::string, std::string, int>, std::pair<Point, bool>> at;
+  auto add = [&](const std::string& id, const std::string& region, int kind, double lat, double lon, bool enroute) {
+    auto [it, added] = at.try_emplace({id, region, kind}, Point{lat, lon}, enroute);
+    if (!added && enroute && !it->second.second) it->second = {Point{lat, lon}, true};
+  };
+  for (const FixRow& f : d.fix.rows) add(f.name, f.region, kAirwayFix, f.lat, f.lon, f.enroute());
+  // A VHF fix is the VOR, else the TACAN or DME, of its identifier.
+  for (int code : {3, 13, 12, 2})
+    for (const NavRow& n : d.nav.rows)
+      if (n.code == code) add(n.ident, n.region, code == 2 ? kAirwayNdb : kAirwayVhf, n.lat, n.lon, n.terminal == "ENRT");
+  std::vector<AirwayRow> placed;
+  placed.reserve(d.awy.rows.size());
+  for (AirwayRow& r : d.awy.rows) {
+    auto from = at.find({r.from, r.fromRegion, r.fromKind}), to = at.find({r.to, r.toRegion, r.toKind});
+    if (from == at.end() || to == at.end()) {
+      const AirwayRow& w = r;
+      bool f = from == at.end();
+      d.awy.report.problems.push_back({w.line, "fix " + (f ? w.from : w.to) + " (region " + (f ? w.fromRegion : w.toRegion) +
+                                                   ") is in neither the fix nor the navaid file"});
+      --d.awy.report.rows;
+      continue;
+    }
+    r.fromPos = from->second.first;
+    r.toPos = to->second.first;
+    placed.push_back(std::move(r));
+  }
+  d.awy.rows = std::move(placed);
+}
+
+void requireWholeInput(const NavData& d) {
+  std::string why;
+  for (const FileReport* r : {&d.nav.report, &d.fix.report, &d.awy.report, &d.apt.report}) {
+    if (r->lines < 2)
+      why += "\n  " + r->name + " is empty";
+    else if (r->layout == 0)
+      why += "\n  " + r->name + " is in a layout this importer does not read (\"" + r->version.substr(0, 20) + "\")";
+    else if (!r->ended)
+      why += "\n  " + r->name + " is cut short (no end line \"99\")";
+  }
+  if (!why.empty()) throw std::runtime_error("the data is not whole; the station is left as it was:" + why);
 }
 
 CycleInfo navDataCycle(const NavData& d) {
@@ -68,7 +135,7 @@ CycleInfo navDataCycle(const NavData& d) {
 }
 
 std::string navDatCycle(const std::string& dir) {
-  std::filesystem::path p = std::filesystem::path(dir) / kNavFile;
+  std::filesystem::path p = inputPath(dir, kNavFile, kEarthNavFile);
   std::ifstream in(p, std::ios::binary);
   if (!in) throw std::runtime_error(p.string() + " is missing or unreadable");
   std::string line;

@@ -40,7 +40,8 @@ const char kUsage[] =
     "station lines of a captured bulletin.\n"
     "carry-winds moves each navaid's WINDSALO record of the old station to its\n"
     "line in the rebuilt one, by identifier (scrubbing it when it cannot).\n"
-    "DATA-DIR holds nav.dat, fix.dat, awy.dat and apt.dat (X-Plane formats).\n"
+    "DATA-DIR holds nav.dat, fix.dat, awy.dat and apt.dat (X-Plane formats), or\n"
+    "earth_nav.dat, earth_fix.dat, earth_awy.dat and apt.dat (X-Plane 11 and 12).\n"
     "FACTS-FILE lists the Class B primary airports (tools/navimport/class_b.facts).\n"
     "A TILE is an SRTM .hgt tile or a GTOPO30/GLOBE raster with its .hdr; the\n"
     "terrain grid takes the airspace grid's rectangle unless --box is given.\n"
@@ -185,10 +186,8 @@ int runCarryWinds(const Args& a) {
 int run(const Args& a) {
   if (a.command == "import") {
     if (a.paths.size() != 2) usage("import takes DATA-DIR and STATION-DIR");
-    NavData d = readNavData(a.paths[0]);
-    std::filesystem::create_directories(a.paths[1]);
-    wd::setStationDir(std::filesystem::canonical(a.paths[1]).string());
-    ImportReport r = importNavData(d, a.region);
+    NavData d = readNavData(a.paths[0], &a.region);
+    ImportReport r = importIntoStation(d, a.region, a.paths[1]);
     printReport(r, a.verbose);
     std::string cycle = cycleOrWarn(d);
     std::printf("data cycle %s\n", cycle.empty() ? "(none)" : cycle.c_str());

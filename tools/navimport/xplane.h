@@ -1,8 +1,9 @@
-// Readers of the X-Plane navigation text formats: nav.dat (810), fix.dat
-// (600), awy.dat (640) and apt.dat (1000). Each file starts with a line "I"
-// or "A", then a version line that names the data cycle, and ends with a
-// line "99". Positions are signed degrees, north and east positive, as the
-// files hold them.
+// Readers of the X-Plane navigation text formats: nav.dat (810; 1100, 1150
+// and 1200 as earth_nav.dat), fix.dat (600; 1101 and 1200), awy.dat (640;
+// 1100) and apt.dat (1000 and later). Each file starts with a line "I" or
+// "A", then a version line whose number names the layout and which names the
+// data cycle, and ends with a line "99". Positions are signed degrees, north
+// and east positive, as the files hold them.
 //
 // A line that does not parse is recorded with its line number and skipped;
 // nothing in an input file stops the reading. Rows of nav.dat, fix.dat and
@@ -26,8 +27,10 @@ struct FileReport {
   std::string name;     // "nav.dat"
   std::string version;  // the version line as read
   std::string cycle;    // "2013.10" from the version line, empty when absent
+  int layout = 0;       // the version number when it is a layout read here, else 0
   long lines = 0;       // lines read, up to and including "99"
   long rows = 0;        // data rows that parsed
+  long outside = 0;     // of them, left out while reading as outside the region
   bool ended = false;   // the end line "99" was found
   std::vector<Problem> problems;
 };
@@ -48,6 +51,7 @@ struct NavRow {
   int range = 0;  // nautical miles
   double extra = 0;
   std::string ident, name;
+  std::string terminal, region;  // 1100 on: "ENRT" or an airport, and the ICAO region
   long line = 0;
   std::string_view text;
 };
@@ -55,15 +59,25 @@ struct NavRow {
 struct FixRow {
   double lat = 0, lon = 0;
   std::string name;
+  std::string terminal, region;  // 1101 on: "ENRT" or an airport, and the ICAO region
   long line = 0;
   std::string_view text;
+  bool enroute() const { return terminal.empty() || terminal == "ENRT"; }
 };
 
+// The kinds of fix an 1100 airway row names.
+inline constexpr int kAirwayNdb = 2, kAirwayVhf = 3, kAirwayFix = 11;
+
 // awy.dat: one airway segment between two fixes. level 1 = low (Victor),
-// 2 = high (Jet); names joins several airways with "-".
+// 2 = high (Jet); names joins several airways with "-". The 1100 layout
+// names each fix by identifier, region and kind instead of a position; the
+// positions are filled in from the fix and navaid rows (placeAirwayFixes).
 struct AirwayRow {
   std::string from, to;
   Point fromPos, toPos;
+  std::string fromRegion, toRegion;
+  int fromKind = 0, toKind = 0;  // kAirwayNdb, kAirwayVhf, kAirwayFix; 0 in 640
+  char direction = 'N';          // N both ways, F from -> to only, B to -> from only
   int level = 0;
   int base = 0, top = 0;  // hundreds of feet
   std::string names;
@@ -79,6 +93,9 @@ struct AirportRow {
   std::string ident, name;
   std::vector<Point> runwayMidpoints;
   std::vector<Point> helipads;
+  std::string faaCode, icaoCode;  // 1302 metadata rows, empty when absent
+  bool hasDatum = false;           // 1302 datum_lat and datum_lon: the reference point
+  Point datum;
   long line = 0;
   std::vector<std::string> lines;  // the header and its runway and helipad rows
 };
@@ -95,8 +112,19 @@ ParsedFile<FixRow> parseFixDat(std::string_view bytes);
 ParsedFile<AirwayRow> parseAwyDat(std::string_view bytes);
 ParsedFile<AirportRow> parseAptDat(std::string_view bytes);
 
-// apt.dat read from a file a piece of `chunk` bytes at a time, so that the
-// whole file is never held. Throws std::runtime_error when it cannot be read.
-ParsedFile<AirportRow> readAptDat(const std::string& path, size_t chunk = size_t{1} << 20);
+// The same four read from a file a piece of `chunk` bytes at a time, so that
+// the whole file is never held; with a region, only the rows the import can
+// use are kept (report.outside counts the others): fix.dat rows inside it,
+// awy.dat rows with both ends inside it (640 only: an 1100 row is placed
+// later, and all rows of those files are kept), the airports placed inside
+// it or not placed at all; nav.dat keeps every row, since variations come
+// from the nearest VOR anywhere. Rows read this way keep no view of their
+// line. Throws std::runtime_error when a file cannot be read.
+struct Region;
+inline constexpr size_t kReadChunk = size_t{1} << 20;
+ParsedFile<NavRow> readNavDat(const std::string& path, size_t chunk = kReadChunk);
+ParsedFile<FixRow> readFixDat(const std::string& path, const Region* region, size_t chunk = kReadChunk);
+ParsedFile<AirwayRow> readAwyDat(const std::string& path, const Region* region, size_t chunk = kReadChunk);
+ParsedFile<AirportRow> readAptDat(const std::string& path, size_t chunk = kReadChunk, const Region* region = nullptr);
 
 }  // namespace wd::navimport

@@ -1,7 +1,12 @@
 // The line and column reading shared by the four X-Plane readers.
 #pragma once
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -92,6 +97,40 @@ void dataLine(std::string_view raw, bool hadEnd, LineState& state, FileReport& r
   onRow(line, state.number);
 }
 
+// dataLine for every line of a file read a piece of `chunk` bytes at a time,
+// so that the whole file is never held; stops at "99". Throws
+// std::runtime_error when the file cannot be read.
+template <class OnRow>
+void readFileLines(const std::string& path, size_t chunk, LineState& state, FileReport& report, std::string& head,
+                   OnRow&& onRow) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!in) throw std::runtime_error(path + " is missing or unreadable");
+  std::string buffer;  // the unfinished line of the last piece, then the next piece
+  std::unique_ptr<char[]> piece(new char[chunk]);
+  for (;;) {
+    size_t got = std::fread(piece.get(), 1, chunk, in.get());
+    if (got == 0) {
+      if (std::ferror(in.get())) throw std::runtime_error(path + ": " + std::strerror(errno));
+      break;
+    }
+    buffer.append(piece.get(), got);
+    size_t pos = 0;
+    for (size_t end; (end = buffer.find('\n', pos)) != std::string::npos && !state.ended; pos = end + 1)
+      dataLine(std::string_view(buffer).substr(pos, end - pos), true, state, report, head, onRow);
+    buffer.erase(0, pos);
+    if (state.ended) break;
+  }
+  if (!buffer.empty() && !state.ended) dataLine(buffer, false, state, report, head, onRow);
+}
+
+// The number that starts a version line ("1100 Version - ..."), 0 when none.
+inline int versionNumber(std::string_view version) {
+  size_t n = 0;
+  while (n < version.size() && n < 5 && version[n] >= '0' && version[n] <= '9') ++n;
+  int v = 0;
+  return n > 0 && toInt(version.substr(0, n), v) ? v : 0;
+}
+
 // dataLine for every line of a file held in memory.
 template <class OnRow>
 void readDataLines(std::string_view bytes, FileReport& report, std::string& head, OnRow&& onRow) {
@@ -104,6 +143,74 @@ void readDataLines(std::string_view bytes, FileReport& report, std::string& head
     dataLine(bytes.substr(pos, end - pos), hadEnd, state, report, head, onRow);
     pos = end + 1;
   }
+}
+
+// The shared head and tail of the nav.dat, fix.dat and awy.dat readers.
+// layoutOf maps the version number to the layout read (0: not read here, and
+// no row is read); parseRow(line, layout, row) fills a row and returns null,
+// or returns why the line is malformed; keep(row) says whether a row that
+// parsed is kept (the others are counted in report.outside).
+template <class Row, class LayoutOf, class ParseRow, class Keep>
+struct RowReader {
+  ParsedFile<Row> file;
+  LayoutOf layoutOf;
+  ParseRow parseRow;
+  Keep keep;
+  bool viewsLast;  // rows keep a view of their line: the bytes outlive them
+  bool checked = false;
+
+  void row(std::string_view line, long number) {
+    if (!checked) setLayout();
+    if (file.report.layout == 0) return;
+    Row r;
+    if (const char* why = parseRow(line, file.report.layout, r)) {
+      file.report.problems.push_back({number, why});
+      return;
+    }
+    ++file.report.rows;
+    if (!keep(r)) {
+      ++file.report.outside;
+      return;
+    }
+    r.line = number;
+    if (viewsLast) r.text = line;
+    file.rows.push_back(std::move(r));
+  }
+
+  void setLayout() {
+    checked = true;
+    int version = versionNumber(file.report.version);
+    file.report.layout = layoutOf(version);
+    if (file.report.layout == 0 && version > 0)
+      file.report.problems.push_back({2, "version " + std::to_string(version) + " is a layout this importer does not read"});
+  }
+
+  ParsedFile<Row> done() {
+    if (!checked) file.report.layout = layoutOf(versionNumber(file.report.version));
+    return std::move(file);
+  }
+};
+
+// The rows of a file held in memory; each keeps a view of its line.
+template <class Row, class LayoutOf, class ParseRow>
+ParsedFile<Row> parseRows(std::string_view bytes, const char* name, LayoutOf layoutOf, ParseRow parseRow) {
+  auto all = [](const Row&) { return true; };
+  RowReader<Row, LayoutOf, ParseRow, decltype(all)> r{{}, layoutOf, parseRow, all, true};
+  r.file.report.name = name;
+  readDataLines(bytes, r.file.report, r.file.head, [&](std::string_view l, long n) { r.row(l, n); });
+  return r.done();
+}
+
+// The rows of a file read a piece at a time that keep(row) keeps; rows keep
+// no view of their line.
+template <class Row, class LayoutOf, class ParseRow, class Keep>
+ParsedFile<Row> readRows(const std::string& path, size_t chunk, const char* name, LayoutOf layoutOf, ParseRow parseRow,
+                         Keep keep) {
+  RowReader<Row, LayoutOf, ParseRow, Keep> r{{}, layoutOf, parseRow, keep, false};
+  r.file.report.name = name;
+  LineState state;
+  readFileLines(path, chunk, state, r.file.report, r.file.head, [&](std::string_view l, long n) { r.row(l, n); });
+  return r.done();
 }
 
 }  // namespace wd::navimport

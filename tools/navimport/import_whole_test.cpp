@@ -1,0 +1,128 @@
+// Input that is not whole never replaces a station's database.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/console_harness.h"
+#include "common/station_path.h"
+#include "tools/navimport/import.h"
+#include "tools/navimport/import_testing.h"
+
+namespace wd::navimport {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Region kAll{0, 90, 0, 180};
+
+TEST(ImportWhole, InputNotWholeLeavesTheOldStation) {
+  TestStation station, data;
+  importIntoStation(readNavData(WINGDESK_SAMPLE_DIR), kAll, station.dir());
+  const std::map<std::string, std::string> before = testing::filesUnder(station.dir());
+  ASSERT_GT(before.size(), 20u);
+
+  struct Damage {
+    const char* name;
+    std::string (*apply)(const std::string&);
+  };
+  const Damage damages[] = {
+      {"empty", [](const std::string&) { return std::string(); }},
+      {"head only", [](const std::string& b) { return b.substr(0, b.find('\n', 2) + 1); }},
+      {"half, cut mid-line", [](const std::string& b) { return b.substr(0, b.size() / 2 + 3); }},
+      {"without its end line", [](const std::string& b) { return b.substr(0, b.rfind("99")); }},
+  };
+  for (const char* file : {"nav.dat", "fix.dat", "awy.dat", "apt.dat"}) {
+    for (const Damage& d : damages) {
+      SCOPED_TRACE(std::string(file) + ", " + d.name);
+      for (const char* f : {"nav.dat", "fix.dat", "awy.dat", "apt.dat"}) {
+        std::string bytes = testing::readBytes(std::string(WINGDESK_SAMPLE_DIR) + "/" + f);
+        data.write(f, f == std::string(file) ? d.apply(bytes) : bytes);
+      }
+      try {
+        importIntoStation(readNavData(data.dir()), kAll, station.dir());
+        ADD_FAILURE() << "imported";
+      } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(testing::filesUnder(station.dir()), before);
+    }
+  }
+  // A missing file, too.
+  data.remove("fix.dat");
+  EXPECT_THROW(importIntoStation(readNavData(data.dir()), kAll, station.dir()), std::runtime_error);
+  EXPECT_EQ(testing::filesUnder(station.dir()), before);
+}
+
+TEST(ImportWhole, ARebuildReplacesEveryFileAndLeavesNoStaging) {
+  TestStation station;
+  station.write("OMNI/OMNI.V", "stale\r\n");
+  ImportReport r = importIntoStation(readNavData(WINGDESK_SAMPLE_DIR), kAll, station.dir());
+  EXPECT_GT(r.kept["airports"], 5000);
+  EXPECT_FALSE(fs::exists(fs::path(station.dir()) / kStagingDir));
+  EXPECT_EQ(stationDir(), fs::canonical(station.dir()).string());
+  EXPECT_NE(station.read("OMNI/OMNI.V").substr(0, 5), "stale");
+  std::map<std::string, std::string> once = testing::filesUnder(station.dir());
+  importIntoStation(readNavData(WINGDESK_SAMPLE_DIR), kAll, station.dir());
+  EXPECT_EQ(testing::filesUnder(station.dir()), once);
+}
+
+// Reading a piece at a time and keeping only the region's rows gives the
+// station and the report of reading everything.
+TEST(ImportWhole, CuttingWhileReadingChangesNothing) {
+  const Region box{36, 40, 90, 100};
+  TestStation whole, cut;
+  NavData all = readNavData(WINGDESK_SAMPLE_DIR), part = readNavData(WINGDESK_SAMPLE_DIR, &box);
+  EXPECT_LT(part.fix.rows.size() * 3, all.fix.rows.size());
+  EXPECT_LT(part.apt.rows.size() * 3, all.apt.rows.size());
+  EXPECT_LT(part.awy.rows.size() * 2, all.awy.rows.size());
+  ImportReport a = importIntoStation(all, box, whole.dir()), b = importIntoStation(part, box, cut.dir());
+  EXPECT_EQ(testing::filesUnder(whole.dir()), testing::filesUnder(cut.dir()));
+  EXPECT_EQ(a.passed, b.passed);
+  EXPECT_EQ(a.kept, b.kept);
+  EXPECT_EQ(a.dropped.size(), b.dropped.size());
+}
+
+// The program: exit status 1 and the old station for input cut short, 0 for
+// whole input.
+int runNavimport(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::string program = WINGDESK_NAVIMPORT;
+  argv.push_back(program.data());
+  std::vector<std::string> copy = args;
+  for (std::string& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int status = -1;
+  if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+  posix_spawn_file_actions_destroy(&quiet);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ImportWhole, TheProgramFailsOnInputCutShortAndKeepsTheStation) {
+  TestStation station, data;
+  const std::string box = "31,43,86,106";
+  ASSERT_EQ(runNavimport({"import", "--box", box, WINGDESK_SAMPLE_DIR, station.dir()}), 0);
+  const std::map<std::string, std::string> before = testing::filesUnder(station.dir());
+  for (const char* f : {"nav.dat", "fix.dat", "awy.dat"})
+    data.write(f, testing::readBytes(std::string(WINGDESK_SAMPLE_DIR) + "/" + f));
+  data.write("apt.dat", "");
+  EXPECT_EQ(runNavimport({"import", "--box", box, data.dir(), station.dir()}), 1);
+  EXPECT_EQ(testing::filesUnder(station.dir()), before);
+}
+
+}  // namespace
+}  // namespace wd::navimport

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/airac.h"
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/station_path.h"
@@ -132,6 +133,10 @@ float stationDayNumber(std::string_view date) {
 }
 
 bool navDataStale(std::string_view navDataDate, std::string_view today) {
+  // Data dated by its AIRAC cycle is stale when the next cycle takes effect;
+  // a date set by hand keeps the station's 56 days of 30-day months.
+  std::optional<long> from = dayOfDate(navDataDate), now = dayOfDate(today);
+  if (from && now && airacCycleOn(*from).effectiveDay == *from) return *now >= airacCycleOn(*from).endDay;
   return stationDayNumber(navDataDate) + 56 < stationDayNumber(today);
 }
 

@@ -53,8 +53,9 @@ void setSettingsField(StationSettings& settings, int index, std::string_view val
 // Day numbers of mm-dd-yyyy dates, counting 30-day months and the year in
 // full, so that data from one century are not newer than today in the next.
 float stationDayNumber(std::string_view date);
-// True when the navigation data (VARIABLE.ING line 2 field 2) are more than
-// 56 days older than today.
+// True when the navigation data (VARIABLE.ING line 2 field 2) are out of
+// date: data dated on its AIRAC cycle's first day once the next cycle is in
+// force, any other date when more than 56 days older than today.
 bool navDataStale(std::string_view navDataDate, std::string_view today);
 
 // TIME.ING: one line of 13 fields.

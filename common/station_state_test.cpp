@@ -148,5 +148,24 @@ TEST(NavDataAge, FiftySixThirtyDayMonthDaysWithTheYearInFull) {
   for (const Case& c : cases) EXPECT_EQ(navDataStale(c.navDate, c.today), c.stale) << c.navDate << " " << c.today;
 }
 
+TEST(NavDataAge, DataOfAnAiracCycleIsStaleWhenTheNextTakesEffect) {
+  struct Case {
+    const char* navDate;
+    const char* today;
+    bool stale;
+  } cases[] = {
+      // 2026.12 took effect on 11-26-2026, 2026.13 on 12-24-2026.
+      {"11-26-2026", "12-23-2026", false},
+      {"11-26-2026", "12-24-2026", true},
+      {"10-29-2026", "12-21-2026", true},
+      // 2013.10 ran from 09-19-2013 to 10-16-2013.
+      {"09-19-2013", "10-16-2013", false},
+      {"09-19-2013", "10-17-2013", true},
+      // A day that opens no cycle keeps the 56-day rule.
+      {"11-27-2026", "12-24-2026", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(navDataStale(c.navDate, c.today), c.stale) << c.navDate << " " << c.today;
+}
+
 }  // namespace
 }  // namespace wd

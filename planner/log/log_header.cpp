@@ -1,8 +1,8 @@
 #include "planner/log/log_header.h"
 
-#include <cstdio>
 #include <string>
 
+#include "common/airac.h"
 #include "common/clock.h"
 #include "common/console.h"
 #include "common/numbers.h"
@@ -23,37 +23,17 @@ std::string routeTitle(const Plan& plan) {
   return "ROUTE: " + plan.departureText + "-" + plan.destinationText;
 }
 
-// Days since 1970 of an mm-dd-yyyy date; false when it is not one.
-bool dayOf(const std::string& date, long& days) {
-  int m = 0, d = 0, y = 0;
-  if (date.size() != 10 || std::sscanf(date.c_str(), "%2d-%2d-%4d", &m, &d, &y) != 3 || m < 1 || m > 12 || d < 1 ||
-      d > 31)
-    return false;
-  days = daysFromCivil(y, m, d);
-  return true;
-}
-
 }  // namespace
 
 // The AIRAC cycle in force on the station's navigation-data date, and
 // whether its 28 days had run out on the day of the plan. Cycle 2013.01
 // took effect on 10 January 2013.
 std::string navDataRemark(const std::string& navDate, const std::string& today) {
-  long from = 0, now = 0;
-  if (!dayOf(navDate, from) || !dayOf(today, now)) return "-Nav data cycle unknown: treat it as EXPIRED";
-  const long first = daysFromCivil(2013, 1, 10);
-  long k = (from - first) >= 0 ? (from - first) / 28 : -((first - from + 27) / 28);
-  long effective = first + 28 * k;
-  int y = 0, m = 0, d = 0;
-  civilFromDays(effective, y, m, d);
-  long yearStart = daysFromCivil(y, 1, 1);
-  long firstOfYear = effective - (effective - yearStart) / 28 * 28;
-  long n = (effective - firstOfYear) / 28 + 1;
-  std::string cycle = std::to_string(y) + (n < 10 ? ".0" : ".") + std::to_string(n);
-  LocalTime ends{};
-  civilFromDays(effective + 28, ends.year, ends.month, ends.day);
-  std::string text = "-Nav data cycle " + cycle + " of " + navDate;
-  return text + (now >= effective + 28 ? ": EXPIRED " : ", valid to ") + dateText(ends);
+  std::optional<long> from = dayOfDate(navDate), now = dayOfDate(today);
+  if (!from || !now) return "-Nav data cycle unknown: treat it as EXPIRED";
+  AiracCycle cycle = airacCycleOn(*from);
+  std::string text = "-Nav data cycle " + cycle.name + " of " + navDate;
+  return text + (*now >= cycle.endDay ? ": EXPIRED " : ", valid to ") + dateOfDay(cycle.endDay);
 }
 
 std::string headingReference(const Plan& plan) { return plan.magneticHeadings ? " MAG" : "TRUE"; }

@@ -64,7 +64,7 @@ AutomaticPlan alternateRoute() {
   }
   RouteListWords w = routeListWords(route);
   if (w.tooMany) abandonPlan("Too many Airways ");
-  return {true, w.words, {}};
+  return {true, w.words, {}, {}};
 }
 
 }  // namespace wd

@@ -9,6 +9,7 @@
 #include "common/numbers.h"
 #include "planner/leave.h"
 #include "planner/messages.h"
+#include "planner/route/airway_paths.h"
 #include "planner/route/influence_file.h"
 #include "planner/run_state.h"
 
@@ -138,6 +139,23 @@ void longRouteWarning(const RouteList& list) {
   waitKey();
 }
 
+// The walk stopped short: the list ends with the gap mark after the last VOR
+// it reached. The shortest airway path from there to the exit VOR takes the
+// gap's place; without one the gap stays and the run names its two ends.
+void closeGap(RoutingRun& run, const RouterNet& net, const RouteChoices& choices, const std::string& exitVor) {
+  RouteList& list = run.route;
+  if (list.count < 3) return;
+  std::string from = trimRight(list.entry[static_cast<size_t>(list.count - 2)]);
+  std::optional<std::vector<AirwayHop>> path = shortestAirwayPath(net, from, exitVor, choices);
+  if (!path) {
+    run.gapFrom = from;
+    run.gapTo = exitVor;
+    return;
+  }
+  list.count -= 2;
+  for (const AirwayHop& hop : *path) appendHop(list, net.type, hop.airway, hop.vor);
+}
+
 }  // namespace
 
 RouteEnds chooseRouteEnds(RoutingRun& run, const RouterNet& net, const RouteChoices& ch) {
@@ -232,7 +250,9 @@ char autoRoute(RoutingRun& run) {
     RouteList& list = run.route;
     list.progress.clear();
     for (int i = 1; i <= list.count; ++i) list.progress += trimRight(trimLeft(list.entry[static_cast<size_t>(i)])) + "-";
-    searchAirways(net, columnPosition(net, ends.entryVor), columnPosition(net, ends.exitVor), choices, list, list.count);
+    if (!searchAirways(net, columnPosition(net, ends.entryVor), columnPosition(net, ends.exitVor), choices, list,
+                       list.count))
+      closeGap(run, net, choices, ends.exitVor);
 
     // The exit VOR ends the list, the destination after it.
     list.count = std::max(list.count, 1);

@@ -39,6 +39,7 @@ std::vector<std::string> g_twoFixRows;
 void startNewPlan(Plan& plan) {
   plan = Plan{};
   plan.maxWaypoints = g_run.maxWaypoints;
+  g_run.planFault.clear();
 }
 
 void takeWords(Plan& plan, const RouteEditor& editor) {
@@ -85,6 +86,7 @@ void processRoutedPlan(Plan& plan, const AutomaticPlan& routed) {
   startNewPlan(plan);
   plan.automaticRouting = true;
   plan.remark = routed.remark;
+  if (!routed.fault.empty()) status = g_run.statusMessage = g_run.planFault = routed.fault;
   for (size_t j = 0; j < routed.words.size() && j < static_cast<size_t>(kMaxRouteWords); ++j) {
     plan.typedLine[j + 1] = routed.words[j];
     plan.routeImage[j + 1] = routeWordWithText(routed.words[j]);

@@ -23,7 +23,8 @@ RouteListWords routeListWords(const RouteList& list) {
     word(1) = entry(1);
     int e0 = entry(1).size() > 3 ? 1 : 0;
     if (e0) word(2) = entry(2);
-    int last = static_cast<int>(roundHalfEven(count / 2.0 + e0));
+    // Half up: an odd count keeps its last airway.
+    int last = count / 2 + e0 + count % 2;
     int e = e0;
     for (int j = e0 + 2; j <= last; ++j) {
       e += 2;

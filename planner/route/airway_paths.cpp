@@ -2,19 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
+#include <map>
 #include <queue>
 
 #include "common/numbers.h"
 #include "common/station_path.h"
-#include "navdb/router_files.h"
+#include "navdb/airway_keys.h"
+#include "navdb/airway_reader.h"
+#include "navdb/airway_stream.h"
+#include "common/station_files.h"
 #include "navdb/sphere.h"
+#include "navdb/xsctn_lookup.h"
 #include "planner/route/run_navaid_list.h"
 
 namespace wd {
 namespace {
 
+// Room for the longest single airway entry.
+constexpr int kEntryTokens = 6000;
 
 struct Place {
   float lat = 0, lon = 0;
@@ -29,9 +37,87 @@ Place navaidPlace(const std::string& id) {
   return {d.latitude, d.longitude, true};
 }
 
-bool avoids(const RouteChoices& ch, int pc, const std::string& airway) {
+// The plain airway number of a key line (V23, not V23A), 0 for any other.
+int keyNumber(const std::string& key, int keyOffset) {
+  if (key.size() < 3 || key[2] != ' ') return 0;
+  int n = static_cast<unsigned char>(key[0]) - keyOffset;
+  if (key[1] != ' ') n += 100 * static_cast<unsigned char>(key[1]);
+  return n > 0 && n < 1000 ? n : 0;
+}
+
+// The fix a token stands for, as a route word names it; empty for others.
+std::string tokenFix(const std::string& t) {
+  if (t.size() > 1 && t[0] == '$') return trimRight(t.substr(1, 3));
+  if (t.size() > 1 && t[0] == '<') return trimRight(t.substr(1, 5));
+  return {};
+}
+
+// Nautical miles of a leg token: ">" + distance x 1000 + course, then three
+// characters.
+int legNm(const std::string& t) {
+  if (t.size() < 5) return 0;
+  return std::atoi(t.substr(1, t.size() - 4).c_str()) / 1000;
+}
+
+struct Link {
+  int to;
+  int nm;
+  std::string airway;  // number text
+};
+
+// Every fix of the type's airways, joined where an airway flies from one to
+// the next in the airway files (a crossover mark parts the two sides).
+struct AirwayGraph {
+  std::map<std::string, int> index;
+  std::vector<std::string> fixes;
+  std::vector<std::vector<Link>> links;
+
+  int node(const std::string& fix) {
+    auto [it, added] = index.try_emplace(fix, static_cast<int>(fixes.size()));
+    if (added) {
+      fixes.push_back(fix);
+      links.emplace_back();
+    }
+    return it->second;
+  }
+};
+
+AirwayGraph readAirwayGraph(char type) {
+  AirwayGraph g;
+  if (!fileExists(kAirwayKeyList)) return g;
+  AirwayKeyList keys = readAirwayKeyList();
+  int first = type == 'J' ? keys.victorLast + 1 : 1, last = type == 'J' ? keys.jetLast : keys.victorLast;
+  for (int e = first; e <= last && e < static_cast<int>(keys.keys.size()); ++e) {
+    int number = keyNumber(keys.keys[static_cast<size_t>(e)], keys.keyOffset);
+    if (!number) continue;
+    std::string stream = loadEntry(kAirwayStem, kAirwayRecordLength, e);
+    if (stream.empty()) continue;
+    AirwayTokens tokens(kEntryTokens);
+    if (splitStream(std::move(stream), tokens).result != SplitResult::kDone) continue;
+    int from = -1, nm = 0;
+    for (int p = 1; p <= tokens.t; ++p) {
+      const std::string& t = tokens.place[static_cast<size_t>(p)];
+      if (t.size() >= 2 && t[0] == '\'' && t[1] == kCrossoverMark) from = -1;
+      if (!t.empty() && t[0] == '>') nm = legNm(t);
+      std::string fix = tokenFix(t);
+      if (fix.empty()) continue;
+      int to = g.node(fix);
+      if (from >= 0 && from != to) {
+        std::string airway = std::to_string(number);
+        g.links[static_cast<size_t>(from)].push_back({to, nm, airway});
+        g.links[static_cast<size_t>(to)].push_back({from, nm, airway});
+      }
+      from = to;
+      nm = 0;
+    }
+  }
+  return g;
+}
+
+bool avoids(const RouterNet& net, const RouteChoices& ch, const std::string& fix, const std::string& airway) {
   for (size_t i = 0; i < 2; ++i) {
-    if (ch.avoidVor[i] != 0 && ch.avoidVor[i] == pc) return true;
+    int pc = ch.avoidVor[i];
+    if (pc > 1 && pc - 1 <= net.columns.count && net.columns.ids[static_cast<size_t>(pc - 1)] == fix) return true;
     if (!ch.avoidAirway[i].empty() && ch.avoidAirway[i] == airway) return true;
   }
   return false;
@@ -45,66 +131,83 @@ int navaidDistanceNm(const std::string& a, const std::string& b) {
   return static_cast<int>(std::lround(greatCircleLeg(p.lat, p.lon, q.lat, q.lon).distance / kMetresPerNm));
 }
 
-std::optional<std::vector<AirwayHop>> shortestAirwayPath(const RouterNet& net, const std::string& from,
-                                                         const std::string& to, const RouteChoices& choices) {
-  const int columns = net.columns.count;
-  int start = columnPosition(net, from), goal = columnPosition(net, to);
-  if (!start || !goal) return std::nullopt;
-  if (start == goal) return std::vector<AirwayHop>{};
-  // One search reads every cell, so the matrix is read in one piece.
-  const std::string cells = readWholeFile(routerMatrixPath(net.type));
-  auto cell = [&](int pr, int pc) -> std::string {
-    size_t at = static_cast<size_t>(routerCellRecord(pr, pc, columns) - 1) * 2;
-    if (at + 2 > cells.size()) return {};
-    int16_t v = getInt16(cells, at);
-    if (v == kEmptyCell) return {};
-    return std::to_string(std::abs(static_cast<int>(v)) - net.offset);
-  };
-  std::vector<Place> place(static_cast<size_t>(columns) + 2);
-  auto placeOf = [&](int pc) -> const Place& {
-    Place& p = place[static_cast<size_t>(pc)];
-    if (!p.known) p = navaidPlace(net.columns.ids[static_cast<size_t>(pc - 1)]);
-    return p;
-  };
+double pathMetres(const std::vector<std::string>& fixes) {
+  double metres = 0;
+  Place last;
+  for (const std::string& fix : fixes) {
+    Place p = navaidPlace(fix);
+    if (!p.known) continue;  // an intersection: the legs either side measured as one
+    if (last.known) metres += greatCircleLeg(last.lat, last.lon, p.lat, p.lon).distance;
+    last = p;
+  }
+  return metres;
+}
 
-  constexpr double kFar = std::numeric_limits<double>::infinity();
-  std::vector<double> dist(static_cast<size_t>(columns) + 2, kFar);
-  std::vector<int> previous(dist.size(), 0);
-  std::vector<std::string> via(dist.size());
+std::optional<AirwayPath> shortestAirwayPath(const RouterNet& net, const std::string& from, const std::string& to,
+                                             const RouteChoices& choices) {
+  if (from == to) return AirwayPath{};
+  AirwayGraph g = readAirwayGraph(net.type);
+  auto a = g.index.find(from), b = g.index.find(to);
+  if (a == g.index.end() || b == g.index.end()) return std::nullopt;
+  const int goal = b->second;
+
+  // A route changes airways only where its word can name the fix: a navaid
+  // or an intersection of the station. Elsewhere it stays on its airway.
+  std::vector<int> named(g.fixes.size(), -1);
+  auto nameable = [&](int n) {
+    int& k = named[static_cast<size_t>(n)];
+    if (k < 0) {
+      const std::string& fix = g.fixes[static_cast<size_t>(n)];
+      k = fix.size() <= 3 ? findNavaid(runNavaidList(), fix).found : scanXsctn(fix).indexRecord != 0;
+    }
+    return k == 1;
+  };
+  // Search states: a fix reached on an airway.
+  struct State {
+    int fix;
+    std::string airway;
+    int previous;
+    double nm;
+  };
+  std::vector<State> states{{a->second, {}, -1, 0}};
+  std::map<std::pair<int, std::string>, int> stateOf{{{a->second, {}}, 0}};
   using Item = std::pair<double, int>;
   std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-  dist[static_cast<size_t>(start)] = 0;
-  open.push({0, start});
+  open.push({0, 0});
+  int reached = -1;
   while (!open.empty()) {
-    auto [d, pc] = open.top();
+    auto [d, s] = open.top();
     open.pop();
-    if (d > dist[static_cast<size_t>(pc)]) continue;
-    if (pc == goal) break;
-    int pr = rowPosition(net, net.columns.ids[static_cast<size_t>(pc - 1)]);
-    const Place& here = placeOf(pc);
-    if (!pr || !here.known) continue;
-    // Positions are list indexes + 1.
-    for (int next = 2; next <= columns + 1; ++next) {
-      if (next == pc) continue;
-      std::string airway = cell(pr, next);
-      if (airway.empty() || avoids(choices, next, airway)) continue;
-      const Place& there = placeOf(next);
-      if (!there.known) continue;
-      double nd = d + greatCircleLeg(here.lat, here.lon, there.lat, there.lon).distance;
-      if (nd < dist[static_cast<size_t>(next)]) {
-        dist[static_cast<size_t>(next)] = nd;
-        previous[static_cast<size_t>(next)] = pc;
-        via[static_cast<size_t>(next)] = airway;
-        open.push({nd, next});
+    if (d > states[static_cast<size_t>(s)].nm) continue;
+    const State here = states[static_cast<size_t>(s)];
+    if (here.fix == goal) {
+      reached = s;
+      break;
+    }
+    bool change = here.airway.empty() || nameable(here.fix);
+    for (const Link& l : g.links[static_cast<size_t>(here.fix)]) {
+      if (!change && l.airway != here.airway) continue;
+      if (avoids(net, choices, g.fixes[static_cast<size_t>(l.to)], l.airway)) continue;
+      double nd = d + l.nm;
+      auto [it, added] = stateOf.try_emplace({l.to, l.airway}, static_cast<int>(states.size()));
+      if (added) {
+        states.push_back({l.to, l.airway, s, nd});
+      } else if (nd < states[static_cast<size_t>(it->second)].nm) {
+        states[static_cast<size_t>(it->second)].nm = nd;
+        states[static_cast<size_t>(it->second)].previous = s;
+      } else {
+        continue;
       }
+      open.push({nd, it->second});
     }
   }
-  if (dist[static_cast<size_t>(goal)] == kFar) return std::nullopt;
-  std::vector<AirwayHop> hops;
-  for (int pc = goal; pc != start; pc = previous[static_cast<size_t>(pc)])
-    hops.push_back({via[static_cast<size_t>(pc)], net.columns.ids[static_cast<size_t>(pc - 1)]});
-  std::reverse(hops.begin(), hops.end());
-  return hops;
+  if (reached < 0) return std::nullopt;
+  AirwayPath path;
+  path.metres = states[static_cast<size_t>(reached)].nm * kMetresPerNm;
+  for (int s = reached; states[static_cast<size_t>(s)].previous >= 0; s = states[static_cast<size_t>(s)].previous)
+    path.hops.push_back({states[static_cast<size_t>(s)].airway, g.fixes[static_cast<size_t>(states[static_cast<size_t>(s)].fix)]});
+  std::reverse(path.hops.begin(), path.hops.end());
+  return path;
 }
 
 }  // namespace wd

@@ -21,6 +21,7 @@ constexpr int kFormCol = 52, kAnswerCol = 64;
 constexpr int kMaxShift = 3;
 constexpr int kShiftStep = 40;
 constexpr int kLongRoute = 16;
+constexpr double kMaxDetour = 1.15;
 
 // The type menu's key; kEsc when an unattended run has no usable preset, so
 // that it never waits.
@@ -146,14 +147,32 @@ void closeGap(RoutingRun& run, const RouterNet& net, const RouteChoices& choices
   RouteList& list = run.route;
   if (list.count < 3) return;
   std::string from = trimRight(list.entry[static_cast<size_t>(list.count - 2)]);
-  std::optional<std::vector<AirwayHop>> path = shortestAirwayPath(net, from, exitVor, choices);
+  std::optional<AirwayPath> path = shortestAirwayPath(net, from, exitVor, choices);
   if (!path) {
     run.gapFrom = from;
     run.gapTo = exitVor;
     return;
   }
   list.count -= 2;
-  for (const AirwayHop& hop : *path) appendHop(list, net.type, hop.airway, hop.vor);
+  for (const AirwayHop& hop : path->hops) appendHop(list, net.type, hop.airway, hop.fix);
+}
+
+// A walk that strays far from the shortest airway path between the two VORs
+// gives way to that path, unless the pilot steered it (an INCLUDE VOR, a
+// north-south shift).
+void shortenDetour(RouteList& list, int start, const RouterNet& net, const RouteChoices& choices,
+                   const RouteEnds& ends, const std::string& progress) {
+  if (choices.includeVor[0] || choices.includeVor[1] || choices.shift != 0) return;
+  std::optional<AirwayPath> best = shortestAirwayPath(net, ends.entryVor, ends.exitVor, choices);
+  if (!best) return;
+  std::vector<std::string> walked{ends.entryVor};
+  walked.insert(walked.end(), list.reached.begin(), list.reached.end());
+  if (pathMetres(walked) <= kMaxDetour * best->metres) return;
+  list.count = start;
+  list.lastAirway.clear();
+  list.reached.clear();
+  list.progress = progress;
+  for (const AirwayHop& hop : best->hops) appendHop(list, net.type, hop.airway, hop.fix);
 }
 
 }  // namespace
@@ -250,9 +269,13 @@ char autoRoute(RoutingRun& run) {
     RouteList& list = run.route;
     list.progress.clear();
     for (int i = 1; i <= list.count; ++i) list.progress += trimRight(trimLeft(list.entry[static_cast<size_t>(i)])) + "-";
+    const int start = list.count;
+    const std::string progress = list.progress;
+    list.reached.clear();
     if (!searchAirways(net, columnPosition(net, ends.entryVor), columnPosition(net, ends.exitVor), choices, list,
-                       list.count))
+                       start))
       closeGap(run, net, choices, ends.exitVor);
+    if (run.gapFrom.empty()) shortenDetour(list, start, net, choices, ends, progress);
 
     // The exit VOR ends the list, the destination after it.
     list.count = std::max(list.count, 1);

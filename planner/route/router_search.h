@@ -51,6 +51,8 @@ struct RouteList {
   int count = 0;
   std::string lastAirway;
   std::string progress;
+  // Every VOR a hop reached, in order, also those a same-airway hop hides.
+  std::vector<std::string> reached;
 };
 
 // Appends VOR `id` reached on airway `airway`: a hop on the same airway as

@@ -108,10 +108,10 @@ class AirwaySample : public ::testing::Test {
   void TearDown() override { g_plan = Plan{}; }
 
   // The fix lines of the plan of these route lines.
-  std::vector<LogLine> plan(const std::vector<std::string>& lines) {
+  std::vector<LogLine> plan(const std::vector<std::string>& lines, const std::string& after = "{wait 1} ") {
     std::string keys = "K{wait 1}";
     for (const std::string& l : lines) keys += l + "{Enter}";
-    keys += "{End}{wait 1} ";
+    keys += "{End}" + after;
     ConsoleRun run;
     run.keys = keys;
     RunResult r = runConsole(vivavevoMain, *station, run);
@@ -187,6 +187,37 @@ TEST_F(AirwaySample, TwoAirwaysLinkWhereTheSecondJoins) {
   std::string log = station->read("PLAN");
   EXPECT_NE(log.find("JOT-V8-IOW-V6-SNY"), std::string::npos);
   EXPECT_NE(log.find("HI MEA...= 6000 'msl"), std::string::npos);
+}
+
+TEST_F(AirwaySample, TwoAirwaysLinkAtTheFixOfTheShorterRoute) {
+  // Each case: the typed route, the airway parts the data flies (airway,
+  // from, to), and the airway the route would come back on.
+  struct Part {
+    const char *airway, *from, *to;
+  };
+  struct Case {
+    std::vector<std::string> route;
+    std::vector<Part> parts;
+    const char* unnecessary;
+  } cases[] = {
+      {{"MAF", "V94", "V16", "GOMIT"}, {{"V94", "MAF", "INK"}, {"V16", "INK", "GOMIT"}}, nullptr},
+      {{"IOW", "V6", "V8", "JOT"}, {{"V8", "IOW", "JOT"}}, "V6"},
+      {{"JOT", "V8", "V8", "MZV"}, {{"V8", "JOT", "MZV"}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> want;
+    for (const Part& p : c.parts) {
+      std::vector<std::string> part = between(airway(p.airway), p.from, p.to);
+      want.insert(want.end(), part.begin() + (want.empty() ? 0 : 1), part.end());
+    }
+    std::vector<LogLine> got = plan(c.route, c.unnecessary ? "{wait 1} {wait 1} " : "{wait 1} ");
+    EXPECT_EQ(names(got), want) << c.route[0] << " " << c.route[1] << " " << c.route[2] << screen;
+    std::string log = station->read("PLAN");
+    if (c.unnecessary)
+      EXPECT_NE(log.find(std::string("-unnecessary airway ") + c.unnecessary), std::string::npos) << c.route[1];
+    else
+      EXPECT_EQ(log.find("unnecessary airway"), std::string::npos) << c.route[1];
+  }
 }
 
 TEST_F(AirwaySample, AirportsAroundTheAirwaysKeepTheirDirectLegs) {

@@ -59,31 +59,18 @@ int legNm(const std::string& t) {
   return std::atoi(t.substr(1, t.size() - 4).c_str()) / 1000;
 }
 
-struct Link {
-  int to;
-  int nm;
-  std::string airway;  // number text
-};
-
-// Every fix of the type's airways, joined where an airway flies from one to
-// the next in the airway files (a crossover mark parts the two sides).
-struct AirwayGraph {
-  std::map<std::string, int> index;
-  std::vector<std::string> fixes;
-  std::vector<std::vector<Link>> links;
-
-  int node(const std::string& fix) {
-    auto [it, added] = index.try_emplace(fix, static_cast<int>(fixes.size()));
-    if (added) {
-      fixes.push_back(fix);
-      links.emplace_back();
-    }
-    return it->second;
-  }
-};
+}  // namespace
 
 AirwayGraph readAirwayGraph(char type) {
   AirwayGraph g;
+  auto node = [&g](const std::string& fix) {
+    auto [it, added] = g.index.try_emplace(fix, static_cast<int>(g.fixes.size()));
+    if (added) {
+      g.fixes.push_back(fix);
+      g.links.emplace_back();
+    }
+    return it->second;
+  };
   if (!fileExists(kAirwayKeyList)) return g;
   AirwayKeyList keys = readAirwayKeyList();
   int first = type == 'J' ? keys.victorLast + 1 : 1, last = type == 'J' ? keys.jetLast : keys.victorLast;
@@ -101,7 +88,7 @@ AirwayGraph readAirwayGraph(char type) {
       if (!t.empty() && t[0] == '>') nm = legNm(t);
       std::string fix = tokenFix(t);
       if (fix.empty()) continue;
-      int to = g.node(fix);
+      int to = node(fix);
       if (from >= 0 && from != to) {
         std::string airway = std::to_string(number);
         g.links[static_cast<size_t>(from)].push_back({to, nm, airway});
@@ -113,6 +100,8 @@ AirwayGraph readAirwayGraph(char type) {
   }
   return g;
 }
+
+namespace {
 
 bool avoids(const RouterNet& net, const RouteChoices& ch, const std::string& fix, const std::string& airway) {
   for (size_t i = 0; i < 2; ++i) {
@@ -131,22 +120,46 @@ int navaidDistanceNm(const std::string& a, const std::string& b) {
   return static_cast<int>(std::lround(greatCircleLeg(p.lat, p.lon, q.lat, q.lon).distance / kMetresPerNm));
 }
 
-double pathMetres(const std::vector<std::string>& fixes) {
-  double metres = 0;
-  Place last;
-  for (const std::string& fix : fixes) {
-    Place p = navaidPlace(fix);
-    if (!p.known) continue;  // an intersection: the legs either side measured as one
-    if (last.known) metres += greatCircleLeg(last.lat, last.lon, p.lat, p.lon).distance;
-    last = p;
+std::optional<double> hopsMetres(const AirwayGraph& graph, const std::string& from,
+                                 const std::vector<AirwayHop>& hops) {
+  double nm = 0;
+  std::string at = from;
+  for (const AirwayHop& hop : hops) {
+    auto a = graph.index.find(at), b = graph.index.find(hop.fix);
+    if (a == graph.index.end() || b == graph.index.end()) return std::nullopt;
+    // Along the one airway: a search that takes no other.
+    std::vector<double> dist(graph.fixes.size(), -1);
+    using Item = std::pair<double, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+    dist[static_cast<size_t>(a->second)] = 0;
+    open.push({0, a->second});
+    double found = -1;
+    while (!open.empty()) {
+      auto [d, n] = open.top();
+      open.pop();
+      if (d > dist[static_cast<size_t>(n)]) continue;
+      if (n == b->second) {
+        found = d;
+        break;
+      }
+      for (const AirwayLink& l : graph.links[static_cast<size_t>(n)]) {
+        double nd = d + l.nm;
+        double& known = dist[static_cast<size_t>(l.to)];
+        if (l.airway != hop.airway || (known >= 0 && known <= nd)) continue;
+        known = nd;
+        open.push({nd, l.to});
+      }
+    }
+    if (found < 0) return std::nullopt;
+    nm += found;
+    at = hop.fix;
   }
-  return metres;
+  return nm * kMetresPerNm;
 }
 
-std::optional<AirwayPath> shortestAirwayPath(const RouterNet& net, const std::string& from, const std::string& to,
-                                             const RouteChoices& choices) {
+std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterNet& net, const std::string& from,
+                                             const std::string& to, const RouteChoices& choices) {
   if (from == to) return AirwayPath{};
-  AirwayGraph g = readAirwayGraph(net.type);
   auto a = g.index.find(from), b = g.index.find(to);
   if (a == g.index.end() || b == g.index.end()) return std::nullopt;
   const int goal = b->second;
@@ -185,7 +198,7 @@ std::optional<AirwayPath> shortestAirwayPath(const RouterNet& net, const std::st
       break;
     }
     bool change = here.airway.empty() || nameable(here.fix);
-    for (const Link& l : g.links[static_cast<size_t>(here.fix)]) {
+    for (const AirwayLink& l : g.links[static_cast<size_t>(here.fix)]) {
       if (!change && l.airway != here.airway) continue;
       if (avoids(net, choices, g.fixes[static_cast<size_t>(l.to)], l.airway)) continue;
       double nd = d + l.nm;

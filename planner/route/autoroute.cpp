@@ -21,7 +21,8 @@ constexpr int kFormCol = 52, kAnswerCol = 64;
 constexpr int kMaxShift = 3;
 constexpr int kShiftStep = 40;
 constexpr int kLongRoute = 16;
-constexpr double kMaxDetour = 1.15;
+// A walk longer than this against the shortest airway path gives way to it.
+constexpr double kMaxDetour = 1.05;
 
 // The type menu's key; kEsc when an unattended run has no usable preset, so
 // that it never waits.
@@ -143,11 +144,12 @@ void longRouteWarning(const RouteList& list) {
 // The walk stopped short: the list ends with the gap mark after the last VOR
 // it reached. The shortest airway path from there to the exit VOR takes the
 // gap's place; without one the gap stays and the run names its two ends.
-void closeGap(RoutingRun& run, const RouterNet& net, const RouteChoices& choices, const std::string& exitVor) {
+void closeGap(RoutingRun& run, const AirwayGraph& graph, const RouterNet& net, const RouteChoices& choices,
+              const std::string& exitVor) {
   RouteList& list = run.route;
   if (list.count < 3) return;
   std::string from = trimRight(list.entry[static_cast<size_t>(list.count - 2)]);
-  std::optional<AirwayPath> path = shortestAirwayPath(net, from, exitVor, choices);
+  std::optional<AirwayPath> path = shortestAirwayPath(graph, net, from, exitVor, choices);
   if (!path) {
     run.gapFrom = from;
     run.gapTo = exitVor;
@@ -160,14 +162,13 @@ void closeGap(RoutingRun& run, const RouterNet& net, const RouteChoices& choices
 // A walk that strays far from the shortest airway path between the two VORs
 // gives way to that path, unless the pilot steered it (an INCLUDE VOR, a
 // north-south shift).
-void shortenDetour(RouteList& list, int start, const RouterNet& net, const RouteChoices& choices,
-                   const RouteEnds& ends, const std::string& progress) {
+void shortenDetour(RouteList& list, int start, const AirwayGraph& graph, const RouterNet& net,
+                   const RouteChoices& choices, const RouteEnds& ends, const std::string& progress) {
   if (choices.includeVor[0] || choices.includeVor[1] || choices.shift != 0) return;
-  std::optional<AirwayPath> best = shortestAirwayPath(net, ends.entryVor, ends.exitVor, choices);
+  std::optional<AirwayPath> best = shortestAirwayPath(graph, net, ends.entryVor, ends.exitVor, choices);
   if (!best) return;
-  std::vector<std::string> walked{ends.entryVor};
-  walked.insert(walked.end(), list.reached.begin(), list.reached.end());
-  if (pathMetres(walked) <= kMaxDetour * best->metres) return;
+  std::optional<double> walked = hopsMetres(graph, ends.entryVor, list.reached);
+  if (walked && *walked <= kMaxDetour * best->metres) return;
   list.count = start;
   list.lastAirway.clear();
   list.reached.clear();
@@ -272,10 +273,11 @@ char autoRoute(RoutingRun& run) {
     const int start = list.count;
     const std::string progress = list.progress;
     list.reached.clear();
+    const AirwayGraph graph = readAirwayGraph(net.type);
     if (!searchAirways(net, columnPosition(net, ends.entryVor), columnPosition(net, ends.exitVor), choices, list,
                        start))
-      closeGap(run, net, choices, ends.exitVor);
-    if (run.gapFrom.empty()) shortenDetour(list, start, net, choices, ends, progress);
+      closeGap(run, graph, net, choices, ends.exitVor);
+    if (run.gapFrom.empty()) shortenDetour(list, start, graph, net, choices, ends, progress);
 
     // The exit VOR ends the list, the destination after it.
     list.count = std::max(list.count, 1);

@@ -200,7 +200,7 @@ void appendHop(RouteList& list, char type, const std::string& airway, const std:
   }
   list.entry[static_cast<size_t>(list.count)] = id;
   list.entry[static_cast<size_t>(list.count - 1)] = std::string(1, type) + airway;
-  list.reached.push_back(id);
+  list.reached.push_back({airway, id});
   list.progress += std::string(1, type) + airway + "-" + id + "-";
   if (list.progress.size() > 79) list.progress = list.progress.substr(list.progress.size() - 79);
   color(14, 1);

@@ -17,6 +17,7 @@
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
 #include "planner/program/vivavevo.h"
+#include "planner/route/airway_reference_testing.h"
 #include "planner/run_state.h"
 #include "standins/standin.h"
 #include "tools/navimport/airports.h"
@@ -209,6 +210,56 @@ TEST_F(AutomaticSample, CommandLineRequestsNeverWait) {
       EXPECT_TRUE(std::regex_search(printed, std::regex("ORD-[A-Z]{3}-V[0-9]+-"))) << tail;
     }
   }
+}
+
+// Pairs of the router's own VORs from the command line: routes of 17 to 30
+// list entries, where the conversion keeps mainly the airways (SPS SUX has
+// 8), and routes whose walk stops short of the exit VOR (PBF SNY, CME DVV,
+// RBA HLI). Each flies airways all the way, each hop an airway of awy.dat
+// between its two fixes, within 15 % of the shortest airway path the test
+// finds over awy.dat itself.
+TEST_F(AutomaticSample, LongAndGappedRoutesFlyAirwaysNearTheShortestPath) {
+  static const testing::AirwayReference ref(WINGDESK_SAMPLE_DIR);
+  for (auto [from, to, type] : {std::tuple{"SPS", "SUX", 'V'}, std::tuple{"GCV", "PIA", 'J'}, std::tuple{"HOB", "ARG", 'V'},
+                                std::tuple{"OBH", "CNM", 'V'}, std::tuple{"CQY", "CMI", 'V'}, std::tuple{"PBF", "SNY", 'V'},
+                                std::tuple{"CME", "DVV", 'J'}, std::tuple{"RBA", "HLI", 'V'}}) {
+    std::string tail = std::string("L X ") + from + " " + to + " " + type;
+    station->remove("PLAN");
+    ConsoleRun run;
+    run.tail = tail;
+    RunResult r = runConsole(vivavevoMain, *station, run);
+    ASSERT_EQ(r.end, RunEnd::kExited) << tail << r.error;
+    EXPECT_EQ(r.exitCode, 0) << tail << r.error;
+    std::string plan = station->read("PLAN");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(plan, m, std::regex(std::string(from) + "-[A-Z0-9-]*-" + to))) << tail;
+    std::vector<std::string> w = split(m.str(), '-');
+    // Fix, airway, fix, ...: no leg without its airway.
+    ASSERT_EQ(w.size() % 2, 1u) << m.str();
+    for (size_t i = 1; i < w.size(); i += 2) EXPECT_EQ(w[i][0], type) << m.str();
+    double flown = testing::routeLineNm(ref, w), shortest = ref.shortest(type, from, to);
+    ASSERT_NE(flown, testing::AirwayReference::kNone) << m.str();
+    EXPECT_LE(flown, 1.15 * shortest) << m.str() << ": " << flown << " nm, shortest " << shortest;
+    EXPECT_EQ(plan.find("no airway between"), std::string::npos) << tail;
+  }
+}
+
+// BMI lies on V72 alone: avoiding V72 leaves no airway to it. The gap stays,
+// named on the screen and in the log, and the request fails.
+TEST_F(AutomaticSample, AGapNoAirwayClosesIsNamedAndFailsTheRequest) {
+  station->remove("PLAN");
+  ConsoleRun run;
+  run.tail = "L X ORD BMI V X V72";
+  RunResult r = runConsole(vivavevoMain, *station, run);
+  ASSERT_EQ(r.end, RunEnd::kExited) << r.error;
+  EXPECT_EQ(r.exitCode, 1);
+  std::smatch m;
+  std::string plan = station->read("PLAN");
+  ASSERT_TRUE(std::regex_search(plan, m, std::regex("\\r\\n-DIRECT ([0-9]+) nm: no airway between ([A-Z]{3}) and BMI\\r\\n"))) << plan;
+  EXPECT_NE(r.error.find(m.str(0).substr(3, m.str(0).size() - 5)), std::string::npos) << r.error;
+  // The distance is the great circle between the two VORs of nav.dat.
+  EXPECT_NEAR(std::stod(m[1]), nm(m[2], "BMI"), 1) << m.str();
+  EXPECT_EQ(plan.find("-V72-"), std::string::npos);
 }
 
 TEST_F(AutomaticSample, RepeatGivesTheSameRouteBetweenTheVors) {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <queue>
+#include <set>
 
 #include "common/numbers.h"
 #include "common/station_path.h"
@@ -21,8 +22,8 @@
 namespace wd {
 namespace {
 
-// Room for the longest single airway entry.
-constexpr int kEntryTokens = 6000;
+// The token places the expansion gives a group of one airway.
+constexpr int kAirwayTokens = 90 + 910;
 
 struct Place {
   float lat = 0, lon = 0;
@@ -74,15 +75,25 @@ AirwayGraph readAirwayGraph(char type) {
   if (!fileExists(kAirwayKeyList)) return g;
   AirwayKeyList keys = readAirwayKeyList();
   int first = type == 'J' ? keys.victorLast + 1 : 1, last = type == 'J' ? keys.jetLast : keys.victorLast;
-  for (int e = first; e <= last && e < static_cast<int>(keys.keys.size()); ++e) {
-    int number = keyNumber(keys.keys[static_cast<size_t>(e)], keys.keyOffset);
-    if (!number) continue;
-    std::string stream = loadEntry(kAirwayStem, kAirwayRecordLength, e);
-    if (stream.empty()) continue;
-    AirwayTokens tokens(kEntryTokens);
-    if (splitStream(std::move(stream), tokens).result != SplitResult::kDone) continue;
+  std::set<int> numbers;
+  for (int e = first; e <= last && e < static_cast<int>(keys.keys.size()); ++e)
+    if (int n = keyNumber(keys.keys[static_cast<size_t>(e)], keys.keyOffset)) numbers.insert(n);
+  for (int number : numbers) {
+    // The entries the expansion reads for the name, in one token list as
+    // it splits them.
+    const std::string name = std::string(1, type) + std::to_string(number);
+    AirwayTokens tokens(kAirwayTokens);
+    bool whole = true;
+    for (int e = findAirwayEntry(keys, name); e != 0 && whole;
+         e = keys.continues(e) ? findAirwayEntry(keys, name, e + 1) : 0) {
+      std::string stream = loadEntry(kAirwayStem, kAirwayRecordLength, e);
+      whole = !stream.empty() && splitStream(std::move(stream), tokens).result == SplitResult::kDone;
+      tokens.t = tokens.t + 1;
+      whole = whole && tokens.t < tokens.size;
+    }
+    if (!whole) continue;  // the expansion refuses it too
     int from = -1, nm = 0;
-    for (int p = 1; p <= tokens.t; ++p) {
+    for (int p = 1; p < tokens.t; ++p) {
       const std::string& t = tokens.place[static_cast<size_t>(p)];
       if (t.size() >= 2 && t[0] == '\'' && t[1] == kCrossoverMark) from = -1;
       if (!t.empty() && t[0] == '>') nm = legNm(t);

@@ -3,6 +3,7 @@
 // much longer than the direct course.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -260,6 +261,53 @@ TEST_F(AutomaticSample, AGapNoAirwayClosesIsNamedAndFailsTheRequest) {
   // The distance is the great circle between the two VORs of nav.dat.
   EXPECT_NEAR(std::stod(m[1]), nm(m[2], "BMI"), 1) << m.str();
   EXPECT_EQ(plan.find("-V72-"), std::string::npos);
+}
+
+// The route the pool keeps for a pair, its words joined by "-" ("" when
+// none), read from PREFNAVX.V and PREFNAVX.RTE as they lie.
+std::string pooled(const TestStation& st, const std::string& origin, const std::string& destination) {
+  std::string index = st.read("PREFNAVX.V"), routes = st.read("PREFNAVX.RTE");
+  auto field = [](std::string t) { return t + std::string(14 - t.size(), ' '); };
+  std::string key = field(origin) + "\r" + field(destination);
+  for (size_t k = 0; (k + 1) * 29 <= index.size(); ++k) {
+    if (index.compare(k * 29, 29, key) != 0 || (k + 1) * 529 > routes.size()) continue;
+    std::string out;
+    for (int w = 0; w < static_cast<unsigned char>(routes[k * 529]); ++w) {
+      std::string word = routes.substr(k * 529 + 1 + static_cast<size_t>(w) * 33, 5);
+      word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == '\x16' || c == ' '; }), word.end());
+      out += (out.empty() ? "" : "-") + word;
+    }
+    return out;
+  }
+  return {};
+}
+
+TEST_F(AutomaticSample, RoutedPlansAreKeptInThePool) {
+  station->remove("PREFNAVX.V");
+  station->remove("PREFNAVX.RTE");
+  // Menu L.
+  std::string first = routeL("ORD", "DEN", 'V');
+  ASSERT_NE(first, "") << screen;
+  EXPECT_EQ(pooled(*station, "ORD", "DEN"), first);
+  // Menu O, between the VORs of the last run.
+  std::vector<std::string> w = split(first, '-');
+  std::string again = route("O{wait 1}V{wait 1}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{wait 1} {wait 1}",
+                            w[1], w[w.size() - 2]);
+  ASSERT_NE(again, "") << screen;
+  EXPECT_EQ(pooled(*station, w[1], w[w.size() - 2]), again);
+  // Menu N, sheet 1 of the sibling program.
+  ASSERT_EQ(runConsole(alternateRoutesMain, *station, {}).end, RunEnd::kReplaced);
+  std::string sheet = split(station->read("POSSIBLE"), '\n').at(0);
+  if (!sheet.empty() && sheet.back() == '\r') sheet.pop_back();
+  std::string a = sheet.substr(20, 3), b = sheet.substr(sheet.size() - 3);
+  std::string alternate = route("N{wait 1}1{Enter}{wait 1} {wait 1}", a, b);
+  ASSERT_NE(alternate, "") << sheet << screen;
+  EXPECT_EQ(pooled(*station, a, b), alternate);
+  // A command-line request too.
+  ConsoleRun run;
+  run.tail = "L X PBF SNY V";
+  ASSERT_EQ(runConsole(vivavevoMain, *station, run).exitCode, 0);
+  EXPECT_NE(pooled(*station, "PBF", "SNY"), "");
 }
 
 TEST_F(AutomaticSample, RepeatGivesTheSameRouteBetweenTheVors) {

@@ -98,6 +98,15 @@ void processRoutedPlan(Plan& plan, const AutomaticPlan& routed) {
     return;
   }
   if (g_run.statusMessage.empty()) g_run.statusMessage = status;
+  // Kept like a typed plan, unless it flies direct for want of an airway.
+  if (outcome == RouteOutcome::kComputed && routed.fault.empty()) {
+    RouteEditor words;
+    for (size_t j = 0; j < routed.words.size() && j < static_cast<size_t>(kMaxRouteWords); ++j) {
+      words.words.push_back(routed.words[j]);
+      words.raw.push_back(plan.routeImage[j + 1]);
+    }
+    keepInPool(words);
+  }
   if (outcome == RouteOutcome::kComputed && interactiveMode()) listPlan();
 }
 

@@ -310,6 +310,35 @@ TEST_F(AutomaticSample, RoutedPlansAreKeptInThePool) {
   EXPECT_NE(pooled(*station, "PBF", "SNY"), "");
 }
 
+// "A" on the command line: the planner hands the request to S, S hands it
+// back, and the planner plans sheet 1, prints it and ends.
+TEST_F(AutomaticSample, ACommandLineAdditionalRequestEnds) {
+  station->remove("PRINTER.OUT");
+  station->installProgram("S");
+  ConsoleRun run;
+  run.tail = "L X ORD MCI A";
+  RunResult planner = runConsole(vivavevoMain, *station, run);
+  ASSERT_EQ(planner.end, RunEnd::kReplaced) << planner.error << planner.dump();
+  ASSERT_EQ(planner.replacedBy, "S");
+  run.tail = planner.replacedTail;
+  RunResult s = runConsole(alternateRoutesMain, *station, run);
+  ASSERT_EQ(s.end, RunEnd::kReplaced) << s.error;
+  ASSERT_EQ(s.replacedBy, "VIVAVEVO");
+  run.tail = s.replacedTail;
+  RunResult again = runConsole(vivavevoMain, *station, run);
+  ASSERT_EQ(again.end, RunEnd::kExited) << s.replacedTail << again.error << again.dump();
+  EXPECT_EQ(again.exitCode, 0) << again.error;
+  // The printed plan is sheet 1's route.
+  std::string sheet = split(station->read("POSSIBLE"), '\n').at(0);
+  std::istringstream in(sheet.substr(20));
+  std::string want, t;
+  while (in >> t) want += (want.empty() ? "" : "-") + t;
+  EXPECT_NE(station->read("PRINTER.OUT").find(want), std::string::npos) << want;
+  // From the menu (no request), S starts the planner with no words.
+  RunResult menu = runConsole(alternateRoutesMain, *station, {});
+  EXPECT_EQ(menu.replacedTail, "");
+}
+
 TEST_F(AutomaticSample, RepeatGivesTheSameRouteBetweenTheVors) {
   std::string first = routeL("ORD", "DEN", 'V');
   std::vector<std::string> w = split(first, '-');

@@ -245,7 +245,8 @@ char autoRoute(RoutingRun& run) {
         if (!ends.found) continue;
         writeRunInfluence(run, ends);
       }
-      startStationProgram("S");
+      // A request from the command line goes with it, for S to hand back.
+      startStationProgram("S", unattendedRequest() ? g_run.commandLine : std::string());
     }
     if (!openRouterMatrix(net)) {
       showMessageLine(std::string(1, net.type) + " AUTO Matrix Not loaded...Go DIRECT!");

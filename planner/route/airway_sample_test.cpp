@@ -220,6 +220,14 @@ TEST_F(AirwaySample, TwoAirwaysLinkAtTheFixOfTheShorterRoute) {
   }
 }
 
+// The warning replaces the editor's key help on row 1 while it waits.
+TEST_F(AirwaySample, AnUnnecessaryAirwayWarningClearsTheKeyLine) {
+  ConsoleRun run;
+  run.keys = "K{wait 1}AHMED{Enter}V10{Enter}V8{Enter}JOT{Enter}{End}{wait 1}";
+  RunResult r = runConsole(vivavevoMain, *station, run);
+  EXPECT_EQ(trimRight(r.row(1)), "unnecessary airway V10" + std::string(43, ' ') + "STRIKE ANY KEY") << r.dump();
+}
+
 TEST_F(AirwaySample, AirportsAroundTheAirwaysKeepTheirDirectLegs) {
   std::vector<std::string> want = between(airway("V8"), "JOT", "IOW");
   std::vector<std::string> rest = between(airway("V6"), "IOW", "SNY");

@@ -10,6 +10,8 @@
 namespace wd {
 namespace {
 
+constexpr size_t kDmeColumn = 24, kDmeWidth = 9;  // DmeRadVor, columns 25-33
+
 const uint8_t kFormAttr = attribute(11, 4);
 
 // A frame of double rules and single sides whose inside is width x height
@@ -63,6 +65,13 @@ void drawTwoFixScreen(const std::vector<std::string>& rows) {
 
 std::string routeWordWithText(std::string_view text) {
   std::string w = emptyRouteWord();
+  // A DME fix (RadVorDme, 6 to 9 characters) goes into its own part, as the
+  // last 9 characters of "000" + the text.
+  if (text.size() > 5 && text.size() <= kDmeWidth) {
+    std::string dme = "000" + std::string(text);
+    w.replace(kDmeColumn, kDmeWidth, dme.substr(dme.size() - kDmeWidth));
+    return w;
+  }
   size_t at = 0;
   for (char ch : text) {
     while (at < w.size() && static_cast<unsigned char>(w[at]) == kFieldSeparator) ++at;

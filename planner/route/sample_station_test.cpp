@@ -68,6 +68,30 @@ TEST(SampleStation, TypedRouteResolvesToTheSourcePositions) {
   g_plan = Plan{};
 }
 
+// A DME fix as a command-line end, with its leading zeros or without one:
+// 25 nm out on ORD's 270 radial (272 true), the same as typed in the form.
+TEST(SampleStation, ADmeFixOnTheCommandLine) {
+  TestStation st;
+  setStationDir(st.dir());
+  navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
+  testing::writePlannerSettings(st, {.station = "SAMPLE FBO"});
+  st.installProgram("ZAROR");
+  for (const char* tail : {"K X 025270ORD MCI", "K X 25270ORD MCI"}) {
+    ConsoleRun run;
+    run.tail = tail;
+    RunResult r = runConsole(vivavevoMain, st, run);
+    ASSERT_EQ(r.end, RunEnd::kExited) << tail << r.error;
+    EXPECT_EQ(r.exitCode, 0) << tail << r.error;
+    EXPECT_NE(st.read("PLAN").find("025270ORD-MCI"), std::string::npos) << tail;
+    ASSERT_EQ(g_plan.fixCount, 2) << tail;
+    ASSERT_EQ(g_plan.entry[1].substr(0, 6), "<-dme-") << tail;
+    Leg fromOrd = greatCircleLeg(seconds(41.98766667), seconds(-87.90488889), g_plan.latitude[1], g_plan.longitude[1]);
+    EXPECT_NEAR(fromOrd.distance / 1852, 25, 0.01) << tail;
+    EXPECT_NEAR(fromOrd.course, 272, 0.05) << tail;
+  }
+  g_plan = Plan{};
+}
+
 #endif
 
 }  // namespace

@@ -92,6 +92,29 @@ TEST(SampleStation, ADmeFixOnTheCommandLine) {
   g_plan = Plan{};
 }
 
+// "%ORD" as pilots write it is KORD of apt.dat.
+TEST(SampleStation, AnAirportByItsThreeLetters) {
+  TestStation st;
+  setStationDir(st.dir());
+  navimport::NavData data = navimport::readNavData(WINGDESK_SAMPLE_DIR);
+  navimport::importNavData(data, navimport::Region{0, 90, 0, 180});
+  testing::writePlannerSettings(st, {.station = "SAMPLE FBO"});
+  st.installProgram("ZAROR");
+  navimport::Point ohare{};
+  for (const navimport::AirportRow& a : data.apt.rows)
+    if (a.ident == "KORD") ASSERT_TRUE(navimport::airportPosition(a, ohare));
+  ConsoleRun run;
+  run.tail = "K X %ORD MCI";
+  RunResult r = runConsole(vivavevoMain, st, run);
+  ASSERT_EQ(r.end, RunEnd::kExited) << r.error;
+  EXPECT_EQ(r.exitCode, 0) << r.error;
+  ASSERT_EQ(g_plan.entry[1].substr(0, 5), "<%ORD");
+  EXPECT_NEAR(g_plan.latitude[1], seconds(ohare.lat), 0.51);
+  EXPECT_NEAR(g_plan.longitude[1], seconds(ohare.lon), 0.51);
+  EXPECT_NE(st.read("PLAN").find("%ORD-MCI"), std::string::npos);
+  g_plan = Plan{};
+}
+
 #endif
 
 }  // namespace

@@ -102,7 +102,9 @@ TEST(SampleStation, AnAirportByItsThreeLetters) {
   st.installProgram("ZAROR");
   navimport::Point ohare{};
   for (const navimport::AirportRow& a : data.apt.rows)
-    if (a.ident == "KORD") ASSERT_TRUE(navimport::airportPosition(a, ohare));
+    if (a.ident == "KORD") {
+      ASSERT_TRUE(navimport::airportPosition(a, ohare));
+    }
   ConsoleRun run;
   run.tail = "K X %ORD MCI";
   RunResult r = runConsole(vivavevoMain, st, run);

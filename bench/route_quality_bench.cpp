@@ -19,7 +19,7 @@
 #include "navdb/router_files.h"
 #include "planner/planner_testing.h"
 #include "planner/program/vivavevo.h"
-#include "planner/route/airway_reference_testing.h"
+#include "planner/program/airway_reference_testing.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
 

@@ -19,9 +19,8 @@
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
 #include "navdb/navaid_list.h"
+#include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
-#include "tools/navimport/import.h"
-#include "tools/navimport/navdata.h"
 
 namespace wd {
 namespace {
@@ -93,9 +92,8 @@ class AirwaySample : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     station = new TestStation;
-    setStationDir(station->dir());
-    navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
-    for (const char* p : {"ZAROR", "VIVAVEVO"}) station->installProgram(p);
+    testing::makeSampleStation(*station, WINGDESK_SAMPLE_DIR);
+    station->installProgram("VIVAVEVO");
   }
   static void TearDownTestSuite() {
     delete station;

@@ -17,12 +17,12 @@
 #include "navdb/sphere.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
+#include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
-#include "planner/route/airway_reference_testing.h"
+#include "planner/program/airway_reference_testing.h"
 #include "planner/run_state.h"
 #include "standins/standin.h"
 #include "tools/navimport/airports.h"
-#include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
 
 namespace wd {
@@ -106,14 +106,13 @@ class AutomaticSample : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     station = new TestStation;
-    setStationDir(station->dir());
+    testing::makeSampleStation(*station, WINGDESK_SAMPLE_DIR);
     navimport::NavData data = navimport::readNavData(WINGDESK_SAMPLE_DIR);
-    navimport::importNavData(data, navimport::Region{0, 90, 0, 180});
     for (const navimport::AirportRow& a : data.apt.rows) {
       navimport::Point p;
       if (navimport::airportPosition(a, p)) airports["%" + a.ident] = {p.lat, p.lon};
     }
-    for (const char* p : {"ZAROR", "VIVAVEVO"}) station->installProgram(p);
+    station->installProgram("VIVAVEVO");
   }
   static void TearDownTestSuite() {
     delete station;

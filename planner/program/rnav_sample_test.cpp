@@ -1,9 +1,8 @@
-// RNAV waypoints: the spacing rule, the choice of reference VOR, the DME
-// texts, and the waypoints of a plan on the sample station.
-#include "planner/route/rnav.h"
-
+// RNAV waypoints of plans on the sample station: typed RNAV legs and the
+// waypoints of menu M, checked against nav.dat.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -13,83 +12,18 @@
 #include "common/console_harness.h"
 #include "common/station_path.h"
 #include "navdb/sphere.h"
-#include "planner/plan.h"
+#include "planner/planner_testing.h"
+#include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
-#include "tools/navimport/import.h"
-#include "tools/navimport/navdata.h"
 
 namespace wd {
 namespace {
 
-CandidateList candidates(const std::vector<std::pair<std::string, std::string>>& entries) {
-  CandidateList c;
-  c.count = static_cast<int>(entries.size());
-  c.entry.push_back({});
-  c.ident.push_back({});
-  for (const auto& [e, id] : entries) c.entry.push_back(e), c.ident.push_back(id);
-  c.entry.push_back(kCandidateEnd);
-  c.ident.push_back({});
-  return c;
-}
-
-// PICKRNAV chirps, so it runs on the test console.
-CandidateList g_candidates;
-float g_distance = 0;
-std::vector<RnavWaypoint> g_picked;
-
-std::vector<RnavWaypoint> pick(const CandidateList& c, float distance) {
-  g_candidates = c;
-  g_distance = distance;
-  TestStation st;
-  runConsole([](const std::string&) {
-    g_picked = pickRnav(g_candidates, g_distance, kRnavWaypointsAutomatic);
-    return 0;
-  }, st, {});
-  return g_picked;
-}
-
-TEST(Pickrnav, SpacingAndReferenceChoice) {
-  // 95 nm, 14 at most: 3 legs of 31.7 nm, ideal positions 31.7 and 63.3.
-  CandidateList c = candidates({{"  32  5  101", "AAA"}, {"  64  5  102", "BBB"}});
-  std::vector<RnavWaypoint> w = pick(c, 95 * 1852);
-  ASSERT_EQ(w.size(), 2u);
-  EXPECT_NEAR(w[0].along / 1852, 95.0 / 3, 0.01);
-  EXPECT_NEAR(w[1].along / 1852, 2 * 95.0 / 3, 0.01);
-  EXPECT_EQ(w[0].vor, "AAA");
-  EXPECT_EQ(w[0].record, 101);
-
-  struct Case {
-    const char* name;
-    std::vector<std::pair<std::string, std::string>> entries;
-    const char* first;
-  } cases[] = {
-      // 90 nm: legs of 30, first ideal position 30.
-      {"exactly at the ideal position beats beyond", {{"  30  5  101", "AAA"}, {"  31  1  102", "BBB"}}, "AAA"},
-      {"equal along-track: the larger cross-track", {{"  31  3  101", "AAA"}, {"  31  9  102", "BBB"}}, "BBB"},
-      {"before the window is never taken", {{"  29  1  101", "AAA"}, {"  40  1  102", "BBB"}}, "BBB"},
-  };
-  for (const Case& k : cases) {
-    std::vector<RnavWaypoint> got = pick(candidates(k.entries), 90 * 1852);
-    ASSERT_FALSE(got.empty()) << k.name;
-    EXPECT_EQ(got[0].vor, k.first) << k.name;
-  }
-  EXPECT_TRUE(pick(candidates({}), 90 * 1852).empty());
-}
-
-TEST(Pickrnav, DmeText) {
-  EXPECT_EQ(rnavDmeText(25, 90, "ORD"), " 25 90ORD");
-  EXPECT_EQ(rnavDmeText(7, 5, "ORD"), "  7  5ORD");
-  EXPECT_EQ(rnavDmeText(150, 360, "IRK"), "150360IRK");
-}
-
 #ifdef WINGDESK_SAMPLE_DIR
 
 void sampleStation(const TestStation& st) {
-  setStationDir(st.dir());
-  navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
-  st.write("VARIABLE.ING", "5,0,12\r\n12-19-2026,06-30-2026,08:00:00,x,SAMPLE FBO,K1,note7\r\n");
-  st.write("ID.ING", "Ann Lee,CFI123,N123AB\r\n");
-  st.write("FAAFORM", "ORD-MDW,Ann Lee,CFI123,N123AB,ORD,MDW,,, 8000 ,1.5,120,,5000,f14,12000,\x9f\r\n");
+  testing::makeSampleStation(st, WINGDESK_SAMPLE_DIR);
+  testing::writePlannerSettings(st, {.station = "SAMPLE FBO"});
 }
 
 TEST(RnavSample, TypedRnavLegs) {

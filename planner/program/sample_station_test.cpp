@@ -9,10 +9,10 @@
 #include "navdb/sphere.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
+#include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
 #include "planner/route/route_testing.h"
 #include "tools/navimport/airports.h"
-#include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
 
 namespace wd {
@@ -25,10 +25,9 @@ float seconds(double degrees) { return static_cast<float>(std::fabs(degrees) * 3
 
 TEST(SampleStation, TypedRouteResolvesToTheSourcePositions) {
   TestStation st;
-  setStationDir(st.dir());
-  navimport::NavData data = navimport::readNavData(WINGDESK_SAMPLE_DIR);
-  navimport::importNavData(data, navimport::Region{0, 90, 0, 180});
+  testing::makeSampleStation(st, WINGDESK_SAMPLE_DIR);
   testing::writePlannerSettings(st, {.station = "SAMPLE FBO"});
+  navimport::NavData data = navimport::readNavData(WINGDESK_SAMPLE_DIR);
 
   navimport::Point midway{};
   for (const navimport::AirportRow& a : data.apt.rows)
@@ -72,10 +71,8 @@ TEST(SampleStation, TypedRouteResolvesToTheSourcePositions) {
 // 25 nm out on ORD's 270 radial (272 true), the same as typed in the form.
 TEST(SampleStation, ADmeFixOnTheCommandLine) {
   TestStation st;
-  setStationDir(st.dir());
-  navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
+  testing::makeSampleStation(st, WINGDESK_SAMPLE_DIR);
   testing::writePlannerSettings(st, {.station = "SAMPLE FBO"});
-  st.installProgram("ZAROR");
   for (const char* tail : {"K X 025270ORD MCI", "K X 25270ORD MCI"}) {
     ConsoleRun run;
     run.tail = tail;
@@ -95,10 +92,9 @@ TEST(SampleStation, ADmeFixOnTheCommandLine) {
 // "%ORD" as pilots write it is KORD of apt.dat.
 TEST(SampleStation, AnAirportByItsThreeLetters) {
   TestStation st;
-  setStationDir(st.dir());
-  navimport::NavData data = navimport::readNavData(WINGDESK_SAMPLE_DIR);
-  navimport::importNavData(data, navimport::Region{0, 90, 0, 180});
+  testing::makeSampleStation(st, WINGDESK_SAMPLE_DIR);
   testing::writePlannerSettings(st, {.station = "SAMPLE FBO"});
+  navimport::NavData data = navimport::readNavData(WINGDESK_SAMPLE_DIR);
   st.installProgram("ZAROR");
   navimport::Point ohare{};
   for (const navimport::AirportRow& a : data.apt.rows)

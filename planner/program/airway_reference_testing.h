@@ -3,6 +3,7 @@
 // against without the station's files or the planner's code.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -20,16 +21,27 @@ class AirwayReference {
  public:
   static constexpr double kNone = std::numeric_limits<double>::infinity();
 
-  explicit AirwayReference(const std::string& dataDir) {
+  // The VOR lines (code 3) of nav.dat: latitude, longitude and variation
+  // (east positive), degrees, every line of an identifier.
+  static std::map<std::string, std::vector<std::array<double, 3>>> readVors(const std::string& dataDir) {
+    std::map<std::string, std::vector<std::array<double, 3>>> out;
     std::ifstream nav(dataDir + "/nav.dat");
     std::string line;
     while (std::getline(nav, line)) {
       std::istringstream f(line);
       int code;
-      double lat, lon, elev, freq, range, extra;
+      double lat, lon, elev, freq, range, variation;
       std::string id;
-      if ((f >> code >> lat >> lon >> elev >> freq >> range >> extra >> id) && code == 3) vors_[id].push_back({lat, lon});
+      if ((f >> code >> lat >> lon >> elev >> freq >> range >> variation >> id) && code == 3)
+        out[id].push_back({lat, lon, variation});
     }
+    return out;
+  }
+
+  explicit AirwayReference(const std::string& dataDir) {
+    for (const auto& [id, lines] : readVors(dataDir))
+      for (const auto& v : lines) vors_[id].push_back({v[0], v[1]});
+    std::string line;
     std::ifstream awy(dataDir + "/awy.dat");
     while (std::getline(awy, line)) {
       std::istringstream f(line);

@@ -88,23 +88,8 @@ std::vector<std::string> between(const AwyData& d, const std::string& a, const s
   return path;
 }
 
-class AirwaySample : public ::testing::Test {
+class AirwaySample : public testing::SampleStationSuite {
  protected:
-  static void SetUpTestSuite() {
-    station = new TestStation;
-    testing::makeSampleStation(*station, WINGDESK_SAMPLE_DIR);
-    station->installProgram("VIVAVEVO");
-  }
-  static void TearDownTestSuite() {
-    delete station;
-    station = nullptr;
-  }
-  void SetUp() override {
-    setStationDir(station->dir());
-    testing::writePlannerSettings(*station, {.station = "SAMPLE FBO"});
-  }
-  void TearDown() override { g_plan = Plan{}; }
-
   // The fix lines of the plan of these route lines.
   std::vector<LogLine> plan(const std::vector<std::string>& lines, const std::string& after = "{wait 1} ") {
     std::string keys = "K{wait 1}";
@@ -117,11 +102,8 @@ class AirwaySample : public ::testing::Test {
     return fixLines(station->read("PLAN"));
   }
 
-  static TestStation* station;
   std::string screen;
 };
-
-TestStation* AirwaySample::station = nullptr;
 
 std::vector<std::string> names(const std::vector<LogLine>& lines) {
   std::vector<std::string> out;

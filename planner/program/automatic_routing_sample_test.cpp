@@ -102,27 +102,16 @@ double nm(const std::string& a, const std::string& b) {
   return l.distance / 1852;
 }
 
-class AutomaticSample : public ::testing::Test {
+class AutomaticSample : public testing::SampleStationSuite {
  protected:
   static void SetUpTestSuite() {
-    station = new TestStation;
-    testing::makeSampleStation(*station, WINGDESK_SAMPLE_DIR);
+    SampleStationSuite::SetUpTestSuite();
     navimport::NavData data = navimport::readNavData(WINGDESK_SAMPLE_DIR);
     for (const navimport::AirportRow& a : data.apt.rows) {
       navimport::Point p;
       if (navimport::airportPosition(a, p)) airports["%" + a.ident] = {p.lat, p.lon};
     }
-    station->installProgram("VIVAVEVO");
   }
-  static void TearDownTestSuite() {
-    delete station;
-    station = nullptr;
-  }
-  void SetUp() override {
-    setStationDir(station->dir());
-    testing::writePlannerSettings(*station, {.station = "SAMPLE FBO"});
-  }
-  void TearDown() override { g_plan = Plan{}; }
 
   // The route line of the plan written, from `from` to `to`.
   std::string route(const std::string& keys, const std::string& from, const std::string& to) {
@@ -143,7 +132,6 @@ class AutomaticSample : public ::testing::Test {
                  from, to);
   }
 
-  static TestStation* station;
   static std::map<std::string, std::pair<double, double>> airports;
 
  public:
@@ -153,7 +141,6 @@ class AutomaticSample : public ::testing::Test {
   std::string screen;
 };
 
-TestStation* AutomaticSample::station = nullptr;
 std::map<std::string, std::pair<double, double>> AutomaticSample::airports;
 
 // A VOR of nav.dat or an airport of apt.dat.

@@ -13,6 +13,7 @@
 #include "common/station_path.h"
 #include "navdb/sphere.h"
 #include "planner/planner_testing.h"
+#include "planner/program/airway_reference_testing.h"
 #include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
 
@@ -65,15 +66,7 @@ TEST(RnavSample, WaypointsServedByTheirVorsAndSpacedApart) {
 
   // VOR positions and variations (east positive) of nav.dat.
   std::map<std::string, std::array<double, 3>> vors;
-  std::ifstream nav(std::string(WINGDESK_SAMPLE_DIR) + "/nav.dat");
-  std::string line;
-  while (std::getline(nav, line)) {
-    std::istringstream f(line);
-    int code;
-    double lat, lon, elev, freq, range, var;
-    std::string id;
-    if ((f >> code >> lat >> lon >> elev >> freq >> range >> var >> id) && code == 3) vors[id] = {lat, lon, var};
-  }
+  for (const auto& [id, lines] : testing::AirwayReference::readVors(WINGDESK_SAMPLE_DIR)) vors[id] = lines.back();
   std::smatch m;
   std::string plan = st.read("PLAN");
   ASSERT_TRUE(std::regex_search(plan, m, std::regex("ORD-([0-9A-Z-]*)-DEN"))) << r.dump();

@@ -23,17 +23,20 @@ namespace {
 // Arc-seconds, west positive, from the data's degrees.
 float seconds(double degrees) { return static_cast<float>(std::fabs(degrees) * 3600); }
 
-TEST(SampleStation, TypedRouteResolvesToTheSourcePositions) {
-  TestStation st;
-  testing::makeSampleStation(st, WINGDESK_SAMPLE_DIR);
-  testing::writePlannerSettings(st, {.station = "SAMPLE FBO"});
-  navimport::NavData data = navimport::readNavData(WINGDESK_SAMPLE_DIR);
+// An airport's position as apt.dat gives it (its runways' middle).
+navimport::Point airportOfData(const std::string& ident) {
+  navimport::Point p{};
+  for (const navimport::AirportRow& a : navimport::readNavData(WINGDESK_SAMPLE_DIR).apt.rows)
+    if (a.ident == ident && navimport::airportPosition(a, p)) return p;
+  ADD_FAILURE() << ident << " not in apt.dat";
+  return p;
+}
 
-  navimport::Point midway{};
-  for (const navimport::AirportRow& a : data.apt.rows)
-    if (a.ident == "KMDW") {
-      ASSERT_TRUE(navimport::airportPosition(a, midway));
-    }
+using SampleStation = testing::SampleStationSuite;
+
+TEST_F(SampleStation, TypedRouteResolvesToTheSourcePositions) {
+  const TestStation& st = *station;
+  navimport::Point midway = airportOfData("KMDW");
 
   ConsoleRun run;
   run.keys = "K{wait 1}ORD{Enter}JOT{Enter}PLANO{Enter}%KMDW{Enter}{Tab}{Tab}{Tab}025270ORD{End}{wait 1} ";
@@ -64,15 +67,12 @@ TEST(SampleStation, TypedRouteResolvesToTheSourcePositions) {
   EXPECT_NEAR(fromOrd.course, 272, 0.05);
   // Legs: ORD to JOT is 32.3 nm on the sphere.
   EXPECT_NEAR(g_plan.legDistance[1] / 1852, 32.3, 0.1);
-  g_plan = Plan{};
 }
 
 // A DME fix as a command-line end, with its leading zeros or without one:
 // 25 nm out on ORD's 270 radial (272 true), the same as typed in the form.
-TEST(SampleStation, ADmeFixOnTheCommandLine) {
-  TestStation st;
-  testing::makeSampleStation(st, WINGDESK_SAMPLE_DIR);
-  testing::writePlannerSettings(st, {.station = "SAMPLE FBO"});
+TEST_F(SampleStation, ADmeFixOnTheCommandLine) {
+  const TestStation& st = *station;
   for (const char* tail : {"K X 025270ORD MCI", "K X 25270ORD MCI"}) {
     ConsoleRun run;
     run.tail = tail;
@@ -86,21 +86,12 @@ TEST(SampleStation, ADmeFixOnTheCommandLine) {
     EXPECT_NEAR(fromOrd.distance / 1852, 25, 0.01) << tail;
     EXPECT_NEAR(fromOrd.course, 272, 0.05) << tail;
   }
-  g_plan = Plan{};
 }
 
 // "%ORD" as pilots write it is KORD of apt.dat.
-TEST(SampleStation, AnAirportByItsThreeLetters) {
-  TestStation st;
-  testing::makeSampleStation(st, WINGDESK_SAMPLE_DIR);
-  testing::writePlannerSettings(st, {.station = "SAMPLE FBO"});
-  navimport::NavData data = navimport::readNavData(WINGDESK_SAMPLE_DIR);
-  st.installProgram("ZAROR");
-  navimport::Point ohare{};
-  for (const navimport::AirportRow& a : data.apt.rows)
-    if (a.ident == "KORD") {
-      ASSERT_TRUE(navimport::airportPosition(a, ohare));
-    }
+TEST_F(SampleStation, AnAirportByItsThreeLetters) {
+  const TestStation& st = *station;
+  navimport::Point ohare = airportOfData("KORD");
   ConsoleRun run;
   run.tail = "K X %ORD MCI";
   RunResult r = runConsole(vivavevoMain, st, run);
@@ -110,7 +101,6 @@ TEST(SampleStation, AnAirportByItsThreeLetters) {
   EXPECT_NEAR(g_plan.latitude[1], seconds(ohare.lat), 0.51);
   EXPECT_NEAR(g_plan.longitude[1], seconds(ohare.lon), 0.51);
   EXPECT_NE(st.read("PLAN").find("%ORD-MCI"), std::string::npos);
-  g_plan = Plan{};
 }
 
 #endif

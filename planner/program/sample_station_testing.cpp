@@ -1,6 +1,7 @@
 #include "planner/program/sample_station_testing.h"
 
 #include "common/station_path.h"
+#include "planner/plan.h"
 #include "planner/planner_testing.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
@@ -13,5 +14,25 @@ void makeSampleStation(const TestStation& st, const char* sampleDir) {
   writePlannerSettings(st, {.station = "SAMPLE FBO", .form = "X,Ann Lee,CFI123,N123AB,,,,, 0 ,0,120,,5000,f14,12000"});
   st.installProgram("ZAROR");
 }
+
+TestStation* SampleStationSuite::station = nullptr;
+
+void SampleStationSuite::SetUpTestSuite() {
+  station = new TestStation;
+  makeSampleStation(*station, WINGDESK_SAMPLE_DIR);
+  station->installProgram("VIVAVEVO");
+}
+
+void SampleStationSuite::TearDownTestSuite() {
+  delete station;
+  station = nullptr;
+}
+
+void SampleStationSuite::SetUp() {
+  setStationDir(station->dir());
+  writePlannerSettings(*station, {.station = "SAMPLE FBO"});
+}
+
+void SampleStationSuite::TearDown() { g_plan = Plan{}; }
 
 }  // namespace wd::testing

@@ -2,6 +2,8 @@
 // sign-in.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "common/console_harness.h"
 
 namespace wd::testing {
@@ -9,5 +11,18 @@ namespace wd::testing {
 // The whole sample data set imported, the settings of SAMPLE FBO, and the
 // shell that menu Esc goes back to; the station directory is set to it.
 void makeSampleStation(const TestStation& st, const char* sampleDir);
+
+// A suite of whole-planner tests on one sample station, made once for the
+// suite with the planner installed: each test starts from the settings of
+// SAMPLE FBO and leaves no plan behind.
+class SampleStationSuite : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  static TestStation* station;
+};
 
 }  // namespace wd::testing

@@ -10,11 +10,11 @@
 #include <set>
 
 #include "common/numbers.h"
+#include "common/station_files.h"
 #include "common/station_path.h"
 #include "navdb/airway_keys.h"
 #include "navdb/airway_reader.h"
 #include "navdb/airway_stream.h"
-#include "common/station_files.h"
 #include "navdb/sphere.h"
 #include "navdb/xsctn_lookup.h"
 #include "planner/route/run_navaid_list.h"
@@ -60,6 +60,52 @@ int legNm(const std::string& t) {
   return std::atoi(t.substr(1, t.size() - 4).c_str()) / 1000;
 }
 
+// Navaid positions by identifier, read once per graph.
+using Places = std::map<std::string, Place>;
+
+const Place& placeOf(const std::string& id, Places& places) {
+  auto [it, added] = places.try_emplace(id);
+  if (added) it->second = navaidPlace(id);
+  return it->second;
+}
+
+// Slack for the whole miles of the legs.
+constexpr double kLegSlackNm = 20;
+
+// True unless the station's navaid of fix i lies farther from the nearest
+// navaid before or after it on the airway (within its piece) than the
+// airway's legs between them: then it cannot be the airway's fix.
+template <class Fixes>
+bool placedAlongAirway(const Fixes& fixes, size_t i, Places& places) {
+  const Place& here = placeOf(fixes[i].name, places);
+  if (!here.known) return true;
+  bool checked = false;
+  auto agrees = [&](size_t j, int nm) {
+    const Place& there = placeOf(fixes[j].name, places);
+    if (!there.known) return false;
+    checked = true;
+    return greatCircleLeg(here.lat, here.lon, there.lat, there.lon).distance / kMetresPerNm <= nm + kLegSlackNm;
+  };
+  int nm = 0;
+  for (size_t j = i; j > 0 && !fixes[j].crossed;) {
+    nm += fixes[j].nm;
+    --j;
+    if (fixes[j].name.size() <= 3 && placeOf(fixes[j].name, places).known) {
+      if (agrees(j, nm)) return true;
+      break;
+    }
+  }
+  nm = 0;
+  for (size_t j = i + 1; j < fixes.size() && !fixes[j].crossed; ++j) {
+    nm += fixes[j].nm;
+    if (fixes[j].name.size() <= 3 && placeOf(fixes[j].name, places).known) {
+      if (agrees(j, nm)) return true;
+      break;
+    }
+  }
+  return !checked;
+}
+
 }  // namespace
 
 AirwayGraph readAirwayGraph(char type) {
@@ -74,6 +120,7 @@ AirwayGraph readAirwayGraph(char type) {
   };
   if (!fileExists(kAirwayKeyList)) return g;
   AirwayKeyList keys = readAirwayKeyList();
+  Places places;
   int first = type == 'J' ? keys.victorLast + 1 : 1, last = type == 'J' ? keys.jetLast : keys.victorLast;
   std::set<int> numbers;
   for (int e = first; e <= last && e < static_cast<int>(keys.keys.size()); ++e)
@@ -92,21 +139,38 @@ AirwayGraph readAirwayGraph(char type) {
       whole = whole && tokens.t < tokens.size;
     }
     if (!whole) continue;  // the expansion refuses it too
-    int from = -1, nm = 0;
+    // The fixes in order, each with the miles flown to it from the last.
+    struct Fix {
+      std::string name;
+      int nm = 0;
+      bool crossed = false;  // a crossover mark lies before it
+    };
+    std::vector<Fix> fixes;
+    int nm = 0;
+    bool crossed = false;
     for (int p = 1; p < tokens.t; ++p) {
       const std::string& t = tokens.place[static_cast<size_t>(p)];
-      if (t.size() >= 2 && t[0] == '\'' && t[1] == kCrossoverMark) from = -1;
+      if (t.size() >= 2 && t[0] == '\'' && t[1] == kCrossoverMark) crossed = true;
       if (!t.empty() && t[0] == '>') nm = legNm(t);
       std::string fix = tokenFix(t);
       if (fix.empty()) continue;
-      int to = node(fix);
-      if (from >= 0 && from != to) {
-        std::string airway = std::to_string(number);
-        g.links[static_cast<size_t>(from)].push_back({to, nm, airway});
-        g.links[static_cast<size_t>(to)].push_back({from, nm, airway});
-      }
-      from = to;
+      fixes.push_back({fix, nm, crossed});
       nm = 0;
+      crossed = false;
+    }
+    const std::string airway = std::to_string(number);
+    for (size_t i = 0; i < fixes.size(); ++i) {
+      // A navaid the station places farther from its airway neighbour than
+      // the airway flies between them is another navaid of the same
+      // identifier: the route may pass it on this airway but never name it.
+      if (fixes[i].name.size() <= 3 && !placedAlongAirway(fixes, i, places)) fixes[i].name += "\x01" + airway;
+    }
+    for (size_t i = 1; i < fixes.size(); ++i) {
+      if (fixes[i].crossed) continue;
+      int a = node(fixes[i - 1].name), b = node(fixes[i].name);
+      if (a == b) continue;
+      g.links[static_cast<size_t>(a)].push_back({b, fixes[i].nm, airway});
+      g.links[static_cast<size_t>(b)].push_back({a, fixes[i].nm, airway});
     }
   }
   return g;

@@ -69,6 +69,8 @@ const Place& placeOf(const std::string& id, Places& places) {
   return it->second;
 }
 
+constexpr double kAirwayChangeNm = 10;
+
 // Slack for the whole miles of the legs.
 constexpr double kLegSlackNm = 20;
 
@@ -276,7 +278,9 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
     for (const AirwayLink& l : g.links[static_cast<size_t>(here.fix)]) {
       if (!change && l.airway != here.airway) continue;
       if (avoids(net, choices, g.fixes[static_cast<size_t>(l.to)], l.airway)) continue;
-      double nd = d + l.nm;
+      // Each change of airway costs a little, so that of two routes of about
+      // the same length the one with fewer airways (and route words) wins.
+      double nd = d + l.nm + (here.airway.empty() || l.airway == here.airway ? 0 : kAirwayChangeNm);
       auto [it, added] = stateOf.try_emplace({l.to, l.airway}, static_cast<int>(states.size()));
       if (added) {
         states.push_back({l.to, l.airway, s, nd});
@@ -291,10 +295,10 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
   }
   if (reached < 0) return std::nullopt;
   AirwayPath path;
-  path.metres = states[static_cast<size_t>(reached)].nm * kMetresPerNm;
   for (int s = reached; states[static_cast<size_t>(s)].previous >= 0; s = states[static_cast<size_t>(s)].previous)
     path.hops.push_back({states[static_cast<size_t>(s)].airway, g.fixes[static_cast<size_t>(states[static_cast<size_t>(s)].fix)]});
   std::reverse(path.hops.begin(), path.hops.end());
+  path.metres = hopsMetres(g, from, path.hops).value_or(states[static_cast<size_t>(reached)].nm * kMetresPerNm);
   return path;
 }
 

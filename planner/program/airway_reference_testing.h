@@ -17,6 +17,31 @@
 
 namespace wd::testing {
 
+// One segment line of awy.dat: its two fixes, their positions (degrees),
+// the level (1 low, 2 high), base and top, and each airway it belongs to.
+struct AwySegment {
+  std::string from, to;
+  double lat1 = 0, lon1 = 0, lat2 = 0, lon2 = 0;
+  int level = 0, base = 0, top = 0;
+  std::vector<std::string> names;
+};
+
+// Calls f(segment) for every segment line of awy.dat.
+template <class F>
+void readAwySegments(const std::string& dataDir, F f) {
+  std::ifstream awy(dataDir + "/awy.dat");
+  std::string line;
+  while (std::getline(awy, line)) {
+    std::istringstream in(line);
+    AwySegment s;
+    std::string names;
+    if (!(in >> s.from >> s.lat1 >> s.lon1 >> s.to >> s.lat2 >> s.lon2 >> s.level >> s.base >> s.top >> names)) continue;
+    std::istringstream n(names);
+    for (std::string name; std::getline(n, name, '-');) s.names.push_back(name);
+    f(s);
+  }
+}
+
 class AirwayReference {
  public:
   static constexpr double kNone = std::numeric_limits<double>::infinity();
@@ -41,21 +66,13 @@ class AirwayReference {
   explicit AirwayReference(const std::string& dataDir) {
     for (const auto& [id, lines] : readVors(dataDir))
       for (const auto& v : lines) vors_[id].push_back({v[0], v[1]});
-    std::string line;
-    std::ifstream awy(dataDir + "/awy.dat");
-    while (std::getline(awy, line)) {
-      std::istringstream f(line);
-      std::string from, to, names;
-      double lat1, lon1, lat2, lon2;
-      int level, base, top;
-      if (!(f >> from >> lat1 >> lon1 >> to >> lat2 >> lon2 >> level >> base >> top >> names)) continue;
-      int a = node(from, lat1, lon1), b = node(to, lat2, lon2);
-      std::istringstream n(names);
-      for (std::string name; std::getline(n, name, '-');) {
-        edges_[a].push_back({b, name});
-        edges_[b].push_back({a, name});
+    readAwySegments(dataDir, [this](const AwySegment& s) {
+      int a = node(s.from, s.lat1, s.lon1), b = node(s.to, s.lat2, s.lon2);
+      for (const std::string& name : s.names) {
+        edges_[static_cast<size_t>(a)].push_back({b, name});
+        edges_[static_cast<size_t>(b)].push_back({a, name});
       }
-    }
+    });
   }
 
   // Nautical miles on a sphere of the mean earth radius.

@@ -3,6 +3,7 @@
 // typed one by one and the MEAs of the data's base column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "navdb/sphere.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
+#include "planner/program/airway_reference_testing.h"
 #include "navdb/navaid_list.h"
 #include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
@@ -59,20 +61,12 @@ struct AwyData {
 };
 
 AwyData airway(const std::string& name) {
-  std::ifstream in(std::string(WINGDESK_SAMPLE_DIR) + "/awy.dat");
   AwyData d;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream f(line);
-    std::string from, to, names;
-    double lat, lon;
-    int level, base, top;
-    if (!(f >> from >> lat >> lon >> to >> lat >> lon >> level >> base >> top >> names)) continue;
-    names = "-" + names + "-";
-    if (names.find("-" + name + "-") == std::string::npos) continue;
-    d.next[from][to] = base;
-    d.next[to][from] = base;
-  }
+  testing::readAwySegments(WINGDESK_SAMPLE_DIR, [&](const testing::AwySegment& s) {
+    if (std::find(s.names.begin(), s.names.end(), name) == s.names.end()) return;
+    d.next[s.from][s.to] = s.base;
+    d.next[s.to][s.from] = s.base;
+  });
   return d;
 }
 

@@ -42,29 +42,14 @@ struct Data {
 const Data& sourceData() {
   static Data d = [] {
     Data out;
-    std::ifstream awy(std::string(WINGDESK_SAMPLE_DIR) + "/awy.dat");
-    std::string line;
-    while (std::getline(awy, line)) {
-      std::istringstream f(line);
-      std::string from, to, names;
-      double lat, lon;
-      int level, base, top;
-      if (!(f >> from >> lat >> lon >> to >> lat >> lon >> level >> base >> top >> names)) continue;
-      std::istringstream n(names);
-      std::string name;
-      while (std::getline(n, name, '-')) {
-        out.airways[name][from].insert(to);
-        out.airways[name][to].insert(from);
+    testing::readAwySegments(WINGDESK_SAMPLE_DIR, [&out](const testing::AwySegment& s) {
+      for (const std::string& name : s.names) {
+        out.airways[name][s.from].insert(s.to);
+        out.airways[name][s.to].insert(s.from);
       }
-    }
-    std::ifstream nav(std::string(WINGDESK_SAMPLE_DIR) + "/nav.dat");
-    while (std::getline(nav, line)) {
-      std::istringstream f(line);
-      int code;
-      double lat, lon, elev, freq, range, extra;
-      std::string id;
-      if ((f >> code >> lat >> lon >> elev >> freq >> range >> extra >> id) && code == 3) out.vors[id] = {lat, lon};
-    }
+    });
+    for (const auto& [id, lines] : testing::AirwayReference::readVors(WINGDESK_SAMPLE_DIR))
+      out.vors[id] = {lines.back()[0], lines.back()[1]};
     return out;
   }();
   return d;

@@ -67,6 +67,12 @@ AirportFind findAirport(std::string_view ident) {
   if (ids.empty()) damaged("AIRPORT.ID is empty beside AIRPORT.RRR");
   std::string key = trimRight(ident);
   auto line = std::find(ids.begin(), ids.end(), key);
+  // Pilots name US airports by their three letters: ORD is KORD, when the
+  // station holds no airport ORD of its own.
+  if (line == ids.end() && key.size() == 3) {
+    key = "K" + key;
+    line = std::find(ids.begin(), ids.end(), key);
+  }
   if (line == ids.end()) return find;
   const int k = static_cast<int>(line - ids.begin()) + 1;
   std::string position = recordOrEmpty(kAirportPositions, kAirportPositionLength, k);

@@ -40,7 +40,8 @@ struct AirportFind {
 };
 
 // Looks an identifier up (trailing blanks ignored): the first line of
-// AIRPORT.ID that matches exactly, searched in the run's copy of the file.
+// AIRPORT.ID that matches exactly, searched in the run's copy of the file; a
+// three-letter identifier that none matches is tried with a K in front.
 // A missing or empty AIRPORT.RRR makes airports unavailable. Beside it, a
 // missing AIRPORT.ID is error 53; an empty one, a listed airport without its
 // AIRPORT.RRR record, a position that cannot be true or an elevation below

@@ -48,6 +48,24 @@ TEST_F(AirportTest, FindsByExactIdentifier) {
   EXPECT_EQ(findAirport("XXX").index, 0);
 }
 
+TEST_F(AirportTest, ThreeLettersNameTheKAirportWhenNoneIsTheirOwn) {
+  writeAirportDatabase({{"KORD", {41, 58, 43, 87, 54, 17, 668, "IL", "CHICAGO O'HARE"}},
+                        {"3N6", {1, 2, 3, 4, 5, 6, 7, "NJ", "OLD BRIDGE"}},
+                        {"MDW", {4, 5, 6, 7, 8, 9, 10, "XX", "OWN MDW"}},
+                        {"KMDW", {41, 47, 10, 87, 45, 7, 620, "IL", "CHICAGO MIDWAY"}}});
+  struct Case {
+    const char* typed;
+    int index;
+  } cases[] = {
+      {"ORD", 1}, {"ORD ", 1},  // "%ORD" padded as typed
+      {"3N6", 2},               // an identifier of its own
+      {"MDW", 3},               // the station's own MDW comes first
+      {"KMDW", 4}, {"OR", 0},   {"KKORD", 0}, {"DEN", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(findAirport(c.typed).index, c.index) << c.typed;
+  EXPECT_EQ(findAirport("ORD").positionText, "415843  875417");
+}
+
 void writeOrdAndDen() {
   writeAirportDatabase({{"ORD", {41, 58, 43, 87, 54, 17, 668, "IL", "CHICAGO"}},
                         {"DEN", {39, 51, 42, 104, 40, 23, 5434, "CO", "DENVER"}}});

@@ -9,10 +9,10 @@
 
 namespace wd {
 
-void startStationProgram(std::string_view name) {
+void startStationProgram(std::string_view name, std::string_view tail) {
   if (findProgram(name).empty()) raise(kFileNotFound, std::string(name));
   if (upper(name) != "IXSCTN") writeUsageLog();
-  replaceProgram(name);
+  replaceProgram(name, tail);
 }
 
 void restartPlanner() { startStationProgram("VIVAVEVO"); }

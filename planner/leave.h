@@ -8,9 +8,9 @@
 
 namespace wd {
 
-// Starts a station program in the planner's place. A missing program is
-// error 53, raised before the usage log is written.
-[[noreturn]] void startStationProgram(std::string_view name);
+// Starts a station program in the planner's place, with a command tail. A
+// missing program is error 53, raised before the usage log is written.
+[[noreturn]] void startStationProgram(std::string_view name, std::string_view tail = {});
 
 // Starts VIVAVEVO afresh.
 [[noreturn]] void restartPlanner();

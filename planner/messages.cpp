@@ -15,6 +15,9 @@ constexpr int kPromptCol = 66;
 void setStatusMessage(std::string text) { g_run.statusMessage = std::move(text); }
 
 void showMessageLine(std::string_view text) {
+  // Whatever row 1 held (the editor's key help) must not read on after it.
+  color(7, 0);
+  printAt(1, 1, std::string(79, ' '));
   color(0, 7);
   printAt(1, 1, left(text, 79));
   color(7, 0);

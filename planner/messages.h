@@ -10,7 +10,8 @@ namespace wd {
 // heading remark there and ends an external request).
 void setStatusMessage(std::string text);
 
-// Shows a message on row 1 now, black on white, at most 79 characters.
+// Shows a message on row 1 now, black on white, at most 79 characters, the
+// rest of the row cleared.
 void showMessageLine(std::string_view cp437Text);
 
 // Discards type-ahead, shows "STRIKE ANY KEY" blinking on row 1 at column 66

@@ -57,6 +57,9 @@ struct PlannerRun {
   bool planComputed = false;  // gates the usage log
   bool usageLogged = false;   // a run is logged once
   std::string statusMessage;  // shown on row 1 at the next menu display
+  // What makes the last plan one a request must not report as a success
+  // (a leg flown direct where no airway joins), empty when nothing does.
+  std::string planFault;
   float startSeconds = 0;
   std::string startTime;
 

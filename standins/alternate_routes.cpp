@@ -81,6 +81,23 @@ std::string sheetLine(const Matrix& m, int sheet, const std::vector<Hop>& hops) 
   return line + id(hops.back().to);
 }
 
+// A planner request from the command line (printer, departure and
+// destination in words 2 to 4) comes back as menu N on sheet 1, so that the
+// planner plans it and ends; anything else restarts the planner at its menu.
+std::string handBack(const std::string& tail) {
+  std::vector<std::string> w;
+  size_t at = 0;
+  while (at <= tail.size() && w.size() < 4) {
+    size_t space = tail.find(' ', at);
+    w.push_back(tail.substr(at, space == std::string::npos ? std::string::npos : space - at));
+    if (space == std::string::npos) break;
+    at = space + 1;
+  }
+  auto given = [](const std::string& word) { return !word.empty() && word != "X" && word != "x"; };
+  if (w.size() < 4 || !given(w[2]) || !given(w[3])) return {};
+  return "N " + (given(w[1]) ? w[1] : std::string("X")) + " " + w[2] + " " + w[3] + " 1";
+}
+
 }  // namespace
 
 int alternateRoutesMain(const std::string& commandTail) {
@@ -122,7 +139,7 @@ int alternateRoutesMain(const std::string& commandTail) {
 
   color(15, 1);
   printAt(11, 5, std::to_string(sheets.size()) + " alternate route sheet(s) from " + entry + " to " + exit + ".");
-  replaceProgram("VIVAVEVO");
+  replaceProgram("VIVAVEVO", handBack(commandTail));
 }
 
 }  // namespace wd

@@ -66,6 +66,8 @@ void finishExternalRequest(const MenuTable& menu) {
   if (!g_run.fromPaste) {
     g_run.menuChoice = kMenuD;
     menu[kMenuD - 1].action();
+    // The plan is printed, but a fault in it is the request's failure.
+    if (!g_run.planFault.empty()) endPlannerRun(1, cp437ToUtf8(g_run.planFault));
     endPlannerRun(0);
   }
   switchToInteractive();

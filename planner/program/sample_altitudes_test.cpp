@@ -12,6 +12,7 @@
 #include "planner/log/log_test_fixture.h"
 #include "planner/log/wind_test_support.h"
 #include "planner/plan.h"
+#include "planner/planner_testing.h"
 #include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
 

@@ -2,21 +2,27 @@
 // sign-in.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "common/console_harness.h"
-#include "common/station_path.h"
-#include "planner/planner_testing.h"
-#include "tools/navimport/import.h"
-#include "tools/navimport/navdata.h"
 
 namespace wd::testing {
 
 // The whole sample data set imported, the settings of SAMPLE FBO, and the
-// shell that menu Esc goes back to.
-inline void makeSampleStation(const TestStation& st, const char* sampleDir) {
-  setStationDir(st.dir());
-  navimport::importNavData(navimport::readNavData(sampleDir), navimport::Region{0, 90, 0, 180});
-  writePlannerSettings(st, {.station = "SAMPLE FBO", .form = "X,Ann Lee,CFI123,N123AB,,,,, 0 ,0,120,,5000,f14,12000"});
-  st.installProgram("ZAROR");
-}
+// shell that menu Esc goes back to; the station directory is set to it.
+void makeSampleStation(const TestStation& st, const char* sampleDir);
+
+// A suite of whole-planner tests on one sample station, made once for the
+// suite with the planner installed: each test starts from the settings of
+// SAMPLE FBO and leaves no plan behind.
+class SampleStationSuite : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  static TestStation* station;
+};
 
 }  // namespace wd::testing

@@ -1,5 +1,8 @@
 #include "planner/route/airway_expansion.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "common/console.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
@@ -135,28 +138,110 @@ int findFix(Expansion& x, int k, const std::string& id) {
   return 0;
 }
 
-// The link of airways k and k + 1; the plan's airway entry k remembers it.
-void findLink(Plan& plan, Expansion& x, int k) {
-  int a = x.pair[static_cast<size_t>(2 * k - 1)];
-  // A crossover mark ends the scan in its direction: the link lies on the
-  // piece the route entered, and the other direction is still searched.
+// Miles flown along one airway's tokens between two places: its legs'
+// distances (">" + distance x 1000 + course + three characters).
+int airwayNm(Expansion& x, int from, int to) {
+  int nm = 0;
+  for (int p = std::min(from, to); p < std::max(from, to); ++p) {
+    const std::string& t = x.token(p);
+    if (t.size() > 4 && t[0] == '>') nm += std::atoi(t.substr(1, t.size() - 4).c_str()) / 1000;
+  }
+  return nm;
+}
+
+struct LinkCandidate {
+  int onThis = 0, onNext = 0;  // the common fix's places on airways k and k + 1
+};
+
+// The common fixes of airways k and k + 1, the route entering airway k at
+// place a, in the design's order: forward from a, back from a, a itself; a
+// crossover mark ends the scan in its direction (the link lies on the piece
+// the route entered). Each fix's first place on airway k + 1.
+std::vector<LinkCandidate> linkCandidates(Expansion& x, int k, int a) {
   auto crossover = [&](int c) { return isCrossover(x.token(c)) && c + 1 <= x.last(k) && isFixToken(x.token(c + 1)); };
-  std::vector<int> candidates;
-  for (int p = a + 1; p <= x.last(k) && !crossover(p); ++p) candidates.push_back(p);
-  for (int p = a - 1; p >= x.first(k) && !crossover(p); --p) candidates.push_back(p);
-  candidates.push_back(a);
-  for (int c : candidates) {
+  std::vector<int> places;
+  for (int p = a + 1; p <= x.last(k) && !crossover(p); ++p) places.push_back(p);
+  for (int p = a - 1; p >= x.first(k) && !crossover(p); --p) places.push_back(p);
+  places.push_back(a);
+  std::vector<LinkCandidate> out;
+  for (int c : places) {
     const std::string& cand = x.token(c);
     if (!isFixToken(cand) || left(cand, 6) == "<xxxxx") continue;
     for (int p = x.first(k + 1); p <= x.last(k + 1); ++p) {
       if (left(x.token(p), 6) != left(cand, 6)) continue;
-      x.pair[static_cast<size_t>(2 * k)] = c;
-      x.pair[static_cast<size_t>(2 * k + 1)] = p;
-      plan.airwayLink[x.group.entries[static_cast<size_t>(k - 1)]] = trimRight(fixIdentifier(cand));
-      return;
+      out.push_back({c, p});
+      break;
     }
   }
-  abandon("No link " + x.name(k) + "-" + x.name(k + 1));
+  return out;
+}
+
+// The links of all consecutive airways: of the candidate common fixes, those
+// that make the shortest route from the from-fix to the to-fix (ties: the
+// design's order). The plan's airway entry k remembers its link.
+void findLinks(Plan& plan, Expansion& x) {
+  struct Step {
+    int entry = 0;     // the place the route enters this airway
+    int nm = 0;        // miles so far
+    int previous = -1; // the step it came from
+    int link = 0;      // the link's place on the airway before
+  };
+  std::vector<std::vector<Step>> steps(static_cast<size_t>(x.n()) + 1);
+  steps[1] = {{x.pair[1], 0, -1, 0}};
+  for (int k = 1; k < x.n(); ++k) {
+    std::vector<Step>& next = steps[static_cast<size_t>(k) + 1];
+    const std::vector<Step>& here = steps[static_cast<size_t>(k)];
+    for (size_t s = 0; s < here.size(); ++s) {
+      for (const LinkCandidate& c : linkCandidates(x, k, here[s].entry)) {
+        int nm = here[s].nm + airwayNm(x, here[s].entry, c.onThis);
+        auto same = std::find_if(next.begin(), next.end(), [&c](const Step& t) { return t.entry == c.onNext; });
+        if (same == next.end())
+          next.push_back({c.onNext, nm, static_cast<int>(s), c.onThis});
+        else if (nm < same->nm)
+          *same = {c.onNext, nm, static_cast<int>(s), c.onThis};
+      }
+    }
+    if (next.empty()) abandon("No link " + x.name(k) + "-" + x.name(k + 1));
+  }
+  const std::vector<Step>& lastSteps = steps[static_cast<size_t>(x.n())];
+  const int to = x.pair[static_cast<size_t>(2 * x.n())];
+  int best = 0;
+  for (size_t s = 1; s < lastSteps.size(); ++s)
+    if (lastSteps[s].nm + airwayNm(x, lastSteps[s].entry, to) <
+        lastSteps[static_cast<size_t>(best)].nm + airwayNm(x, lastSteps[static_cast<size_t>(best)].entry, to))
+      best = static_cast<int>(s);
+  for (int k = x.n(); k > 1; --k) {
+    const Step& s = steps[static_cast<size_t>(k)][static_cast<size_t>(best)];
+    x.pair[static_cast<size_t>(2 * k - 1)] = s.entry;
+    x.pair[static_cast<size_t>(2 * k - 2)] = s.link;
+    plan.airwayLink[x.group.entries[static_cast<size_t>(k - 2)]] = trimRight(fixIdentifier(x.token(s.link)));
+    best = s.previous;
+  }
+}
+
+// A route that flies a fix of an earlier airway again (apart from the link
+// fix, which ends one airway and begins the next) goes back over itself: the
+// airway it comes back on adds nothing.
+void checkDoubling(Expansion& x) {
+  std::vector<std::string> before, link{std::string()};
+  for (int k = 1; k <= x.n(); ++k) {
+    int a = x.pair[static_cast<size_t>(2 * k - 1)], b = x.pair[static_cast<size_t>(2 * k)];
+    std::vector<std::string> flown;
+    for (int p = a;; p += b >= a ? 1 : -1) {
+      const std::string& t = x.token(p);
+      std::string fix = left(t, 6);
+      if (isFixToken(t) && fix != link.front() && std::find(before.begin(), before.end(), fix) != before.end()) {
+        std::string message = g_run.statusMessage + "unnecessary airway " + x.name(k);
+        setStatusMessage(message);
+        if (interactiveMode()) showMessageAndWait(message);
+        return;
+      }
+      if (isFixToken(t)) flown.push_back(fix);
+      if (p == b) break;
+    }
+    before.insert(before.end(), flown.begin(), flown.end());
+    link = {left(x.token(b), 6)};
+  }
 }
 
 void copyAirways(Expansion& x, FixList& list) {
@@ -248,7 +333,8 @@ void expandAirways(Plan& plan, const AirwayGroup& group, FixList& list) {
   if (x.pair[1] == 0) abandon("no start pt " + x.name(1));
   x.pair[static_cast<size_t>(2 * n)] = findFix(x, n, group.to);
   if (x.pair[static_cast<size_t>(2 * n)] == 0) abandon("no end point " + x.name(n));
-  for (int k = 1; k < n; ++k) findLink(plan, x, k);
+  findLinks(plan, x);
+  checkDoubling(x);
   size_t from = list.entries.size();
   copyAirways(x, list);
   checkCrossover(list, from);

@@ -43,9 +43,15 @@ AutomaticPlan alternateRoute() {
   color(7, 0);
   printAt(5, 11, "Valid after  Addtnl Rtng");
   printAt(6, 11, "Alternate Rte Sheet #:__");
-  if (!interactiveMode()) return {};
-  locate(6, 33);
-  int sheet = std::atoi(trimRight(trimLeft(lineInput(2))).c_str());
+  int sheet = 0;
+  if (interactiveMode()) {
+    locate(6, 33);
+    sheet = std::atoi(trimRight(trimLeft(lineInput(2))).c_str());
+  } else {
+    // A request handed back by S names its sheet in word 5.
+    sheet = std::atoi(g_run.word5.c_str());
+    g_run.word5.clear();
+  }
   if (sheet <= 0) return {};
   RouteList route;
   if (fileExists(kAlternatesFile)) {
@@ -64,7 +70,7 @@ AutomaticPlan alternateRoute() {
   }
   RouteListWords w = routeListWords(route);
   if (w.tooMany) abandonPlan("Too many Airways ");
-  return {true, w.words, {}};
+  return {true, w.words, {}, {}};
 }
 
 }  // namespace wd

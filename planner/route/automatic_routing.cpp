@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "navdb/sphere.h"
 #include "planner/messages.h"
+#include "planner/route/airway_paths.h"
 #include "planner/route/autoroute.h"
 #include "planner/route/find_xsctn.h"
 #include "planner/route/influence_file.h"
@@ -41,10 +42,10 @@ AutomaticPlan rnavPlan(const DirectCourse& d, const CandidateList& candidates, i
   std::vector<std::string> texts = rnavCourse(runNavaidList(), d, candidates, limit, picked);
   if (!picked) {
     setStatusMessage("NOT ENUF FEASIBLE VOR'S");
-    return {true, direct, {}};
+    return {true, direct, {}, {}};
   }
   if (texts.empty()) abandonPlan("NOT ENUF FEASIBLE VOR'S");
-  AutomaticPlan out{true, {direct.front()}, kRnavRemark};
+  AutomaticPlan out{true, {direct.front()}, kRnavRemark, {}};
   for (const std::string& t : texts) out.words.push_back(dmeWord(t));
   out.words.push_back(direct.back());
   return out;
@@ -60,7 +61,13 @@ AutomaticPlan finish(RoutingRun& run, char key, const std::vector<std::string>& 
     showMessageLine("Navs removed...may cause `No Link', `Too Long' or LooP-BacK!");
     strikeAnyKey();
   }
-  return {true, w.words, {}};
+  AutomaticPlan out{true, w.words, {}, {}};
+  if (!run.gapFrom.empty()) {
+    out.fault = "DIRECT " + std::to_string(navaidDistanceNm(run.gapFrom, run.gapTo)) +
+                " nm: no airway between " + run.gapFrom + " and " + run.gapTo;
+    showMessageAndWait(out.fault);
+  }
+  return out;
 }
 
 struct Ends {
@@ -94,7 +101,7 @@ AutomaticPlan routeAutomatically(Plan& plan) {
   Ends e = directCourse(plan);
   if (e.course.distance <= kShortestRoute) {
     setStatusMessage("Distance<60nm");
-    return {true, e.direct, {}};
+    return {true, e.direct, {}, {}};
   }
   RoutingRun run;
   run.course = e.course;
@@ -109,7 +116,7 @@ AutomaticPlan routeRnav(Plan& plan) {
   Ends e = directCourse(plan);
   if (e.course.distance <= kShortestRoute) {
     setStatusMessage("Distance<60nm");
-    return {true, e.direct, {}};
+    return {true, e.direct, {}, {}};
   }
   CandidateList candidates = buildCandidates(runNavaidList(), e.course);
   return rnavPlan(e.course, candidates, e.last + kRnavExtraPoints, e.direct);

@@ -13,6 +13,9 @@ struct AutomaticPlan {
   bool process = false;            // false: back to the menu
   std::vector<std::string> words;  // the route words, as typed
   std::string remark;              // for the flight-plan form
+  // A leg the plan flies direct for want of an airway, said on the screen,
+  // in the log's comments and by a request's exit status.
+  std::string fault;
 };
 
 // The plan holds the two resolved ends. Too short a course gives the two

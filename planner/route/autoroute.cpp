@@ -9,6 +9,7 @@
 #include "common/numbers.h"
 #include "planner/leave.h"
 #include "planner/messages.h"
+#include "planner/route/airway_paths.h"
 #include "planner/route/influence_file.h"
 #include "planner/run_state.h"
 
@@ -20,6 +21,8 @@ constexpr int kFormCol = 52, kAnswerCol = 64;
 constexpr int kMaxShift = 3;
 constexpr int kShiftStep = 40;
 constexpr int kLongRoute = 16;
+// A walk longer than this against the shortest airway path gives way to it.
+constexpr double kMaxDetour = 1.05;
 
 // The type menu's key; kEsc when an unattended run has no usable preset, so
 // that it never waits.
@@ -138,6 +141,41 @@ void longRouteWarning(const RouteList& list) {
   waitKey();
 }
 
+// The walk stopped short: the list ends with the gap mark after the last VOR
+// it reached. The shortest airway path from there to the exit VOR takes the
+// gap's place; without one the gap stays and the run names its two ends.
+void closeGap(RoutingRun& run, const AirwayGraph& graph, const RouterNet& net, const RouteChoices& choices,
+              const std::string& exitVor) {
+  RouteList& list = run.route;
+  if (list.count < 3) return;
+  std::string from = trimRight(list.entry[static_cast<size_t>(list.count - 2)]);
+  std::optional<AirwayPath> path = shortestAirwayPath(graph, net, from, exitVor, choices);
+  if (!path) {
+    run.gapFrom = from;
+    run.gapTo = exitVor;
+    return;
+  }
+  list.count -= 2;
+  for (const AirwayHop& hop : path->hops) appendHop(list, net.type, hop.airway, hop.fix);
+}
+
+// A walk that strays far from the shortest airway path between the two VORs
+// gives way to that path, unless the pilot steered it (an INCLUDE VOR, a
+// north-south shift).
+void shortenDetour(RouteList& list, int start, const AirwayGraph& graph, const RouterNet& net,
+                   const RouteChoices& choices, const RouteEnds& ends, const std::string& progress) {
+  if (choices.includeVor[0] || choices.includeVor[1] || choices.shift != 0) return;
+  std::optional<AirwayPath> best = shortestAirwayPath(graph, net, ends.entryVor, ends.exitVor, choices);
+  if (!best) return;
+  std::optional<double> walked = hopsMetres(graph, ends.entryVor, list.reached);
+  if (walked && *walked <= kMaxDetour * best->metres) return;
+  list.count = start;
+  list.lastAirway.clear();
+  list.reached.clear();
+  list.progress = progress;
+  for (const AirwayHop& hop : best->hops) appendHop(list, net.type, hop.airway, hop.fix);
+}
+
 }  // namespace
 
 RouteEnds chooseRouteEnds(RoutingRun& run, const RouterNet& net, const RouteChoices& ch) {
@@ -207,7 +245,8 @@ char autoRoute(RoutingRun& run) {
         if (!ends.found) continue;
         writeRunInfluence(run, ends);
       }
-      startStationProgram("S");
+      // A request from the command line goes with it, for S to hand back.
+      startStationProgram("S", unattendedRequest() ? g_run.commandLine : std::string());
     }
     if (!openRouterMatrix(net)) {
       showMessageLine(std::string(1, net.type) + " AUTO Matrix Not loaded...Go DIRECT!");
@@ -232,7 +271,14 @@ char autoRoute(RoutingRun& run) {
     RouteList& list = run.route;
     list.progress.clear();
     for (int i = 1; i <= list.count; ++i) list.progress += trimRight(trimLeft(list.entry[static_cast<size_t>(i)])) + "-";
-    searchAirways(net, columnPosition(net, ends.entryVor), columnPosition(net, ends.exitVor), choices, list, list.count);
+    const int start = list.count;
+    const std::string progress = list.progress;
+    list.reached.clear();
+    const AirwayGraph graph = readAirwayGraph(net.type);
+    if (!searchAirways(net, columnPosition(net, ends.entryVor), columnPosition(net, ends.exitVor), choices, list,
+                       start))
+      closeGap(run, graph, net, choices, ends.exitVor);
+    if (run.gapFrom.empty()) shortenDetour(list, start, graph, net, choices, ends, progress);
 
     // The exit VOR ends the list, the destination after it.
     list.count = std::max(list.count, 1);

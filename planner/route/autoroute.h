@@ -17,6 +17,8 @@ struct RoutingRun {
   DirectCourse course;
   CandidateList candidates;
   RouteList route;
+  // A gap no airway path closes: the VORs on either side ("?---►" stays).
+  std::string gapFrom, gapTo;
 };
 
 // The entry VOR: its candidate number, 0 when it is the departure, -1 when

@@ -39,6 +39,7 @@ std::vector<std::string> g_twoFixRows;
 void startNewPlan(Plan& plan) {
   plan = Plan{};
   plan.maxWaypoints = g_run.maxWaypoints;
+  g_run.planFault.clear();
 }
 
 void takeWords(Plan& plan, const RouteEditor& editor) {
@@ -85,6 +86,7 @@ void processRoutedPlan(Plan& plan, const AutomaticPlan& routed) {
   startNewPlan(plan);
   plan.automaticRouting = true;
   plan.remark = routed.remark;
+  if (!routed.fault.empty()) status = g_run.statusMessage = g_run.planFault = routed.fault;
   for (size_t j = 0; j < routed.words.size() && j < static_cast<size_t>(kMaxRouteWords); ++j) {
     plan.typedLine[j + 1] = routed.words[j];
     plan.routeImage[j + 1] = routeWordWithText(routed.words[j]);
@@ -96,6 +98,15 @@ void processRoutedPlan(Plan& plan, const AutomaticPlan& routed) {
     return;
   }
   if (g_run.statusMessage.empty()) g_run.statusMessage = status;
+  // Kept like a typed plan, unless it flies direct for want of an airway.
+  if (outcome == RouteOutcome::kComputed && routed.fault.empty()) {
+    RouteEditor words;
+    for (size_t j = 0; j < routed.words.size() && j < static_cast<size_t>(kMaxRouteWords); ++j) {
+      words.words.push_back(routed.words[j]);
+      words.raw.push_back(plan.routeImage[j + 1]);
+    }
+    keepInPool(words);
+  }
   if (outcome == RouteOutcome::kComputed && interactiveMode()) listPlan();
 }
 

@@ -23,14 +23,25 @@ RouteListWords routeListWords(const RouteList& list) {
     word(1) = entry(1);
     int e0 = entry(1).size() > 3 ? 1 : 0;
     if (e0) word(2) = entry(2);
-    int last = static_cast<int>(roundHalfEven(count / 2.0 + e0));
+    // A destination that is not the exit VOR follows it in the list.
+    const bool destination = (!entry(count).empty() && entry(count)[0] == '%') || entry(count).size() >= 5;
+    const int d = destination ? 1 : 0;
+    // The departure (and entry VOR), every airway, the exit VOR when a
+    // destination follows: no airway is left out, whatever the ends.
+    int last = 1 + e0 + (count - 1 - e0 - d) / 2 + d;
+    // More words than the plan holds would lose the destination.
+    if (last + 1 > kMaxRouteWords) {
+      out.tooMany = true;
+      out.navsRemoved = false;
+      return out;
+    }
     int e = e0;
     for (int j = e0 + 2; j <= last; ++j) {
       e += 2;
       if (!entry(e).empty() && entry(e)[0] == '?') --e;
       word(j) = entry(e);
     }
-    if ((!entry(count).empty() && entry(count)[0] == '%') || entry(count).size() >= 5) word(last) = entry(count - 1);
+    if (destination) word(last) = entry(count - 1);
     word(last + 1) = entry(count);
     words.erase(words.begin());
     words.resize(static_cast<size_t>(last) + 1);

@@ -14,8 +14,9 @@ struct RouteListWords {
   bool navsRemoved = false;        // mainly the VORs kept
 };
 
-// Up to 16 entries become words as they stand; 17 to 30 keep mainly the
-// VORs; more is too many. Gap marks are left out of the words: the plan
+// Up to 16 entries become words as they stand; 17 to 30 keep the ends and
+// every airway (the links are then found by the expansion), unless that
+// makes more than 16 words; more is too many. Gap marks are left out of the words: the plan
 // goes direct across the gap.
 RouteListWords routeListWords(const RouteList& list);
 

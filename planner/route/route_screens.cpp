@@ -1,5 +1,8 @@
 #include "planner/route/route_screens.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "common/console.h"
 #include "common/cp437.h"
 #include "common/screen.h"
@@ -10,7 +13,16 @@
 namespace wd {
 namespace {
 
+constexpr size_t kDmeColumn = 24, kDmeWidth = 9;  // DmeRadVor, columns 25-33
+
 const uint8_t kFormAttr = attribute(11, 4);
+
+// Digits first, then letters and digits only: no city (*), airport (%) or
+// other text.
+bool isDmeText(std::string_view text) {
+  if (text.size() <= 5 || text.size() > kDmeWidth || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
 
 // A frame of double rules and single sides whose inside is width x height
 // from (top + 1, left + 1), filled with blanks.
@@ -63,6 +75,13 @@ void drawTwoFixScreen(const std::vector<std::string>& rows) {
 
 std::string routeWordWithText(std::string_view text) {
   std::string w = emptyRouteWord();
+  // A DME fix (RadVorDme, 6 to 9 characters) goes into its own part, as the
+  // last 9 characters of "000" + the text.
+  if (isDmeText(text)) {
+    std::string dme = "000" + std::string(text);
+    w.replace(kDmeColumn, kDmeWidth, dme.substr(dme.size() - kDmeWidth));
+    return w;
+  }
   size_t at = 0;
   for (char ch : text) {
     while (at < w.size() && static_cast<unsigned char>(w[at]) == kFieldSeparator) ++at;

@@ -20,6 +20,8 @@ void drawTwoFixScreen(const std::vector<std::string>& rows);
 // An empty route word with text put in from its first column, separators
 // skipped as the editor skips them (the command line's departure and
 // destination texts). Control bytes become blanks; what does not fit is cut.
+// A DME fix (6 to 9 letters and digits, a digit first) fills the DmeRadVor
+// part.
 std::string routeWordWithText(std::string_view text);
 
 }  // namespace wd

@@ -200,6 +200,7 @@ void appendHop(RouteList& list, char type, const std::string& airway, const std:
   }
   list.entry[static_cast<size_t>(list.count)] = id;
   list.entry[static_cast<size_t>(list.count - 1)] = std::string(1, type) + airway;
+  list.reached.push_back({airway, id});
   list.progress += std::string(1, type) + airway + "-" + id + "-";
   if (list.progress.size() > 79) list.progress = list.progress.substr(list.progress.size() - 79);
   color(14, 1);
@@ -211,10 +212,12 @@ bool searchAirways(const RouterNet& net, int entryCol, int exitCol, const RouteC
   int rB = rowPosition(net, columnId(net, entryCol)), rE = rowPosition(net, columnId(net, exitCol));
   if (entryCol == exitCol) return true;
   std::string progress = list.progress;
+  size_t reached = list.reached.size();
   auto restart = [&] {
     list.count = start;
     list.lastAirway.clear();
     list.progress = progress;
+    list.reached.resize(reached);
   };
 
   std::array<int, kAttempts> rowBlack{}, columnBlack{};

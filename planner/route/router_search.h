@@ -44,6 +44,12 @@ struct RouteChoices {
   int shift = 0;  // S = 40 x the pilot's -3..+3
 };
 
+// One hop of a route: the airway (number text) flown to the fix.
+struct AirwayHop {
+  std::string airway;
+  std::string fix;  // a VOR, or an intersection where two airways cross
+};
+
 // entry[1..count]: departure, entry VOR, then airway, VOR pairs, the exit VOR
 // and the destination.
 struct RouteList {
@@ -51,6 +57,8 @@ struct RouteList {
   int count = 0;
   std::string lastAirway;
   std::string progress;
+  // Every hop, in order, also those a same-airway hop hides.
+  std::vector<AirwayHop> reached;
 };
 
 // Appends VOR `id` reached on airway `airway`: a hop on the same airway as

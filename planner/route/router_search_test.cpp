@@ -187,5 +187,40 @@ TEST(RouteListWords, LongListsKeepTheVorsOrAreTooMany) {
   EXPECT_TRUE(routeListWords(listOf(31)).tooMany);
 }
 
+TEST(RouteListWords, EveryAirwayOfA17To30EntryListIsKept) {
+  // A departure VOR or an airport with its entry VOR, then airway and VOR
+  // pairs, and a destination airport after the exit VOR or none.
+  for (bool airportStart : {false, true}) {
+    for (int count = 17; count <= 30; ++count) {
+      RouteList l;
+      l.count = count;
+      int i = 1;
+      l.entry[static_cast<size_t>(i++)] = airportStart ? "%KAAA" : "AAA";
+      if (airportStart) l.entry[static_cast<size_t>(i++)] = "BBB";
+      bool airportEnd = (count - i) % 2 == 0;
+      std::vector<std::string> airways;
+      for (int n = 1; i <= count - (airportEnd ? 1 : 0); ++n) {
+        airways.push_back("V" + std::to_string(n));
+        l.entry[static_cast<size_t>(i++)] = airways.back();
+        l.entry[static_cast<size_t>(i++)] = "X" + std::to_string(n);
+      }
+      if (airportEnd) l.entry[static_cast<size_t>(count)] = "%KZZZ";
+      RouteListWords w = routeListWords(l);
+      // Departure, entry VOR, airways, exit VOR, destination: 16 at most.
+      size_t words = 1 + (airportStart ? 1 : 0) + airways.size() + (airportEnd ? 1 : 0) + 1;
+      if (words > 16) {
+        EXPECT_TRUE(w.tooMany) << count;
+        continue;
+      }
+      ASSERT_TRUE(w.navsRemoved) << count;
+      std::vector<std::string> kept;
+      for (const std::string& word : w.words)
+        if (word[0] == 'V') kept.push_back(word);
+      EXPECT_EQ(kept, airways) << count << (airportStart ? " from an airport" : "");
+      EXPECT_EQ(w.words.back(), l.entry[static_cast<size_t>(count)]) << count;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wd

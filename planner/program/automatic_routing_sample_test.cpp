@@ -3,6 +3,7 @@
 // much longer than the direct course.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -16,11 +17,12 @@
 #include "navdb/sphere.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
+#include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
+#include "planner/program/airway_reference_testing.h"
 #include "planner/run_state.h"
 #include "standins/standin.h"
 #include "tools/navimport/airports.h"
-#include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
 
 namespace wd {
@@ -40,29 +42,14 @@ struct Data {
 const Data& sourceData() {
   static Data d = [] {
     Data out;
-    std::ifstream awy(std::string(WINGDESK_SAMPLE_DIR) + "/awy.dat");
-    std::string line;
-    while (std::getline(awy, line)) {
-      std::istringstream f(line);
-      std::string from, to, names;
-      double lat, lon;
-      int level, base, top;
-      if (!(f >> from >> lat >> lon >> to >> lat >> lon >> level >> base >> top >> names)) continue;
-      std::istringstream n(names);
-      std::string name;
-      while (std::getline(n, name, '-')) {
-        out.airways[name][from].insert(to);
-        out.airways[name][to].insert(from);
+    testing::readAwySegments(WINGDESK_SAMPLE_DIR, [&out](const testing::AwySegment& s) {
+      for (const std::string& name : s.names) {
+        out.airways[name][s.from].insert(s.to);
+        out.airways[name][s.to].insert(s.from);
       }
-    }
-    std::ifstream nav(std::string(WINGDESK_SAMPLE_DIR) + "/nav.dat");
-    while (std::getline(nav, line)) {
-      std::istringstream f(line);
-      int code;
-      double lat, lon, elev, freq, range, extra;
-      std::string id;
-      if ((f >> code >> lat >> lon >> elev >> freq >> range >> extra >> id) && code == 3) out.vors[id] = {lat, lon};
-    }
+    });
+    for (const auto& [id, lines] : testing::AirwayReference::readVors(WINGDESK_SAMPLE_DIR))
+      out.vors[id] = {lines.back()[0], lines.back()[1]};
     return out;
   }();
   return d;
@@ -100,28 +87,16 @@ double nm(const std::string& a, const std::string& b) {
   return l.distance / 1852;
 }
 
-class AutomaticSample : public ::testing::Test {
+class AutomaticSample : public testing::SampleStationSuite {
  protected:
   static void SetUpTestSuite() {
-    station = new TestStation;
-    setStationDir(station->dir());
+    SampleStationSuite::SetUpTestSuite();
     navimport::NavData data = navimport::readNavData(WINGDESK_SAMPLE_DIR);
-    navimport::importNavData(data, navimport::Region{0, 90, 0, 180});
     for (const navimport::AirportRow& a : data.apt.rows) {
       navimport::Point p;
       if (navimport::airportPosition(a, p)) airports["%" + a.ident] = {p.lat, p.lon};
     }
-    for (const char* p : {"ZAROR", "VIVAVEVO"}) station->installProgram(p);
   }
-  static void TearDownTestSuite() {
-    delete station;
-    station = nullptr;
-  }
-  void SetUp() override {
-    setStationDir(station->dir());
-    testing::writePlannerSettings(*station, {.station = "SAMPLE FBO"});
-  }
-  void TearDown() override { g_plan = Plan{}; }
 
   // The route line of the plan written, from `from` to `to`.
   std::string route(const std::string& keys, const std::string& from, const std::string& to) {
@@ -142,7 +117,6 @@ class AutomaticSample : public ::testing::Test {
                  from, to);
   }
 
-  static TestStation* station;
   static std::map<std::string, std::pair<double, double>> airports;
 
  public:
@@ -152,7 +126,6 @@ class AutomaticSample : public ::testing::Test {
   std::string screen;
 };
 
-TestStation* AutomaticSample::station = nullptr;
 std::map<std::string, std::pair<double, double>> AutomaticSample::airports;
 
 // A VOR of nav.dat or an airport of apt.dat.
@@ -209,6 +182,132 @@ TEST_F(AutomaticSample, CommandLineRequestsNeverWait) {
       EXPECT_TRUE(std::regex_search(printed, std::regex("ORD-[A-Z]{3}-V[0-9]+-"))) << tail;
     }
   }
+}
+
+// Pairs of the router's own VORs from the command line: routes of 17 to 30
+// list entries, where the conversion keeps mainly the airways (SPS SUX has
+// 8), and routes whose walk stops short of the exit VOR (PBF SNY, CME DVV,
+// RBA HLI). Each flies airways all the way, each hop an airway of awy.dat
+// between its two fixes, within 15 % of the shortest airway path the test
+// finds over awy.dat itself.
+TEST_F(AutomaticSample, LongAndGappedRoutesFlyAirwaysNearTheShortestPath) {
+  static const testing::AirwayReference ref(WINGDESK_SAMPLE_DIR);
+  for (auto [from, to, type] : {std::tuple{"SPS", "SUX", 'V'}, std::tuple{"GCV", "PIA", 'J'}, std::tuple{"HOB", "ARG", 'V'},
+                                std::tuple{"OBH", "CNM", 'V'}, std::tuple{"CQY", "CMI", 'V'}, std::tuple{"PBF", "SNY", 'V'},
+                                std::tuple{"CME", "DVV", 'J'}, std::tuple{"RBA", "HLI", 'V'}}) {
+    std::string tail = std::string("L X ") + from + " " + to + " " + type;
+    station->remove("PLAN");
+    ConsoleRun run;
+    run.tail = tail;
+    RunResult r = runConsole(vivavevoMain, *station, run);
+    ASSERT_EQ(r.end, RunEnd::kExited) << tail << r.error;
+    EXPECT_EQ(r.exitCode, 0) << tail << r.error;
+    std::string plan = station->read("PLAN");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(plan, m, std::regex(std::string(from) + "-[A-Z0-9-]*-" + to))) << tail;
+    std::vector<std::string> w = split(m.str(), '-');
+    // Fix, airway, fix, ...: no leg without its airway.
+    ASSERT_EQ(w.size() % 2, 1u) << m.str();
+    for (size_t i = 1; i < w.size(); i += 2) EXPECT_EQ(w[i][0], type) << m.str();
+    double flown = testing::routeLineNm(ref, w), shortest = ref.shortest(type, from, to);
+    ASSERT_NE(flown, testing::AirwayReference::kNone) << m.str();
+    EXPECT_LE(flown, 1.15 * shortest) << m.str() << ": " << flown << " nm, shortest " << shortest;
+    EXPECT_EQ(plan.find("no airway between"), std::string::npos) << tail;
+  }
+}
+
+// BMI lies on V72 alone: avoiding V72 leaves no airway to it. The gap stays,
+// named on the screen and in the log, and the request fails.
+TEST_F(AutomaticSample, AGapNoAirwayClosesIsNamedAndFailsTheRequest) {
+  station->remove("PLAN");
+  ConsoleRun run;
+  run.tail = "L X ORD BMI V X V72";
+  RunResult r = runConsole(vivavevoMain, *station, run);
+  ASSERT_EQ(r.end, RunEnd::kExited) << r.error;
+  EXPECT_EQ(r.exitCode, 1);
+  std::smatch m;
+  std::string plan = station->read("PLAN");
+  ASSERT_TRUE(std::regex_search(plan, m, std::regex("\\r\\n-DIRECT ([0-9]+) nm: no airway between ([A-Z]{3}) and BMI\\r\\n"))) << plan;
+  EXPECT_NE(r.error.find(m.str(0).substr(3, m.str(0).size() - 5)), std::string::npos) << r.error;
+  // The distance is the great circle between the two VORs of nav.dat.
+  EXPECT_NEAR(std::stod(m[1]), nm(m[2], "BMI"), 1) << m.str();
+  EXPECT_EQ(plan.find("-V72-"), std::string::npos);
+}
+
+// The route the pool keeps for a pair, its words joined by "-" ("" when
+// none), read from PREFNAVX.V and PREFNAVX.RTE as they lie.
+std::string pooled(const TestStation& st, const std::string& origin, const std::string& destination) {
+  std::string index = st.read("PREFNAVX.V"), routes = st.read("PREFNAVX.RTE");
+  auto field = [](std::string t) { return t + std::string(14 - t.size(), ' '); };
+  std::string key = field(origin) + "\r" + field(destination);
+  for (size_t k = 0; (k + 1) * 29 <= index.size(); ++k) {
+    if (index.compare(k * 29, 29, key) != 0 || (k + 1) * 529 > routes.size()) continue;
+    std::string out;
+    for (int w = 0; w < static_cast<unsigned char>(routes[k * 529]); ++w) {
+      std::string word = routes.substr(k * 529 + 1 + static_cast<size_t>(w) * 33, 5);
+      word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == '\x16' || c == ' '; }), word.end());
+      out += (out.empty() ? "" : "-") + word;
+    }
+    return out;
+  }
+  return {};
+}
+
+TEST_F(AutomaticSample, RoutedPlansAreKeptInThePool) {
+  station->remove("PREFNAVX.V");
+  station->remove("PREFNAVX.RTE");
+  // Menu L.
+  std::string first = routeL("ORD", "DEN", 'V');
+  ASSERT_NE(first, "") << screen;
+  EXPECT_EQ(pooled(*station, "ORD", "DEN"), first);
+  // Menu O, between the VORs of the last run.
+  std::vector<std::string> w = split(first, '-');
+  std::string again = route("O{wait 1}V{wait 1}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{wait 1} {wait 1}",
+                            w[1], w[w.size() - 2]);
+  ASSERT_NE(again, "") << screen;
+  EXPECT_EQ(pooled(*station, w[1], w[w.size() - 2]), again);
+  // Menu N, sheet 1 of the sibling program.
+  ASSERT_EQ(runConsole(alternateRoutesMain, *station, {}).end, RunEnd::kReplaced);
+  std::string sheet = split(station->read("POSSIBLE"), '\n').at(0);
+  if (!sheet.empty() && sheet.back() == '\r') sheet.pop_back();
+  std::string a = sheet.substr(20, 3), b = sheet.substr(sheet.size() - 3);
+  std::string alternate = route("N{wait 1}1{Enter}{wait 1} {wait 1}", a, b);
+  ASSERT_NE(alternate, "") << sheet << screen;
+  EXPECT_EQ(pooled(*station, a, b), alternate);
+  // A command-line request too.
+  ConsoleRun run;
+  run.tail = "L X PBF SNY V";
+  ASSERT_EQ(runConsole(vivavevoMain, *station, run).exitCode, 0);
+  EXPECT_NE(pooled(*station, "PBF", "SNY"), "");
+}
+
+// "A" on the command line: the planner hands the request to S, S hands it
+// back, and the planner plans sheet 1, prints it and ends.
+TEST_F(AutomaticSample, ACommandLineAdditionalRequestEnds) {
+  station->remove("PRINTER.OUT");
+  station->installProgram("S");
+  ConsoleRun run;
+  run.tail = "L X ORD MCI A";
+  RunResult planner = runConsole(vivavevoMain, *station, run);
+  ASSERT_EQ(planner.end, RunEnd::kReplaced) << planner.error << planner.dump();
+  ASSERT_EQ(planner.replacedBy, "S");
+  run.tail = planner.replacedTail;
+  RunResult s = runConsole(alternateRoutesMain, *station, run);
+  ASSERT_EQ(s.end, RunEnd::kReplaced) << s.error;
+  ASSERT_EQ(s.replacedBy, "VIVAVEVO");
+  run.tail = s.replacedTail;
+  RunResult again = runConsole(vivavevoMain, *station, run);
+  ASSERT_EQ(again.end, RunEnd::kExited) << s.replacedTail << again.error << again.dump();
+  EXPECT_EQ(again.exitCode, 0) << again.error;
+  // The printed plan is sheet 1's route.
+  std::string sheet = split(station->read("POSSIBLE"), '\n').at(0);
+  std::istringstream in(sheet.substr(20));
+  std::string want, t;
+  while (in >> t) want += (want.empty() ? "" : "-") + t;
+  EXPECT_NE(station->read("PRINTER.OUT").find(want), std::string::npos) << want;
+  // From the menu (no request), S starts the planner with no words.
+  RunResult menu = runConsole(alternateRoutesMain, *station, {});
+  EXPECT_EQ(menu.replacedTail, "");
 }
 
 TEST_F(AutomaticSample, RepeatGivesTheSameRouteBetweenTheVors) {

@@ -3,6 +3,7 @@
 // typed one by one and the MEAs of the data's base column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -18,10 +19,10 @@
 #include "navdb/sphere.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
+#include "planner/program/airway_reference_testing.h"
 #include "navdb/navaid_list.h"
+#include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
-#include "tools/navimport/import.h"
-#include "tools/navimport/navdata.h"
 
 namespace wd {
 namespace {
@@ -60,20 +61,12 @@ struct AwyData {
 };
 
 AwyData airway(const std::string& name) {
-  std::ifstream in(std::string(WINGDESK_SAMPLE_DIR) + "/awy.dat");
   AwyData d;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream f(line);
-    std::string from, to, names;
-    double lat, lon;
-    int level, base, top;
-    if (!(f >> from >> lat >> lon >> to >> lat >> lon >> level >> base >> top >> names)) continue;
-    names = "-" + names + "-";
-    if (names.find("-" + name + "-") == std::string::npos) continue;
-    d.next[from][to] = base;
-    d.next[to][from] = base;
-  }
+  testing::readAwySegments(WINGDESK_SAMPLE_DIR, [&](const testing::AwySegment& s) {
+    if (std::find(s.names.begin(), s.names.end(), name) == s.names.end()) return;
+    d.next[s.from][s.to] = s.base;
+    d.next[s.to][s.from] = s.base;
+  });
   return d;
 }
 
@@ -89,29 +82,13 @@ std::vector<std::string> between(const AwyData& d, const std::string& a, const s
   return path;
 }
 
-class AirwaySample : public ::testing::Test {
+class AirwaySample : public testing::SampleStationSuite {
  protected:
-  static void SetUpTestSuite() {
-    station = new TestStation;
-    setStationDir(station->dir());
-    navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
-    for (const char* p : {"ZAROR", "VIVAVEVO"}) station->installProgram(p);
-  }
-  static void TearDownTestSuite() {
-    delete station;
-    station = nullptr;
-  }
-  void SetUp() override {
-    setStationDir(station->dir());
-    testing::writePlannerSettings(*station, {.station = "SAMPLE FBO"});
-  }
-  void TearDown() override { g_plan = Plan{}; }
-
   // The fix lines of the plan of these route lines.
-  std::vector<LogLine> plan(const std::vector<std::string>& lines) {
+  std::vector<LogLine> plan(const std::vector<std::string>& lines, const std::string& after = "{wait 1} ") {
     std::string keys = "K{wait 1}";
     for (const std::string& l : lines) keys += l + "{Enter}";
-    keys += "{End}{wait 1} ";
+    keys += "{End}" + after;
     ConsoleRun run;
     run.keys = keys;
     RunResult r = runConsole(vivavevoMain, *station, run);
@@ -119,11 +96,8 @@ class AirwaySample : public ::testing::Test {
     return fixLines(station->read("PLAN"));
   }
 
-  static TestStation* station;
   std::string screen;
 };
-
-TestStation* AirwaySample::station = nullptr;
 
 std::vector<std::string> names(const std::vector<LogLine>& lines) {
   std::vector<std::string> out;
@@ -187,6 +161,45 @@ TEST_F(AirwaySample, TwoAirwaysLinkWhereTheSecondJoins) {
   std::string log = station->read("PLAN");
   EXPECT_NE(log.find("JOT-V8-IOW-V6-SNY"), std::string::npos);
   EXPECT_NE(log.find("HI MEA...= 6000 'msl"), std::string::npos);
+}
+
+TEST_F(AirwaySample, TwoAirwaysLinkAtTheFixOfTheShorterRoute) {
+  // Each case: the typed route, the airway parts the data flies (airway,
+  // from, to), and the airway the route would come back on.
+  struct Part {
+    const char *airway, *from, *to;
+  };
+  struct Case {
+    std::vector<std::string> route;
+    std::vector<Part> parts;
+    const char* unnecessary;
+  } cases[] = {
+      {{"MAF", "V94", "V16", "GOMIT"}, {{"V94", "MAF", "INK"}, {"V16", "INK", "GOMIT"}}, nullptr},
+      {{"IOW", "V6", "V8", "JOT"}, {{"V8", "IOW", "JOT"}}, "V6"},
+      {{"JOT", "V8", "V8", "MZV"}, {{"V8", "JOT", "MZV"}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> want;
+    for (const Part& p : c.parts) {
+      std::vector<std::string> part = between(airway(p.airway), p.from, p.to);
+      want.insert(want.end(), part.begin() + (want.empty() ? 0 : 1), part.end());
+    }
+    std::vector<LogLine> got = plan(c.route, c.unnecessary ? "{wait 1} {wait 1} " : "{wait 1} ");
+    EXPECT_EQ(names(got), want) << c.route[0] << " " << c.route[1] << " " << c.route[2] << screen;
+    std::string log = station->read("PLAN");
+    if (c.unnecessary)
+      EXPECT_NE(log.find(std::string("-unnecessary airway ") + c.unnecessary), std::string::npos) << c.route[1];
+    else
+      EXPECT_EQ(log.find("unnecessary airway"), std::string::npos) << c.route[1];
+  }
+}
+
+// The warning replaces the editor's key help on row 1 while it waits.
+TEST_F(AirwaySample, AnUnnecessaryAirwayWarningClearsTheKeyLine) {
+  ConsoleRun run;
+  run.keys = "K{wait 1}AHMED{Enter}V10{Enter}V8{Enter}JOT{Enter}{End}{wait 1}";
+  RunResult r = runConsole(vivavevoMain, *station, run);
+  EXPECT_EQ(trimRight(r.row(1)), "unnecessary airway V10" + std::string(43, ' ') + "STRIKE ANY KEY") << r.dump();
 }
 
 TEST_F(AirwaySample, AirportsAroundTheAirwaysKeepTheirDirectLegs) {

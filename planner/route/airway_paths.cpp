@@ -1,0 +1,305 @@
+#include "planner/route/airway_paths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <map>
+#include <queue>
+#include <set>
+
+#include "common/numbers.h"
+#include "common/station_files.h"
+#include "common/station_path.h"
+#include "navdb/airway_keys.h"
+#include "navdb/airway_reader.h"
+#include "navdb/airway_stream.h"
+#include "navdb/sphere.h"
+#include "navdb/xsctn_lookup.h"
+#include "planner/route/run_navaid_list.h"
+
+namespace wd {
+namespace {
+
+// The token places the expansion gives a group of one airway.
+constexpr int kAirwayTokens = 90 + 910;
+
+struct Place {
+  float lat = 0, lon = 0;
+  bool known = false;
+};
+
+Place navaidPlace(const std::string& id) {
+  const NavaidList& list = runNavaidList();
+  NavaidFind f = findNavaid(list, id);
+  if (!f.found) return {};
+  NavaidData d = readNavaid(list, f);
+  return {d.latitude, d.longitude, true};
+}
+
+// The plain airway number of a key line (V23, not V23A), 0 for any other.
+int keyNumber(const std::string& key, int keyOffset) {
+  if (key.size() < 3 || key[2] != ' ') return 0;
+  int n = static_cast<unsigned char>(key[0]) - keyOffset;
+  if (key[1] != ' ') n += 100 * static_cast<unsigned char>(key[1]);
+  return n > 0 && n < 1000 ? n : 0;
+}
+
+// The fix a token stands for, as a route word names it; empty for others.
+std::string tokenFix(const std::string& t) {
+  if (t.size() > 1 && t[0] == '$') return trimRight(t.substr(1, 3));
+  if (t.size() > 1 && t[0] == '<') return trimRight(t.substr(1, 5));
+  return {};
+}
+
+// Nautical miles of a leg token: ">" + distance x 1000 + course, then three
+// characters.
+int legNm(const std::string& t) {
+  if (t.size() < 5) return 0;
+  return std::atoi(t.substr(1, t.size() - 4).c_str()) / 1000;
+}
+
+// Navaid positions by identifier, read once per graph.
+using Places = std::map<std::string, Place>;
+
+const Place& placeOf(const std::string& id, Places& places) {
+  auto [it, added] = places.try_emplace(id);
+  if (added) it->second = navaidPlace(id);
+  return it->second;
+}
+
+constexpr double kAirwayChangeNm = 10;
+
+// Slack for the whole miles of the legs.
+constexpr double kLegSlackNm = 20;
+
+// True unless the station's navaid of fix i lies farther from the nearest
+// navaid before or after it on the airway (within its piece) than the
+// airway's legs between them: then it cannot be the airway's fix.
+template <class Fixes>
+bool placedAlongAirway(const Fixes& fixes, size_t i, Places& places) {
+  const Place& here = placeOf(fixes[i].name, places);
+  if (!here.known) return true;
+  bool checked = false;
+  auto agrees = [&](size_t j, int nm) {
+    const Place& there = placeOf(fixes[j].name, places);
+    if (!there.known) return false;
+    checked = true;
+    return greatCircleLeg(here.lat, here.lon, there.lat, there.lon).distance / kMetresPerNm <= nm + kLegSlackNm;
+  };
+  int nm = 0;
+  for (size_t j = i; j > 0 && !fixes[j].crossed;) {
+    nm += fixes[j].nm;
+    --j;
+    if (fixes[j].name.size() <= 3 && placeOf(fixes[j].name, places).known) {
+      if (agrees(j, nm)) return true;
+      break;
+    }
+  }
+  nm = 0;
+  for (size_t j = i + 1; j < fixes.size() && !fixes[j].crossed; ++j) {
+    nm += fixes[j].nm;
+    if (fixes[j].name.size() <= 3 && placeOf(fixes[j].name, places).known) {
+      if (agrees(j, nm)) return true;
+      break;
+    }
+  }
+  return !checked;
+}
+
+}  // namespace
+
+AirwayGraph readAirwayGraph(char type) {
+  AirwayGraph g;
+  auto node = [&g](const std::string& fix) {
+    auto [it, added] = g.index.try_emplace(fix, static_cast<int>(g.fixes.size()));
+    if (added) {
+      g.fixes.push_back(fix);
+      g.links.emplace_back();
+    }
+    return it->second;
+  };
+  if (!fileExists(kAirwayKeyList)) return g;
+  AirwayKeyList keys = readAirwayKeyList();
+  Places places;
+  int first = type == 'J' ? keys.victorLast + 1 : 1, last = type == 'J' ? keys.jetLast : keys.victorLast;
+  std::set<int> numbers;
+  for (int e = first; e <= last && e < static_cast<int>(keys.keys.size()); ++e)
+    if (int n = keyNumber(keys.keys[static_cast<size_t>(e)], keys.keyOffset)) numbers.insert(n);
+  for (int number : numbers) {
+    // The entries the expansion reads for the name, in one token list as
+    // it splits them.
+    const std::string name = std::string(1, type) + std::to_string(number);
+    AirwayTokens tokens(kAirwayTokens);
+    bool whole = true;
+    for (int e = findAirwayEntry(keys, name); e != 0 && whole;
+         e = keys.continues(e) ? findAirwayEntry(keys, name, e + 1) : 0) {
+      std::string stream = loadEntry(kAirwayStem, kAirwayRecordLength, e);
+      whole = !stream.empty() && splitStream(std::move(stream), tokens).result == SplitResult::kDone;
+      tokens.t = tokens.t + 1;
+      whole = whole && tokens.t < tokens.size;
+    }
+    if (!whole) continue;  // the expansion refuses it too
+    // The fixes in order, each with the miles flown to it from the last.
+    struct Fix {
+      std::string name;
+      int nm = 0;
+      bool crossed = false;  // a crossover mark lies before it
+    };
+    std::vector<Fix> fixes;
+    int nm = 0;
+    bool crossed = false;
+    for (int p = 1; p < tokens.t; ++p) {
+      const std::string& t = tokens.place[static_cast<size_t>(p)];
+      if (t.size() >= 2 && t[0] == '\'' && t[1] == kCrossoverMark) crossed = true;
+      if (!t.empty() && t[0] == '>') nm = legNm(t);
+      std::string fix = tokenFix(t);
+      if (fix.empty()) continue;
+      fixes.push_back({fix, nm, crossed});
+      nm = 0;
+      crossed = false;
+    }
+    const std::string airway = std::to_string(number);
+    for (size_t i = 0; i < fixes.size(); ++i) {
+      // A navaid the station places farther from its airway neighbour than
+      // the airway flies between them is another navaid of the same
+      // identifier: the route may pass it on this airway but never name it.
+      if (fixes[i].name.size() <= 3 && !placedAlongAirway(fixes, i, places)) fixes[i].name += "\x01" + airway;
+    }
+    for (size_t i = 1; i < fixes.size(); ++i) {
+      if (fixes[i].crossed) continue;
+      int a = node(fixes[i - 1].name), b = node(fixes[i].name);
+      if (a == b) continue;
+      g.links[static_cast<size_t>(a)].push_back({b, fixes[i].nm, airway});
+      g.links[static_cast<size_t>(b)].push_back({a, fixes[i].nm, airway});
+    }
+  }
+  return g;
+}
+
+namespace {
+
+bool avoids(const RouterNet& net, const RouteChoices& ch, const std::string& fix, const std::string& airway) {
+  for (size_t i = 0; i < 2; ++i) {
+    int pc = ch.avoidVor[i];
+    if (pc > 1 && pc - 1 <= net.columns.count && net.columns.ids[static_cast<size_t>(pc - 1)] == fix) return true;
+    if (!ch.avoidAirway[i].empty() && ch.avoidAirway[i] == airway) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int navaidDistanceNm(const std::string& a, const std::string& b) {
+  Place p = navaidPlace(a), q = navaidPlace(b);
+  if (!p.known || !q.known) return 0;
+  return static_cast<int>(std::lround(greatCircleLeg(p.lat, p.lon, q.lat, q.lon).distance / kMetresPerNm));
+}
+
+std::optional<double> hopsMetres(const AirwayGraph& graph, const std::string& from,
+                                 const std::vector<AirwayHop>& hops) {
+  double nm = 0;
+  std::string at = from;
+  for (const AirwayHop& hop : hops) {
+    auto a = graph.index.find(at), b = graph.index.find(hop.fix);
+    if (a == graph.index.end() || b == graph.index.end()) return std::nullopt;
+    // Along the one airway: a search that takes no other.
+    std::vector<double> dist(graph.fixes.size(), -1);
+    using Item = std::pair<double, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+    dist[static_cast<size_t>(a->second)] = 0;
+    open.push({0, a->second});
+    double found = -1;
+    while (!open.empty()) {
+      auto [d, n] = open.top();
+      open.pop();
+      if (d > dist[static_cast<size_t>(n)]) continue;
+      if (n == b->second) {
+        found = d;
+        break;
+      }
+      for (const AirwayLink& l : graph.links[static_cast<size_t>(n)]) {
+        double nd = d + l.nm;
+        double& known = dist[static_cast<size_t>(l.to)];
+        if (l.airway != hop.airway || (known >= 0 && known <= nd)) continue;
+        known = nd;
+        open.push({nd, l.to});
+      }
+    }
+    if (found < 0) return std::nullopt;
+    nm += found;
+    at = hop.fix;
+  }
+  return nm * kMetresPerNm;
+}
+
+std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterNet& net, const std::string& from,
+                                             const std::string& to, const RouteChoices& choices) {
+  if (from == to) return AirwayPath{};
+  auto a = g.index.find(from), b = g.index.find(to);
+  if (a == g.index.end() || b == g.index.end()) return std::nullopt;
+  const int goal = b->second;
+
+  // A route changes airways only where its word can name the fix: a navaid
+  // or an intersection of the station. Elsewhere it stays on its airway.
+  std::vector<int> named(g.fixes.size(), -1);
+  auto nameable = [&](int n) {
+    int& k = named[static_cast<size_t>(n)];
+    if (k < 0) {
+      const std::string& fix = g.fixes[static_cast<size_t>(n)];
+      k = fix.size() <= 3 ? findNavaid(runNavaidList(), fix).found : scanXsctn(fix).indexRecord != 0;
+    }
+    return k == 1;
+  };
+  // Search states: a fix reached on an airway.
+  struct State {
+    int fix;
+    std::string airway;
+    int previous;
+    double nm;
+  };
+  std::vector<State> states{{a->second, {}, -1, 0}};
+  std::map<std::pair<int, std::string>, int> stateOf{{{a->second, {}}, 0}};
+  using Item = std::pair<double, int>;
+  std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+  open.push({0, 0});
+  int reached = -1;
+  while (!open.empty()) {
+    auto [d, s] = open.top();
+    open.pop();
+    if (d > states[static_cast<size_t>(s)].nm) continue;
+    const State here = states[static_cast<size_t>(s)];
+    if (here.fix == goal) {
+      reached = s;
+      break;
+    }
+    bool change = here.airway.empty() || nameable(here.fix);
+    for (const AirwayLink& l : g.links[static_cast<size_t>(here.fix)]) {
+      if (!change && l.airway != here.airway) continue;
+      if (avoids(net, choices, g.fixes[static_cast<size_t>(l.to)], l.airway)) continue;
+      // Each change of airway costs a little, so that of two routes of about
+      // the same length the one with fewer airways (and route words) wins.
+      double nd = d + l.nm + (here.airway.empty() || l.airway == here.airway ? 0 : kAirwayChangeNm);
+      auto [it, added] = stateOf.try_emplace({l.to, l.airway}, static_cast<int>(states.size()));
+      if (added) {
+        states.push_back({l.to, l.airway, s, nd});
+      } else if (nd < states[static_cast<size_t>(it->second)].nm) {
+        states[static_cast<size_t>(it->second)].nm = nd;
+        states[static_cast<size_t>(it->second)].previous = s;
+      } else {
+        continue;
+      }
+      open.push({nd, it->second});
+    }
+  }
+  if (reached < 0) return std::nullopt;
+  AirwayPath path;
+  for (int s = reached; states[static_cast<size_t>(s)].previous >= 0; s = states[static_cast<size_t>(s)].previous)
+    path.hops.push_back({states[static_cast<size_t>(s)].airway, g.fixes[static_cast<size_t>(states[static_cast<size_t>(s)].fix)]});
+  std::reverse(path.hops.begin(), path.hops.end());
+  path.metres = hopsMetres(g, from, path.hops).value_or(states[static_cast<size_t>(reached)].nm * kMetresPerNm);
+  return path;
+}
+
+}  // namespace wd

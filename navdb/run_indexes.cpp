@@ -1,6 +1,7 @@
 #include "navdb/run_indexes.h"
 
 #include <optional>
+#include <unordered_set>
 
 #include "common/errors.h"
 #include "common/station_files.h"
@@ -41,6 +42,13 @@ void needFile(const char* path) {
   if (!present) raise(kFileNotFound, path);
 }
 
+// 1 to 4 printable characters without blanks, as the writer makes them.
+void checkAirportId(const std::string& id, size_t line) {
+  bool good = !id.empty() && id.size() <= 4;
+  for (unsigned char c : id) good = good && c > 32 && c < 127 && c != ',' && c != '"';
+  if (!good) raise(kBadRecordNumber, "AIRPORT.ID line " + std::to_string(line) + " is not an identifier");
+}
+
 }  // namespace
 
 const std::vector<std::string>& runAirportIds() {
@@ -48,7 +56,14 @@ const std::vector<std::string>& runAirportIds() {
     needFile(kAirportIds);
     TextInput in(kAirportIds);
     std::vector<std::string> ids;
-    while (!in.eof()) ids.push_back(in.readLine());
+    std::unordered_set<std::string> seen;
+    while (!in.eof()) {
+      ids.push_back(in.readLine());
+      checkAirportId(ids.back(), ids.size());
+      // The writer lists each airport once: a line twice shifts the rest.
+      if (!seen.insert(ids.back()).second)
+        raise(kBadRecordNumber, "AIRPORT.ID line " + std::to_string(ids.size()) + ": " + ids.back() + " listed twice");
+    }
     return ids;
   });
 }

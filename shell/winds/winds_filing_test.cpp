@@ -227,7 +227,11 @@ TEST_F(WindsFiling, NothingReceived) {
   } cases[] = {
       {"no capture", "", false},
       {"an empty first line", crlf({"", kStandardHeader, kAbqLine}), false},
-      {"text but no station line", crlf({"FBUS31 KWNO 201200", "LOGON REFUSED", kStandardHeader}), true},
+      // A call that brought no station line keeps the stored winds, even
+      // after a vendor call asked for the scrub.
+      {"text but no station line", crlf({"FBUS31 KWNO 201200", "LOGON REFUSED", kStandardHeader}), false},
+      {"a refused logon", crlf({"CONNECT 2400", "INVALID LOGON"}), false},
+      {"a Ctrl-Z line before the winds", crlf({"CONNECT 2400", "\x1a", kStandardHeader, kAbqLine}), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -239,6 +243,9 @@ TEST_F(WindsFiling, NothingReceived) {
     EXPECT_EQ(shell().alarmTime, "");
     EXPECT_EQ(shell().alarmVendor, "");
     EXPECT_EQ(record(1).substr(0, 9), c.scrubbed ? "20 10 S  " : "19 22 V  ") << "never a received header";
+    EXPECT_EQ(record(2), std::string(108, '7'));
+    EXPECT_EQ(count(r, 750), 0) << "no scrub";
+    EXPECT_TRUE(shell().needsScrub) << "the next call still scrubs";
   }
 }
 
@@ -273,7 +280,7 @@ TEST_F(WindsFiling, StatusRowAfterAFiling) {
   EXPECT_EQ(filed.row(1).substr(0, 58), padRight("VENDOR winds rcvd 20 @ 10 lcl", 58));
   EXPECT_EQ(filed.attr(1, 1), attribute(7, 1));
   RunResult none = file(crlf({"LOGON REFUSED"}), 'V', true, fileAndTick);
-  EXPECT_EQ(none.row(1).substr(0, 48), "Winds not rcvd!.WINDS scrubbed on 20 @ 10 lcl   ");
+  EXPECT_EQ(none.row(1).substr(0, 48), padRight("Winds not rcvd!.", 48)) << "no scrub, no scrubbed status";
   EXPECT_EQ(none.attr(1, 1), attribute(15, 2));
 }
 

@@ -29,7 +29,9 @@ std::string legAlert(float latitude, float longitude, float course, float length
 // against that grid: a leg to or from a fix without a position, one the list
 // gives no distance although its fixes lie apart (an airway not expanded),
 // a sample off the grid, or for the terrain a cell without data, leaves
-// them clear. Opens and closes the grids itself.
+// them clear. Opens and closes the grids itself. A grid file that is not
+// empty but no grid the writer makes (gridDamage), or a damaged
+// intersection file, is error 63: damage is no unchecked leg.
 std::vector<std::string> checkLegAlerts(const FixList& fixes, int routeMode);
 
 }  // namespace wd

@@ -65,6 +65,7 @@ int zarorMain(const std::string& commandTail) {
   bool stateRead = false;
   for (;;) {
     int error = 0;
+    std::string detail;
     try {
       if (!jobDone) {
         jobDone = true;
@@ -78,12 +79,13 @@ int zarorMain(const std::string& commandTail) {
       mainLoop();
     } catch (const RuntimeError& e) {
       error = e.number();
+      detail = e.detail();
     } catch (const std::bad_alloc&) {
       error = kOutOfMemory;
     } catch (const std::exception&) {
       error = 0;  // a failure without a number: the box with the title alone
     }
-    handleError(error);
+    handleError(error, detail);
   }
 }
 

@@ -114,6 +114,16 @@ NavaidList readNavaidList() {
   }
   if (list.ids.size() != count + 1)
     corrupt("holds " + std::to_string(list.ids.size() - 1) + " navaids, OMNI.MAG counts " + std::to_string(count));
+  // The record files hold their leading records and one record a navaid,
+  // no more and no less: a record repeated or lost moves every later one.
+  auto linedUp = [&](const char* path, const char* name, long records, int length) {
+    long bytes = openOmni([&] { return fileLength(path); });
+    if (bytes != records * length)
+      raise(kBadRecordNumber, std::string(name) + " holds " + std::to_string(bytes) + " bytes, " +
+                                  std::to_string(records * length) + " for the " + std::to_string(count) + " navaids");
+  };
+  linedUp(kOmniRaf, "OMNI.RAF", list.rafRecord(list.count), kNavaidRecordLength);
+  linedUp(kOmniMag, "OMNI.MAG", list.magRecord(list.count), kStationRecordLength);
   return list;
 }
 

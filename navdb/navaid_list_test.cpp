@@ -135,6 +135,31 @@ TEST_F(NavaidListTest, MissingAndBrokenFilesAreFileErrors) {
   }
 }
 
+// A repeated OMNI.RAF record once put every later navaid on its
+// predecessor's position.
+TEST_F(NavaidListTest, RecordFilesThatNoLongerLineUpAreBadRecordNumbers) {
+  NavaidDatabase db;
+  db.navaids = {navaid("ABC"), navaid("JOT"), navaid("ORD")};
+  writeNavaidDatabase(db);
+  const std::string raf = station.read("OMNI/OMNI.RAF"), mag = station.read("OMNI/OMNI.MAG");
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string bytes;
+  } cases[] = {
+      {"ABC's navaid record repeated", "OMNI/OMNI.RAF", raf.substr(0, 32) + raf.substr(16)},
+      {"ORD's navaid record lost", "OMNI/OMNI.RAF", raf.substr(0, raf.size() - 16)},
+      {"ABC's station record repeated", "OMNI/OMNI.MAG", mag.substr(0, 34) + mag.substr(17)},
+      {"half a station record more", "OMNI/OMNI.MAG", mag + "IL\x01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeNavaidDatabase(db);
+    station.write(c.file, c.bytes);
+    EXPECT_EQ(errorOf([] { readNavaidList(); }), kBadRecordNumber);
+  }
+}
+
 TEST_F(NavaidListTest, TruncatedRecordFilesAreBadRecordNumbers) {
   NavaidDatabase db;
   db.navaids = {navaid("ABC"), navaid("ORD")};

@@ -4,9 +4,11 @@
 #include <unordered_set>
 
 #include "common/errors.h"
+#include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
 #include "common/text_file.h"
+#include "navdb/xsctn_record.h"
 
 namespace wd {
 namespace {
@@ -49,6 +51,20 @@ void checkAirportId(const std::string& id, size_t line) {
   if (!good) raise(kBadRecordNumber, "AIRPORT.ID line " + std::to_string(line) + " is not an identifier");
 }
 
+// The writer lays out the data file as one record for each name record,
+// at name record + base + 10: a record repeated or lost in either file
+// gives every later name another's position.
+void checkXsctnFiles(const std::string& index) {
+  const long records = static_cast<long>(index.size()) / kXsctnIndexLength;
+  if (records < 2 || index.size() % kXsctnIndexLength != 0)
+    raise(kBadRecordNumber, "XSCTN.V is not whole records from its base record on");
+  double base = val(index.substr(kXsctnIndexLength, kXsctnIndexLength));
+  needFile(kXsctnData);
+  double want = (static_cast<double>(records) + roundHalfEven(base) + 10) * kXsctnDataLength;
+  if (static_cast<double>(fileLength(kXsctnData)) != want)
+    raise(kBadRecordNumber, "XSCTN.RAF does not hold one record for each name of XSCTN.V");
+}
+
 }  // namespace
 
 const std::vector<std::string>& runAirportIds() {
@@ -71,7 +87,9 @@ const std::vector<std::string>& runAirportIds() {
 const std::string& runXsctnIndex() {
   return held(g_xsctnIndex, [] {
     needFile(kXsctnIndex);
-    return readWholeFile(kXsctnIndex);
+    std::string index = readWholeFile(kXsctnIndex);
+    checkXsctnFiles(index);
+    return index;
   });
 }
 

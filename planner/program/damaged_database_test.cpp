@@ -26,6 +26,30 @@ class DamagedDatabaseTest : public ::testing::Test {
   }
   ~DamagedDatabaseTest() override { g_plan = Plan{}; }
 
+  struct Damage {
+    const char* what;
+    const char* tail;
+    const char* file;
+    std::optional<std::string> bytes;  // nullopt: the file removed
+  };
+
+  // The request on the damaged file ends in the planner's error, with no
+  // print-out and no plan.
+  RunResult expectFailure(const Damage& c) {
+    if (c.bytes)
+      st.write(c.file, *c.bytes);
+    else
+      st.remove(c.file);
+    st.remove("PRINTER.OUT");
+    st.remove("PLAN");
+    RunResult r = request(c.tail);
+    EXPECT_EQ(r.end, RunEnd::kExited) << r.dump();
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_FALSE(st.exists("PRINTER.OUT"));
+    EXPECT_FALSE(st.exists("PLAN"));
+    return r;
+  }
+
   // The keys answer an error prompt, should the planner show one.
   RunResult request(const std::string& tail) {
     ConsoleRun r;
@@ -47,12 +71,7 @@ std::string randomBytes(size_t n) {
 
 TEST_F(DamagedDatabaseTest, RequestEndsInFailureWithoutAPrintOut) {
   const std::string raf = st.read("OMNI/OMNI.RAF");
-  struct Case {
-    const char* what;
-    const char* tail;
-    const char* file;
-    std::optional<std::string> bytes;  // nullopt: the file removed
-  } cases[] = {
+  const Damage cases[] = {
       {"OMNI.RAF of random bytes", "K X ORD JOT", "OMNI/OMNI.RAF", randomBytes(raf.size())},
       {"ORD 98 degrees north", "K X ORD JOT", "OMNI/OMNI.RAF",
        raf.substr(0, 2 * 16 + 13) + char(98) + raf.substr(2 * 16 + 14)},
@@ -64,20 +83,10 @@ TEST_F(DamagedDatabaseTest, RequestEndsInFailureWithoutAPrintOut) {
       {"XSCTN.RAF of random bytes", "K X ORD PLANO", "XSCTN/XSCTN.RAF",
        randomBytes(st.read("XSCTN/XSCTN.RAF").size())},
   };
-  for (const Case& c : cases) {
+  for (const Damage& c : cases) {
     SCOPED_TRACE(c.what);
     testing::writeChicagoDatabase();
-    if (c.bytes)
-      st.write(c.file, *c.bytes);
-    else
-      st.remove(c.file);
-    st.remove("PRINTER.OUT");
-    st.remove("PLAN");
-    RunResult r = request(c.tail);
-    EXPECT_EQ(r.end, RunEnd::kExited) << r.dump();
-    EXPECT_NE(r.exitCode, 0);
-    EXPECT_FALSE(st.exists("PRINTER.OUT"));
-    EXPECT_FALSE(st.exists("PLAN"));
+    expectFailure(c);
   }
 }
 
@@ -115,35 +124,18 @@ TEST_F(DamagedDatabaseTest, ShiftedOrEmptyCompanionFilesAreDamage) {
   const std::string list = st.read("OMNI/OMNI.V");
   const std::string ids = st.read("AIRPORT/AIRPORT.ID");
   const std::string rrr = st.read("AIRPORT/AIRPORT.RRR");
-  struct Case {
-    const char* what;
-    const char* tail;
-    const char* file;
-    std::optional<std::string> bytes;  // nullopt: the file removed
-  } cases[] = {
+  const Damage cases[] = {
       {"OMNI.V: JOT repeated", "K X ORD JOT", "OMNI/OMNI.V", repeatLine(list, 2)},
       {"AIRPORT.ID: KMDW repeated", "K X %KORD %KMDW", "AIRPORT/AIRPORT.ID", repeatLine(ids, 1)},
       {"AIRPORT.RRR: KMDW's record repeated", "K X %KORD %KMDW", "AIRPORT/AIRPORT.RRR", repeatRecord(rrr, 6, 1)},
       {"AIRPORT.EEE empty", "K X %KORD %KMDW", "AIRPORT/AIRPORT.EEE", ""},
       {"AIRPORT.SSS missing", "K X %KORD %KMDW", "AIRPORT/AIRPORT.SSS", std::nullopt},
   };
-  for (const Case& c : cases) {
+  for (const Damage& c : cases) {
     SCOPED_TRACE(c.what);
     writeChicagoWithFollowers();
-    st.remove("PRINTER.OUT");
     ASSERT_EQ(request(c.tail).exitCode, 0);  // the sound files plan it
-    if (c.bytes)
-      st.write(c.file, *c.bytes);
-    else
-      st.remove(c.file);
-    st.remove("PRINTER.OUT");
-    st.remove("PLAN");
-    RunResult r = request(c.tail);
-    EXPECT_EQ(r.end, RunEnd::kExited) << r.dump();
-    EXPECT_NE(r.exitCode, 0);
-    EXPECT_EQ(r.error, "File missing!");
-    EXPECT_FALSE(st.exists("PRINTER.OUT"));
-    EXPECT_FALSE(st.exists("PLAN"));
+    EXPECT_EQ(expectFailure(c).error, "File missing!");
   }
 }
 

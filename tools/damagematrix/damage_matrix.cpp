@@ -65,8 +65,13 @@ std::vector<Request> requests() {
 
 // Silent differences that carry no figure a pilot flies by: what the file
 // holds is shown or stored as it is, and nothing is computed from it.
-const char* harmlessByNature(const std::string& file) {
+const char* harmlessByNature(const std::string& path, const std::string& request, const std::string& differs) {
+  const std::string file = fs::path(path).filename().string();
+  if (differs == path) return "only the damaged file itself written back; every result the same";
+  if (file == "WINDSALO" && request == "ZAROR idle") return "an invalid table scrubbed at start, as row 1 says";
+  if (file == "PREFNAV.V" && request == "PREFCONV") return "old index texts carried over as they are";
   static const std::map<std::string, const char*> byNature = {
+      {"AIRPORT.SSS", "an airport's state and name, shown as they are"},
       {"ID.ING", "the pilot's name, certificate and tail as signed in"},
       {"TIME.ING", "the last flight shown in the shell's box"},
       {"SAMPLEFB.TXT", "the stand-in's source text, filed as a bulletin would be"},
@@ -176,9 +181,10 @@ int run(int argc, char** argv) {
       files[name] = bytes;
       std::printf("%-22s %-7s", name.c_str(), damageName(d));
       for (size_t i = 0; i < all.size(); ++i) {
-        RunReport r = runRequest(all[i], files, st.programs, &baselines[i], limit);
+        const Baseline before{&baselines[i], &st.files};
+        RunReport r = runRequest(all[i], files, st.programs, &before, limit);
         Outcome o = r.outcome;
-        const char* why = o == Outcome::kSilentWrong ? harmlessByNature(fs::path(name).filename().string()) : nullptr;
+        const char* why = o == Outcome::kSilentWrong ? harmlessByNature(name, all[i].name, r.note) : nullptr;
         if (why) {
           ++byNature;
         } else {

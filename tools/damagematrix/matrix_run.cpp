@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -142,14 +143,21 @@ bool readAllFrom(int fd, std::string& out, double seconds) {
   }
 }
 
-std::string differing(const Files& a, const Files& b) {
+// A file as a run left it: written, or as the run found it.
+std::string finalBytes(const std::string& name, const Files& written, const Files& start) {
+  if (auto w = written.find(name); w != written.end()) return w->second;
+  auto s = start.find(name);
+  return s == start.end() ? "(absent)" : s->second;
+}
+
+std::string differing(const Files& written, const Files& start, const Baseline& b) {
+  std::set<std::string> names;
+  for (const auto& [name, bytes] : written) names.insert(name);
+  for (const auto& [name, bytes] : b.report->written) names.insert(name);
   std::string out;
-  for (const auto& [name, bytes] : a) {
-    auto it = b.find(name);
-    if (it == b.end() || it->second != bytes) out += (out.empty() ? "" : " ") + name;
-  }
-  for (const auto& [name, bytes] : b)
-    if (!a.count(name)) out += (out.empty() ? "" : " ") + name + "(not written)";
+  for (const std::string& name : names)
+    if (finalBytes(name, written, start) != finalBytes(name, b.report->written, *b.station))
+      out += (out.empty() ? "" : " ") + name;
   return out;
 }
 
@@ -167,7 +175,7 @@ const char* outcomeName(Outcome o) {
 }
 
 RunReport runRequest(const Request& q, const Files& station, const std::vector<std::string>& programs,
-                     const RunReport* baseline, double realSecondsLimit) {
+                     const Baseline* baseline, double realSecondsLimit) {
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) throw std::runtime_error("pipe");
   pid_t pid = ::fork();
@@ -210,7 +218,9 @@ RunReport runRequest(const Request& q, const Files& station, const std::vector<s
   const auto end = static_cast<RunEnd>(child.end);
   report.note = child.error;
   if (end == RunEnd::kError) {
-    report.outcome = Outcome::kCrash;  // an exception past the program's handler ends a real run abnormally
+    // A run-time error past the program's handler still ends the real
+    // program with exit 1 and its message; anything else is a fault.
+    report.outcome = child.error.rfind("Unexpected failure", 0) == 0 ? Outcome::kCrash : Outcome::kClearError;
     return report;
   }
   if (end == RunEnd::kBusyWait) {
@@ -254,7 +264,7 @@ RunReport runRequest(const Request& q, const Files& station, const std::vector<s
     report.succeeded = true;
   }
   if (baseline) {
-    std::string diff = differing(report.written, baseline->written);
+    std::string diff = differing(report.written, station, *baseline);
     report.outcome = diff.empty() ? Outcome::kHarmless : Outcome::kSilentWrong;
     report.note = diff;
   }

@@ -38,11 +38,18 @@ struct RunReport {
   Files written;           // files created, changed or (as "") removed
 };
 
+// The run on the sound station to compare with: its report and the files
+// it started from.
+struct Baseline {
+  const RunReport* report;
+  const Files* station;
+};
+
 // Runs the request on a new station directory holding `station` and
 // placeholders for `programs`. Without a baseline the run is only reported
-// (written, succeeded); with one, a successful run whose written files
-// differ from the baseline's is a silent wrong result.
+// (written, succeeded); with one, a successful run is a silent wrong result
+// when a file either run wrote ends up other than after the sound run.
 RunReport runRequest(const Request& request, const Files& station, const std::vector<std::string>& programs,
-                     const RunReport* baseline, double realSecondsLimit);
+                     const Baseline* baseline, double realSecondsLimit);
 
 }  // namespace wd::matrix

@@ -154,6 +154,7 @@ void handleError(int errorNumber, std::string_view detail) {
   const bool titled = errorNumber == kFileNotFound || errorNumber == kPathNotFound;
   if (!titled && !what.empty() && s.errorText.find(what) == std::string::npos)
     s.errorText += (s.errorText.empty() ? "" : " ") + what;
+  if (s.errorText.empty() && errorNumber != 0) s.errorText = errorMessage(errorNumber);
   const std::string prompt = " \x11\x11\x11Press\x10\x10\x10 [Any key] ";
   const size_t room = 76 - prompt.size();
   std::string text = s.errorText.size() > room ? s.errorText.substr(0, room) : s.errorText;

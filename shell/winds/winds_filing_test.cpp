@@ -294,6 +294,20 @@ TEST_F(WindsFiling, NoCallNoFiling) {
   EXPECT_EQ(r.tones[0].hz, 700);
 }
 
+// A DUAT filing merges into the table as it is: one without a single wind
+// is a damaged file, not calm air to merge into.
+TEST_F(WindsFiling, ADuatFilingIntoATableWithoutOneWindIsAnError) {
+  station.write("WINDSALO", padRight("19 22 V", 108) + std::string(30 * 108, '\xff'));
+  RunResult r = file(crlf({kStandardHeader, kAbqLine}), 'D', false);
+  EXPECT_EQ(r.end, RunEnd::kError);
+  EXPECT_NE(r.error.find("WINDSALO"), std::string::npos) << r.error;
+  EXPECT_EQ(record(kABQ), std::string(108, '\xff'));
+  // A vendor filing scrubs first and files.
+  r = file(crlf({kStandardHeader, kAbqLine}), 'V', true);
+  ASSERT_EQ(r.end, RunEnd::kReturned) << r.error;
+  EXPECT_EQ(slot(kABQ, 5), "320 31-05");
+}
+
 TEST_F(WindsFiling, MissingIndexFilesAreErrors) {
   for (const char* name : {"SUBST.EXE", "W.V", "W.RAF", "OMNI/OMNI.V"}) {
     SetUp();

@@ -25,14 +25,20 @@ bool present(const char* path) {
 
 [[noreturn]] void damaged(const std::string& why) { raise(kBadRecordNumber, why); }
 
-// Record k of a file, or "" when the file is missing or empty. A file that
-// holds records but not record k no longer lines up with AIRPORT.ID.
-std::string recordOrEmpty(const char* path, int length, long k) {
-  if (!present(path)) return {};
-  RecordFile f(path, length, RecordFile::Access::kReadOnly);
-  if (f.hasRecord(k)) return f.read(k);
-  if (f.recordCount() == 0) return {};
-  damaged(std::string(path) + " has no record " + std::to_string(k));
+// The writer gives every file one record per line of AIRPORT.ID: a record
+// repeated or lost moves every airport after it, and a missing or empty
+// file would pass for 0 ft or a blank name.
+void checkLinedUp(const char* path, const char* name, int length, size_t airports) {
+  const long want = static_cast<long>(airports) * length;
+  const long have = present(path) ? fileLength(path) : -1;
+  if (have < 0) damaged(std::string(name) + " is missing beside AIRPORT.ID");
+  if (have != want)
+    damaged(std::string(name) + " holds " + std::to_string(have) + " bytes, " + std::to_string(want) + " for the " +
+            std::to_string(airports) + " airports of AIRPORT.ID");
+}
+
+std::string recordOf(const char* path, int length, long k) {
+  return RecordFile(path, length, RecordFile::Access::kReadOnly).read(k);
 }
 
 }  // namespace
@@ -65,6 +71,9 @@ AirportFind findAirport(std::string_view ident) {
   find.available = true;
   const std::vector<std::string>& ids = runAirportIds();
   if (ids.empty()) damaged("AIRPORT.ID is empty beside AIRPORT.RRR");
+  checkLinedUp(kAirportPositions, "AIRPORT.RRR", kAirportPositionLength, ids.size());
+  checkLinedUp(kAirportElevations, "AIRPORT.EEE", kAirportElevationLength, ids.size());
+  checkLinedUp(kAirportNames, "AIRPORT.SSS", kAirportNameLength, ids.size());
   std::string key = trimRight(ident);
   auto line = std::find(ids.begin(), ids.end(), key);
   // Pilots name US airports by their three letters: ORD is KORD, when the
@@ -75,25 +84,18 @@ AirportFind findAirport(std::string_view ident) {
   }
   if (line == ids.end()) return find;
   const int k = static_cast<int>(line - ids.begin()) + 1;
-  std::string position = recordOrEmpty(kAirportPositions, kAirportPositionLength, k);
-  if (position.empty()) damaged("AIRPORT.RRR has no record " + std::to_string(k) + " for " + key);
+  std::string position = recordOf(kAirportPositions, kAirportPositionLength, k);
   find.index = k;
   find.record = decodeAirportPosition(position);
   const AirportRecord& r = find.record;
   std::string why = positionDamage(r.latDeg, r.latMin, r.latSec, r.lonDeg, r.lonMin, r.lonSec);
   if (!why.empty()) damaged("AIRPORT.RRR record " + std::to_string(k) + ": " + why);
-  std::string elevation = recordOrEmpty(kAirportElevations, kAirportElevationLength, k);
-  find.record.elevation = elevation.empty() ? 0 : getInt16(elevation, 0);
+  find.record.elevation = getInt16(recordOf(kAirportElevations, kAirportElevationLength, k), 0);
   if (find.record.elevation < kLowestAirportElevation)
     damaged("AIRPORT.EEE record " + std::to_string(k) + ": elevation " + std::to_string(find.record.elevation));
-  std::string names = recordOrEmpty(kAirportNames, kAirportNameLength, k);
-  if (!names.empty()) {
-    find.record.state = names.substr(0, 2);
-    find.record.name = names.substr(2, 26);
-  } else {
-    find.record.state = "  ";
-    find.record.name = std::string(26, ' ');
-  }
+  std::string names = recordOf(kAirportNames, kAirportNameLength, k);
+  find.record.state = names.substr(0, 2);
+  find.record.name = names.substr(2, 26);
   find.positionText = airportPositionText(find.record);
   return find;
 }

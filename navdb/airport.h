@@ -43,11 +43,11 @@ struct AirportFind {
 // AIRPORT.ID that matches exactly, searched in the run's copy of the file; a
 // three-letter identifier that none matches is tried with a K in front.
 // A missing or empty AIRPORT.RRR makes airports unavailable. Beside it, a
-// missing AIRPORT.ID is error 53; an empty one, a listed airport without its
-// AIRPORT.RRR record, a position that cannot be true or an elevation below
-// -9999 ft is a damaged file, error 63. A missing AIRPORT.EEE, or one
-// without this airport's record, gives elevation 0; a missing AIRPORT.SSS
-// record gives blank state and name.
+// missing AIRPORT.ID is error 53; an empty one, one with a line twice or a
+// line that is no identifier, an AIRPORT.RRR, AIRPORT.EEE or AIRPORT.SSS
+// that is missing or does not hold one record per line of AIRPORT.ID, a
+// position that cannot be true or an elevation below -9999 ft is a damaged
+// file, error 63.
 AirportFind findAirport(std::string_view ident);
 
 }  // namespace wd

@@ -80,13 +80,6 @@ TEST_F(AirportTest, WithoutPositionsAirportsAreUnavailable) {
   station.remove("AIRPORT/AIRPORT.RRR");
   EXPECT_FALSE(findAirport("ORD").available);
 
-  writeOrdAndDen();
-  station.remove("AIRPORT/AIRPORT.EEE");
-  station.remove("AIRPORT/AIRPORT.SSS");
-  AirportFind f = findAirport("DEN");
-  EXPECT_EQ(f.index, 2);
-  EXPECT_EQ(f.record.elevation, 0);
-  EXPECT_EQ(f.record.name, std::string(26, ' '));
 }
 
 // Files beside a non-empty AIRPORT.RRR that cannot be right: the look-up
@@ -122,6 +115,20 @@ TEST_F(AirportTest, DamagedFilesAreFileErrors) {
       // would pass for real figures.
       {"DEN's elevation cut off", "AIRPORT/AIRPORT.EEE", std::string(2, '\0'), kBadRecordNumber},
       {"DEN's name cut off", "AIRPORT/AIRPORT.SSS", "IL" + std::string(26, 'C'), kBadRecordNumber},
+      // A record repeated or lost moves every airport after it; an empty
+      // elevation or name file would give 0 ft and blank names.
+      {"ORD's line repeated", "AIRPORT/AIRPORT.ID", "ORD\r\nORD\r\nDEN\r\n", kBadRecordNumber},
+      {"ORD's line repeated, DEN lost", "AIRPORT/AIRPORT.ID", "ORD\r\nORD\r\n", kBadRecordNumber},
+      {"a line lost", "AIRPORT/AIRPORT.ID", "DEN\r\n", kBadRecordNumber},
+      {"a line of 0xFF", "AIRPORT/AIRPORT.ID", "ORD\r\n\xff\xff\xff\xff\xff\xff\r\n", kBadRecordNumber},
+      {"an empty line", "AIRPORT/AIRPORT.ID", "ORD\r\n\r\nDEN\r\n", kBadRecordNumber},
+      {"ORD's position repeated", "AIRPORT/AIRPORT.RRR", rrr.substr(0, 6) + rrr, kBadRecordNumber},
+      {"half a record more", "AIRPORT/AIRPORT.RRR", rrr + "\x01\x02\x03", kBadRecordNumber},
+      {"no elevations", "AIRPORT/AIRPORT.EEE", std::nullopt, kBadRecordNumber},
+      {"empty elevations", "AIRPORT/AIRPORT.EEE", "", kBadRecordNumber},
+      {"an elevation repeated", "AIRPORT/AIRPORT.EEE", std::string(6, '\x01'), kBadRecordNumber},
+      {"no names", "AIRPORT/AIRPORT.SSS", std::nullopt, kBadRecordNumber},
+      {"empty names", "AIRPORT/AIRPORT.SSS", "", kBadRecordNumber},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

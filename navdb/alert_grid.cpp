@@ -43,6 +43,14 @@ bool readGridHeader(std::string_view file, GridHeader& h) {
   return static_cast<long>(file.size()) >= gridLastRecord(h);
 }
 
+std::string gridDamage(std::string_view file) {
+  GridHeader h;
+  if (!readGridHeader(file, h)) return "no grid header, or fewer cells than it gives";
+  if (static_cast<long>(file.size()) != gridLastRecord(h))
+    return std::to_string(file.size()) + " bytes, the header gives " + std::to_string(gridLastRecord(h));
+  return {};
+}
+
 std::string gridHeaderBytes(const GridHeader& h) {
   std::string bytes(kGridHeaderRecords, '\0');
   bytes[0] = static_cast<char>(h.cellsPerDegree);

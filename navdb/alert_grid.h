@@ -30,6 +30,11 @@ struct GridHeader {
 // than the rectangle needs).
 bool readGridHeader(std::string_view file, GridHeader& header);
 
+// Why the bytes of a grid file that is not empty are no grid the writer
+// makes (no usable header, or other than the header's cells: a record
+// repeated or lost shifts every cell after it); empty when they are one.
+std::string gridDamage(std::string_view file);
+
 // The first 100 bytes of a grid file with this header.
 std::string gridHeaderBytes(const GridHeader& header);
 

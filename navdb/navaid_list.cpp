@@ -97,14 +97,33 @@ NavaidList readNavaidList() {
   if (comma == std::string::npos) corrupt("line 1 has no list offset");
   readListHead(head, comma, list);
 
-  // The design holds the list in an array of count + 1 strings.
-  const size_t room = static_cast<size_t>(list.count) + 1;
-  list.ids.reserve(room + 1);
+  // Line k keys record k of every companion file, so one line repeated,
+  // dropped or out of order moves every navaid after it: the list must be
+  // what the writer makes, the count of OMNI.MAG in ascending order.
+  const size_t count = static_cast<size_t>(list.count);
+  list.ids.reserve(count + 1);
   list.ids.emplace_back();
   while (!in.eof()) {
-    if (list.ids.size() > room) corrupt("holds more navaids than OMNI.MAG counts");
-    list.ids.push_back(firstField(in.readLine()));
+    std::string id = firstField(in.readLine());
+    const size_t line = list.ids.size() + 1;
+    if (list.ids.size() > count) corrupt("holds more navaids than OMNI.MAG counts (" + std::to_string(count) + ")");
+    if (id.empty() || id.size() > 3) corrupt("line " + std::to_string(line) + " is not an identifier");
+    if (list.ids.size() > 1 && !(list.ids.back() < id))
+      corrupt("line " + std::to_string(line) + " " + id + " is out of order after " + list.ids.back());
+    list.ids.push_back(std::move(id));
   }
+  if (list.ids.size() != count + 1)
+    corrupt("holds " + std::to_string(list.ids.size() - 1) + " navaids, OMNI.MAG counts " + std::to_string(count));
+  // The record files hold their leading records and one record a navaid,
+  // no more and no less: a record repeated or lost moves every later one.
+  auto linedUp = [&](const char* path, const char* name, long records, int length) {
+    long bytes = openOmni([&] { return fileLength(path); });
+    if (bytes != records * length)
+      raise(kBadRecordNumber, std::string(name) + " holds " + std::to_string(bytes) + " bytes, " +
+                                  std::to_string(records * length) + " for the " + std::to_string(count) + " navaids");
+  };
+  linedUp(kOmniRaf, "OMNI.RAF", list.rafRecord(list.count), kNavaidRecordLength);
+  linedUp(kOmniMag, "OMNI.MAG", list.magRecord(list.count), kStationRecordLength);
   return list;
 }
 

@@ -32,8 +32,11 @@ int readNavaidCount();
 // H x F rounded, from line 1 of OMNI.V (0 when the list is missing).
 long readMagRecordOffset();
 
-// Reads OMNI.V. A missing file is error 53; an empty or malformed line 1, or
-// more identifiers than the count of OMNI.MAG allows, is error 63.
+// Reads OMNI.V. A missing file is error 53; an empty or malformed line 1, an
+// identifier count other than OMNI.MAG's, or identifiers not in strictly
+// ascending order (a line repeated, dropped or moved), or an OMNI.RAF or
+// OMNI.MAG that is not exactly its leading records and one record for each
+// navaid, is error 63. A missing OMNI.RAF is error 53.
 NavaidList readNavaidList();
 
 // readNavaidList with the blinking "STANDBY" on row 5 while it reads; the

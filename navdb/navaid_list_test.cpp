@@ -115,9 +115,42 @@ TEST_F(NavaidListTest, MissingAndBrokenFilesAreFileErrors) {
       {"list without offset", "OMNI/OMNI.V", "1\r\nABC\r\nORD\r\n"},
       {"negative offset", "OMNI/OMNI.V", "1,-4\r\nABC\r\nORD\r\n"},
       {"more navaids than counted", "OMNI/OMNI.V", "1,1\r\nABC\r\nORD\r\nXYZ\r\nZZZ\r\n"},
+      {"one navaid more than counted", "OMNI/OMNI.V", "1,1\r\nABC\r\nORD\r\nXYZ\r\n"},
+      {"a line repeated, one dropped", "OMNI/OMNI.V", "1,1\r\nABC\r\nABC\r\n"},
+      {"a line repeated", "OMNI/OMNI.V", "1,1\r\nABC\r\nABC\r\nORD\r\n"},
+      {"fewer navaids than counted", "OMNI/OMNI.V", "1,1\r\nABC\r\n"},
+      {"out of order", "OMNI/OMNI.V", "1,1\r\nORD\r\nABC\r\n"},
+      {"an empty line", "OMNI/OMNI.V", "1,1\r\n\r\nORD\r\n"},
+      {"a line too long", "OMNI/OMNI.V", "1,1\r\nABC\r\nORDX\r\n"},
+      {"head only", "OMNI/OMNI.V", "1,1\r\n"},
       {"empty station file", "OMNI/OMNI.MAG", ""},
       {"short header", "OMNI/OMNI.MAG", "IL\x02"},
       {"negative count", "OMNI/OMNI.MAG", std::string("  \xff\xff") + std::string(13, ' ')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeNavaidDatabase(db);
+    station.write(c.file, c.bytes);
+    EXPECT_EQ(errorOf([] { readNavaidList(); }), kBadRecordNumber);
+  }
+}
+
+// A repeated OMNI.RAF record once put every later navaid on its
+// predecessor's position.
+TEST_F(NavaidListTest, RecordFilesThatNoLongerLineUpAreBadRecordNumbers) {
+  NavaidDatabase db;
+  db.navaids = {navaid("ABC"), navaid("JOT"), navaid("ORD")};
+  writeNavaidDatabase(db);
+  const std::string raf = station.read("OMNI/OMNI.RAF"), mag = station.read("OMNI/OMNI.MAG");
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string bytes;
+  } cases[] = {
+      {"ABC's navaid record repeated", "OMNI/OMNI.RAF", raf.substr(0, 32) + raf.substr(16)},
+      {"ORD's navaid record lost", "OMNI/OMNI.RAF", raf.substr(0, raf.size() - 16)},
+      {"ABC's station record repeated", "OMNI/OMNI.MAG", mag.substr(0, 34) + mag.substr(17)},
+      {"half a station record more", "OMNI/OMNI.MAG", mag + "IL\x01"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

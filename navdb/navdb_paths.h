@@ -6,9 +6,6 @@
 
 namespace wd {
 
-
-
-
 inline constexpr int kNavaidRecordLength = 16;
 inline constexpr int kStationRecordLength = 17;
 inline constexpr int kAirportPositionLength = 6;

@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/station_files.h"
+#include "common/station_path.h"
 #include "common/text_file.h"
 
 namespace wd {
@@ -21,8 +22,9 @@ RouterList readList(char type, const std::string& path, bool columns) {
   std::string first = in.readField();
   if (first.empty()) raise(kBadRecordNumber, path);
   int skip = static_cast<unsigned char>(type) + static_cast<unsigned char>(first.back());
+  double n = -1;
   if (columns) {
-    double n = in.readNumber();
+    n = in.readNumber();
     if (n < 0 || n > 30000) raise(kBadRecordNumber, path);
     list.ids.reserve(static_cast<size_t>(n) + 2);
   } else {
@@ -37,6 +39,9 @@ RouterList readList(char type, const std::string& path, bool columns) {
   list.count = static_cast<int>(list.ids.size()) - 2;
   if (list.count < 0) list.count = 0;
   list.ids.resize(static_cast<size_t>(list.count) + 2);
+  // A list cut short or with an item repeated no longer lines up with the
+  // matrix: every VOR after the damage would take another's airways.
+  if (columns && n != list.count) raise(kBadRecordNumber, path + " holds other than the count it gives");
   return list;
 }
 
@@ -50,7 +55,14 @@ std::string routerOffsetPath(char type) {
 }
 
 RouterList readRouterColumns(char type) { return readList(type, routerColumnsPath(type), true); }
-RouterList readRouterRows(char type) { return readList(type, routerRowsPath(type), false); }
+RouterList readRouterRows(char type) {
+  RouterList rows = readList(type, routerRowsPath(type), false);
+  const long columns = readRouterColumns(type).count;
+  const std::string matrix = routerMatrixPath(type);
+  if (fileLength(matrix) != 2 * routerCellRecord(rows.count + 1, static_cast<int>(columns) + 1, static_cast<int>(columns)))
+    raise(kBadRecordNumber, matrix + " is not one cell for each row and column of its lists");
+  return rows;
+}
 
 int readRouterOffset(char type) {
   TextInput in(routerOffsetPath(type));

@@ -29,7 +29,9 @@ struct RouterList {
 // The column list: item 1 (its last character z), the count, code(t) +
 // code(z) fillers, the identifiers; the last item read is not counted.
 // The row list has no count and one filler more. A missing file is error
-// 53; a file too short for its fillers error 63.
+// 53; a file too short for its fillers, a column list that holds other
+// than its count, or a row list whose matrix (read with it) is not the
+// writer's size for the two lists, error 63.
 RouterList readRouterColumns(char type);
 RouterList readRouterRows(char type);
 

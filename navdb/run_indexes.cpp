@@ -1,11 +1,14 @@
 #include "navdb/run_indexes.h"
 
 #include <optional>
+#include <unordered_set>
 
 #include "common/errors.h"
+#include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
 #include "common/text_file.h"
+#include "navdb/xsctn_record.h"
 
 namespace wd {
 namespace {
@@ -41,6 +44,27 @@ void needFile(const char* path) {
   if (!present) raise(kFileNotFound, path);
 }
 
+// 1 to 4 printable characters without blanks, as the writer makes them.
+void checkAirportId(const std::string& id, size_t line) {
+  bool good = !id.empty() && id.size() <= 4;
+  for (unsigned char c : id) good = good && c > 32 && c < 127 && c != ',' && c != '"';
+  if (!good) raise(kBadRecordNumber, "AIRPORT.ID line " + std::to_string(line) + " is not an identifier");
+}
+
+// The writer lays out the data file as one record for each name record,
+// at name record + base + 10: a record repeated or lost in either file
+// gives every later name another's position.
+void checkXsctnFiles(const std::string& index) {
+  const long records = static_cast<long>(index.size()) / kXsctnIndexLength;
+  if (records < 2 || index.size() % kXsctnIndexLength != 0)
+    raise(kBadRecordNumber, "XSCTN.V is not whole records from its base record on");
+  double base = val(index.substr(kXsctnIndexLength, kXsctnIndexLength));
+  needFile(kXsctnData);
+  double want = (static_cast<double>(records) + roundHalfEven(base) + 10) * kXsctnDataLength;
+  if (static_cast<double>(fileLength(kXsctnData)) != want)
+    raise(kBadRecordNumber, "XSCTN.RAF does not hold one record for each name of XSCTN.V");
+}
+
 }  // namespace
 
 const std::vector<std::string>& runAirportIds() {
@@ -48,7 +72,14 @@ const std::vector<std::string>& runAirportIds() {
     needFile(kAirportIds);
     TextInput in(kAirportIds);
     std::vector<std::string> ids;
-    while (!in.eof()) ids.push_back(in.readLine());
+    std::unordered_set<std::string> seen;
+    while (!in.eof()) {
+      ids.push_back(in.readLine());
+      checkAirportId(ids.back(), ids.size());
+      // The writer lists each airport once: a line twice shifts the rest.
+      if (!seen.insert(ids.back()).second)
+        raise(kBadRecordNumber, "AIRPORT.ID line " + std::to_string(ids.size()) + ": " + ids.back() + " listed twice");
+    }
     return ids;
   });
 }
@@ -56,7 +87,9 @@ const std::vector<std::string>& runAirportIds() {
 const std::string& runXsctnIndex() {
   return held(g_xsctnIndex, [] {
     needFile(kXsctnIndex);
-    return readWholeFile(kXsctnIndex);
+    std::string index = readWholeFile(kXsctnIndex);
+    checkXsctnFiles(index);
+    return index;
   });
 }
 

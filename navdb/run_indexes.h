@@ -9,7 +9,8 @@
 
 namespace wd {
 
-// The lines of AIRPORT.ID (ids[k - 1] = line k). A missing file is error 53.
+// The lines of AIRPORT.ID (ids[k - 1] = line k). A missing file is error 53;
+// a line that is not an identifier, or one listed twice, error 63.
 const std::vector<std::string>& runAirportIds();
 
 // The bytes of XSCTN.V. A missing file, or a missing XSCTN directory, is

@@ -156,6 +156,31 @@ TEST_F(XsctnLookupTest, DamagedDataRecordIsABadRecordNumber) {
   EXPECT_EQ(scanXsctn("DMEAA").fixText, "       270ORD25 ");
 }
 
+// A repeated record once gave every later intersection the position of
+// the one before it.
+TEST_F(XsctnLookupTest, FilesThatNoLongerLineUpAreBadRecordNumbers) {
+  writeIndexInOrder({"AAAAA", "BBBBB", "CCCCC"});
+  const std::string index = station.read("XSCTN/XSCTN.V"), data = station.read("XSCTN/XSCTN.RAF");
+  struct Case {
+    const char* what;
+    std::string index, data;
+  } cases[] = {
+      {"a name repeated", index.substr(0, 20) + index.substr(15), data},
+      {"a data record repeated", index, data.substr(0, 13) + data},
+      {"a data record lost", index, data.substr(13)},
+      {"an empty index", "", data},
+      {"an index without its base", "XSCTN", data},
+      {"half a name more", index + "DD", data},
+      {"all 0xFF", std::string(index.size(), '\xff'), std::string(data.size(), '\xff')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeWholeFile("\\WINGDESK.DIR\\XSCTN\\XSCTN.RAF", c.data);
+    writeIndex(c.index);
+    EXPECT_EQ(errorOf([] { scanXsctn("CCCCC"); }), kBadRecordNumber);
+  }
+}
+
 TEST(XsctnLookupNoDirectory, IsAMissingFile) {
   TestStation st;
   setStationDir(st.dir());

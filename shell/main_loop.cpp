@@ -1,5 +1,6 @@
 #include "shell/main_loop.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -124,7 +125,7 @@ void mainLoop() {
 constexpr double kErrorBoxSeconds = 600;
 constexpr double kUnattendedBoxSeconds = 5;
 
-void handleError(int errorNumber, bool attended) {
+void handleError(int errorNumber, std::string_view detail, bool attended) {
   ShellState& s = shell();
   s.errorText = s.activityTitle;
   s.alarmVendor.clear();
@@ -142,12 +143,21 @@ void handleError(int errorNumber, bool attended) {
     case kDeviceFault: s.errorText = " Turn Printer ON "; break;
     default: break;
   }
+  // An unattended run has no activity title: the box names what failed.
+  const std::string what = shownName(detail);
+  const bool titled = errorNumber == kFileNotFound || errorNumber == kPathNotFound;
+  if (!titled && !what.empty() && s.errorText.find(what) == std::string::npos)
+    s.errorText += (s.errorText.empty() ? "" : " ") + what;
+  if (s.errorText.empty() && errorNumber != 0) s.errorText = errorMessage(errorNumber);
+  const std::string prompt = " \x11\x11\x11Press\x10\x10\x10 [Any key] ";
+  const size_t room = 76 - prompt.size();
+  std::string text = s.errorText.size() > room ? s.errorText.substr(0, room) : s.errorText;
   color(12, 0);
   drawBox(2, 78, 1, 16, 6000);
   cursor(false);
   locate(17, 3);
   color(17, 7);
-  print(padRight(std::string(12, ' ') + s.errorText + " \x11\x11\x11Press\x10\x10\x10 [Any key] ", 76));
+  print(padRight(std::string(std::min<size_t>(12, room - text.size()), ' ') + text + prompt, 76));
   flushKeyboard();
   // An unattended desk must go back to its schedule: the box gives up as the
   // prompts do.

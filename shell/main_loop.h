@@ -2,6 +2,8 @@
 // handler that every failure of the shell lands in.
 #pragma once
 
+#include <string_view>
+
 namespace wd {
 
 // Reads the station state for a normal start (OMNI.MAG, TIME.ING, the fuel
@@ -21,8 +23,10 @@ void runHelpScreen(bool mustBeInstalled);
 [[noreturn]] void mainLoop();
 
 // The error box for a run-time error number; afterwards the caller carries
-// on at the idle screen. Unattended (a single job of the command tail) the
-// box stays for a pause the eye can read, and no key is waited for.
-void handleError(int errorNumber, bool attended = true);
+// on at the idle screen. The error's detail (the file it names) goes into
+// the box when the box's own text does not name what failed. Unattended (a
+// single job of the command tail) the box stays for a pause the eye can
+// read, and no key is waited for.
+void handleError(int errorNumber, std::string_view detail = {}, bool attended = true);
 
 }  // namespace wd

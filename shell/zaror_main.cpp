@@ -72,6 +72,7 @@ int zarorMain(const std::string& commandTail) {
   bool stateRead = false;
   for (;;) {
     int error = 0;
+    std::string detail;
     try {
       if (!jobDone) {
         jobDone = true;
@@ -85,12 +86,13 @@ int zarorMain(const std::string& commandTail) {
       mainLoop();
     } catch (const RuntimeError& e) {
       error = e.number();
+      detail = e.detail();
     } catch (const std::bad_alloc&) {
       error = kOutOfMemory;
     } catch (const std::exception&) {
       error = 0;  // a failure without a number: the box with the title alone
     }
-    handleError(error, !singleJob);
+    handleError(error, detail, !singleJob);
     if (singleJob) return 1;
   }
 }

@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "common/cp437.h"
+#include "common/errors.h"
 #include "common/screen.h"
 #include "shell/dial/dial_test_station.h"
+#include "shell/main_loop.h"
 #include "shell/shell_test_station.h"
 #include "shell/state/screen_routines.h"
 
@@ -276,6 +278,26 @@ TEST(ErrorBox, StartWithoutTheStationFilesLandsInTheBox) {
   st.write("OMNI/OMNI.MAG", "short");  // no record 1
   auto r = runShell(st, shellRun("", 300));
   EXPECT_NE(r.rowBytes(17).find("WEATHER STATION NOT LOADED"), std::string::npos) << r.dump();
+}
+
+// A failure with no activity title and no file to name still says what it
+// was: an unattended run once showed an empty box.
+TEST(ErrorBox, NeverEmpty) {
+  struct Case {
+    int error;
+    const char* detail;
+    const char* text;
+  } cases[] = {
+      {kInputPastEnd, "", "Input past end of file"},
+      {kInputPastEnd, "\\WINGDESK.DIR\\SUBST.EXE", "SUBST.EXE"},
+      {kBadRecordNumber, "W.V station count", "WEATHER STATION NOT LOADED W.V station count"},
+  };
+  for (const Case& c : cases) {
+    ShellStation st;
+    auto r = runBody([&] { handleError(c.error, c.detail); }, st, shellRun("{wait 1}x", 30));
+    EXPECT_NE(r.rowBytes(17).find("  " + std::string(c.text) + " \x11\x11\x11Press"), std::string::npos)
+        << r.dump();
+  }
 }
 
 TEST(Zulu, OffsetsOnTheStatusRow) {

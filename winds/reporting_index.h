@@ -15,8 +15,9 @@ struct ReportingStation {
   std::vector<int> dependents;  // WINDSALO records of its dependents
 };
 
-// Both files from the station directory. A missing file is error 53; a count
-// or a dependent range past what the files hold is error 63.
+// Both files from the station directory. A missing file is error 53; files
+// the writer could not have written (a count or a dependent range other
+// than what the files hold, a navaid named twice) are error 63.
 std::vector<ReportingStation> loadReportingIndex();
 
 void writeReportingIndex(const std::vector<ReportingStation>& stations);

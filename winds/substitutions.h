@@ -12,7 +12,9 @@ namespace wd {
 inline constexpr const char* kDropStation = "xxx";
 
 // Entries at index 1..n (index 0 unused). A missing file is error 53, a
-// count past the entries the file holds error 62.
+// count past the entries the file holds error 62; a count that is not a
+// whole number, an entry not laid out as the writer lays one out, or more
+// entries than the count is error 63. Each error names the file.
 std::vector<std::string> loadSubstitutions(std::string_view path);
 
 // The replacement of the first entry whose first characters (as many as the

@@ -73,5 +73,40 @@ TEST_F(WindsIndexFiles, DamagedIndexIsAnError) {
   EXPECT_EQ(errorOf([] { loadReportingIndex(); }), kFileNotFound);
 }
 
+// A repeated W.RAF record once sent each later station's winds to its
+// neighbour's dependents: files the writer cannot lay out are refused.
+TEST_F(WindsIndexFiles, AnIndexTheWriterCannotWriteIsAnError) {
+  writeReportingIndex({{12, {20, 21}}, {15, {}}, {30, {9}}});
+  const std::string v = station.read("W.V"), raf = station.read("W.RAF");
+  auto with = [](std::string b, size_t at, int value) {
+    putInt16(b, at, static_cast<int16_t>(value));
+    return b;
+  };
+  struct Case {
+    const char* what;
+    std::string v, raf;
+  } cases[] = {
+      {"a W.RAF record repeated", v, raf.substr(0, 2) + raf},
+      {"a W.RAF record lost", v, raf.substr(2)},
+      {"a W.V record repeated", v.substr(0, 8) + v.substr(4), raf},
+      {"a W.V record repeated at the end", v + v.substr(16), raf},
+      {"half a record more", v + "\x01\x02", raf},
+      {"dependents start past record 1", with(v, 6, 2), raf},
+      {"dependents run backwards", with(v, 10, 4), raf},
+      {"a dependent named twice", v, with(raf, 4, 20)},
+      {"a station that is a dependent", with(v, 8, 21), raf},
+      {"all 0xFF", std::string(v.size(), '\xff'), std::string(raf.size(), '\xff')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    station.write("W.V", c.v);
+    station.write("W.RAF", c.raf);
+    EXPECT_EQ(errorOf([] { loadReportingIndex(); }), kBadRecordNumber);
+  }
+  station.write("W.V", v);
+  station.write("W.RAF", raf);
+  EXPECT_EQ(errorOf([] { loadReportingIndex(); }), 0);
+}
+
 }  // namespace
 }  // namespace wd

@@ -35,6 +35,7 @@ void WindsStore::open(int levelCount, std::string_view path) {
   levels_ = levelCount;
   path_ = path;
   file_ = RecordFile(path, levels_ * kWindsSlotBytes);
+  table_ = Table::kUnread;
   held_ = (file_.length() + file_.recordLength() - 1) / file_.recordLength();
 }
 
@@ -59,23 +60,71 @@ std::string WindsStore::recordBytes(long n) const {
 
 namespace {
 
+const std::string_view kBlankSlot = "         ";
+
+// A right-aligned number in 3: blanks, then at least one digit.
+int rightAlignedNumber(std::string_view f) {
+  size_t digitsFrom = f.find_first_not_of(' ');
+  if (digitsFrom == std::string_view::npos) return -1;
+  int v = 0;
+  for (char c : f.substr(digitsFrom)) {
+    if (c < '0' || c > '9') return -1;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+// Slot 1 is the header's in record 1 and carries nothing in the others: it
+// is passed on as it is.
 WindsRecord decode(std::string_view bytes, int levels) {
   WindsRecord record(static_cast<size_t>(levels));
   for (size_t i = 0; i < record.size(); ++i) {
-    size_t at = i * kWindsSlotBytes;
-    record[i] = {std::string(bytes.substr(at, 3)), std::string(bytes.substr(at + 3, 3)),
-                 std::string(bytes.substr(at + 6, 3))};
+    std::string_view slot = bytes.substr(i * kWindsSlotBytes, kWindsSlotBytes);
+    if (i > 0 && !slotHoldsWind(slot)) slot = kBlankSlot;
+    record[i] = {std::string(slot.substr(0, 3)), std::string(slot.substr(3, 3)), std::string(slot.substr(6, 3))};
   }
   return record;
 }
 
 }  // namespace
 
-WindsRecord WindsStore::readRecord(long n) const { return decode(recordBytes(n), levels_); }
+bool slotHoldsWind(std::string_view s) {
+  if (s.size() != kWindsSlotBytes || s == kBlankSlot) return false;
+  int direction = rightAlignedNumber(s.substr(0, 3));
+  std::string_view t = s.substr(6, 3);
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  bool temperature = t == "   " || ((t[0] == '+' || t[0] == '-') && digit(t[1]) && digit(t[2]));
+  // A direction past 360 is still the writer's form: the log names it.
+  return direction >= 0 && rightAlignedNumber(s.substr(3, 3)) >= 0 && temperature;
+}
+
+void WindsStore::checkTable(std::string_view bytes) const {
+  if (table_ == Table::kUnread) {
+    const auto length = static_cast<size_t>(file_.recordLength());
+    bool anySlot = false, anyWind = false;
+    for (size_t at = length; at + kWindsSlotBytes <= bytes.size() && !anyWind; at += kWindsSlotBytes) {
+      if (at % length == 0) continue;  // slot 1 of a station record
+      std::string_view slot = bytes.substr(at, kWindsSlotBytes);
+      anyWind = slotHoldsWind(slot);
+      anySlot = anySlot || slot != kBlankSlot;
+    }
+    table_ = anySlot && !anyWind ? Table::kDamaged : Table::kSound;
+  }
+  if (table_ == Table::kDamaged) raise(kBadRecordNumber, "WINDSALO holds no wind it can read");
+}
+
+void WindsStore::checkTable() const { checkTable(table_ == Table::kUnread ? readWholeFile(path_) : std::string()); }
+
+WindsRecord WindsStore::readRecord(long n) const {
+  std::string bytes = recordBytes(n);
+  if (n > 1) checkTable();
+  return decode(bytes, levels_);
+}
 
 std::vector<WindsRecord> WindsStore::readAll() const {
   if (!file_.isOpen()) raise(kBadFileMode, "winds table not open");
   std::string bytes = readWholeFile(path_);
+  checkTable(bytes);
   auto length = static_cast<size_t>(file_.recordLength());
   bytes.resize((bytes.size() + length - 1) / length * length, ' ');  // a short last record
   blankZeroBytes(bytes);
@@ -92,6 +141,7 @@ void WindsStore::extendTo(long n) {
 }
 
 void WindsStore::writeRecord(long n, const WindsRecord& record) {
+  if (table_ == Table::kDamaged) table_ = Table::kUnread;
   extendTo(n);
   std::string bytes;
   bytes.reserve(static_cast<size_t>(levels_ * kWindsSlotBytes));
@@ -113,6 +163,7 @@ void WindsStore::writeHeader(std::string_view day, std::string_view hour, char s
 }
 
 void WindsStore::copyRecord(long from, long to) {
+  if (table_ == Table::kDamaged) table_ = Table::kUnread;
   extendTo(to);
   file_.write(to, recordBytes(from));
 }
@@ -128,6 +179,7 @@ void WindsStore::blankAll(int navaidCount, std::string_view day, std::string_vie
   for (long b = 2; b <= last; ++b) blocks.write(b, blank);
   blocks.write(1, std::string(day) + " " + std::string(hour) + " S");
   held_ = std::max(held_, 10 * std::max(last, 1L));
+  table_ = Table::kUnread;
 }
 
 }  // namespace wd

@@ -37,9 +37,13 @@ class WindsStore {
   int levels() const { return levels_; }
 
   // A record the file does not hold (wholly or in part) reads as blanks
-  // where it is missing: a navaid with no winds.
+  // where it is missing: a navaid with no winds. So does a level slot (slot
+  // 2 on) that is not a wind as the writer stores one (slotHoldsWind). A
+  // station record of a table where not one slot is such a wind, though
+  // some are not blank, is a damaged file: error 63. Record 1 always reads.
   WindsRecord readRecord(long n) const;
   // Every record the file holds, in one read: for a pass over the table.
+  // Slots and damage as readRecord.
   std::vector<WindsRecord> readAll() const;
   // Each field right-aligned and blank-padded to 3; missing slots blank.
   void writeRecord(long n, const WindsRecord& record);
@@ -58,11 +62,21 @@ class WindsStore {
   // Blank records up to n - 1, so that a record written past the end of the
   // file leaves no gap of zero bytes before it.
   void extendTo(long n);
+  // Error 63 when the bytes hold slots but no wind; remembered until the
+  // table is written again.
+  void checkTable(std::string_view bytes) const;
+  void checkTable() const;
   RecordFile file_;
   long held_ = 0;  // records the file holds, wholly or in part
+  mutable enum class Table { kUnread, kSound, kDamaged } table_ = Table::kUnread;
   std::string path_;
   int levels_ = kWindsLevels;
 };
+
+// The nine bytes of a level slot as the writer stores a wind: direction
+// and speed, each a right-aligned number in 3, then a temperature of
+// a sign and two digits, or 3 blanks. Nine blanks are no wind.
+bool slotHoldsWind(std::string_view nine);
 
 // The number of ten-record blocks a scrub blanks.
 long scrubBlocks(int navaidCount);

@@ -84,6 +84,70 @@ TEST_F(WindsStoreTest, ZeroBytesReadAsNoWinds) {
   EXPECT_EQ(record(4), std::string(108, ' '));
 }
 
+TEST(WindsSlot, OnlyWhatTheWriterStoresIsAWind) {
+  struct Case {
+    const char* nine;
+    bool wind;
+  } cases[] = {
+      {"290 15+05", true},  {" 10115-45", true},  {"000000+08", true},  {"  0105-50", true},
+      {"360 99   ", true},  {"230 25-05", true},  {"         ", false}, {"400 15+05", true},
+      {"2 0 15+05", false}, {"290 1 +05", false}, {"290 15+5 ", false}, {"290 15 05", false},
+      {"290   +05", false}, {"      +05", false}, {"29A 15+05", false}, {"290 15-4A", false},
+      {"\xff\xff\xff\xff\xff\xff\xff\xff\xff", false},           {"290 15+05x", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(slotHoldsWind(c.nine), c.wind) << c.nine;
+}
+
+// 0xFF bytes were once flown as calm air and printed as a temperature.
+TEST_F(WindsStoreTest, ASlotThatIsNoWindReadsAsBlanks) {
+  std::string rec2 = std::string(9, ' ') + "290 15+05" + std::string(9, '\xff') + "2x0 15+05" + "3 0 15+05" +
+                     std::string(63, ' ');
+  station.write("WINDSALO", "14 09 V  " + std::string(99, ' ') + rec2);
+  WindsStore store;
+  store.open();
+  WindsRecord r = store.readRecord(2);
+  EXPECT_EQ(r[1].direction, "290");
+  EXPECT_EQ(r[1].temperature, "+05");
+  for (size_t slot : {2u, 3u, 4u}) {
+    EXPECT_EQ(r[slot].direction, "   ") << slot;
+    EXPECT_EQ(r[slot].speed, "   ") << slot;
+    EXPECT_EQ(r[slot].temperature, "   ") << slot;
+  }
+  EXPECT_EQ(store.readAll()[1][2].temperature, "   ");
+}
+
+TEST_F(WindsStoreTest, ATableWithoutOneWindIsDamaged) {
+  const std::string header = "14 09 V  " + std::string(99, ' ');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool damaged;
+  } cases[] = {
+      {"all 0xFF", std::string(5 * 108, '\xff'), true},
+      {"stations of 0xFF", header + std::string(4 * 108, '\xff'), true},
+      {"letters", header + std::string(4 * 108, 'A'), true},
+      {"scrubbed", header + std::string(4 * 108, ' '), false},
+      {"header only", header, false},
+      {"one wind among 0xFF", header + std::string(108 + 9, '\xff') + "290 15+05" + std::string(90, '\xff'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    station.write("WINDSALO", c.bytes);
+    WindsStore store;
+    store.open();
+    EXPECT_EQ(errorOf([&] { store.readRecord(3); }), c.damaged ? kBadRecordNumber : 0);
+    EXPECT_EQ(errorOf([&] { store.readAll(); }), c.damaged ? kBadRecordNumber : 0);
+    EXPECT_EQ(errorOf([&] { store.readRecord(1); }), 0);  // the shell scrubs on a bad header
+  }
+  // A scrub makes the table sound again.
+  station.write("WINDSALO", std::string(5 * 108, '\xff'));
+  WindsStore store;
+  store.open();
+  EXPECT_EQ(errorOf([&] { store.readRecord(3); }), kBadRecordNumber);
+  store.blankAll(3, "14", "09");
+  EXPECT_EQ(errorOf([&] { store.readRecord(3); }), 0);
+}
+
 TEST_F(WindsStoreTest, HeaderIsLeftAlignedAndCopyTakesTheWholeRecord) {
   WindsStore store;
   store.open();

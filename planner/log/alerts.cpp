@@ -44,6 +44,7 @@ struct AlertGrids {
 
 // Each grid is read with its own header: they share one when built
 // together, and a pair built apart must not be read through the other's.
+// An empty file is no grid; a damaged one must not pass for alerts off.
 Grid load(const char* name) {
   Grid g;
   try {
@@ -52,8 +53,10 @@ Grid load(const char* name) {
   } catch (const RuntimeError&) {
     return g;  // no ALERT directory
   }
+  if (g.bytes.empty()) return g;
+  std::string why = gridDamage(g.bytes);
+  if (!why.empty()) raise(kBadRecordNumber, std::string(name) + ": " + why);
   g.loaded = readGridHeader(g.bytes, g.header);
-  if (!g.loaded) g.bytes.clear();
   return g;
 }
 
@@ -66,17 +69,14 @@ std::optional<Position> positionOfText(const std::string& text) {
 }
 
 // An airway fix carries only its name; its position is the intersection's.
+// Damaged intersection files are an error, not a leg left unchecked.
 std::optional<Position> airwayFixPosition(const std::string& entry) {
   std::string name = fixNameOf(entry, "");
-  try {
-    XsctnMatch m = scanXsctn(name);
-    if (m.indexRecord == 0) return std::nullopt;
-    FixValues v = decodeFixText(name, m.fixText);
-    if (v.isDme() || v.position.longitude == 0) return std::nullopt;
-    return v.position;
-  } catch (const RuntimeError&) {
-    return std::nullopt;
-  }
+  XsctnMatch m = scanXsctn(name);
+  if (m.indexRecord == 0) return std::nullopt;
+  FixValues v = decodeFixText(name, m.fixText);
+  if (v.isDme() || v.position.longitude == 0) return std::nullopt;
+  return v.position;
 }
 
 std::optional<Position> fixPosition(const std::string& entry) {

@@ -19,7 +19,9 @@ namespace wd {
 // checked against it: a leg to or from a fix without a position, one the
 // list gives no distance although its fixes lie apart (an airway not
 // expanded), a sample off the grid, or for the terrain a cell without data,
-// leaves it unchecked. The grids are read for the check and released.
+// leaves it unchecked. The grids are read for the check and released. A
+// grid file that is not empty but no grid the writer makes (gridDamage), or
+// a damaged intersection file, is error 63: damage is no unchecked leg.
 struct LegAlerts {
   std::vector<std::string> lines;
   bool terrainChecked = false;

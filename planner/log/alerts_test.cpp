@@ -7,10 +7,12 @@
 #include <algorithm>
 
 #include "common/console_harness.h"
+#include "common/errors.h"
 #include "common/station_path.h"
 #include "planner/log/fix_list.h"
 #include "planner/log/log_state.h"
 #include "planner/log/log_test_fixture.h"
+#include "navdb/xsctn_writer.h"
 
 namespace wd {
 namespace {
@@ -157,6 +159,37 @@ TEST_F(AlertsTest, GapsInTheGridsLeaveTheirCommentOff) {
   check({way(1, "413000 895500"), "> 60360---", way(2, "423000 895500")});
   EXPECT_FALSE(checked.terrainChecked);
   EXPECT_FALSE(checked.airspaceChecked);
+}
+
+// A damaged grid or intersection file once left legs without their alert
+// lines and the log saying "Alert = Off" as if F8 were off.
+TEST_F(AlertsTest, DamagedGridsAndIntersectionsAreFileErrors) {
+  const std::string good = airspace().bytes;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int error;
+  } cases[] = {
+      {"a cell repeated", good.substr(0, 200) + good.substr(199), kBadRecordNumber},
+      {"a cell lost", good.substr(0, 200) + good.substr(201), kBadRecordNumber},
+      {"half", good.substr(0, good.size() / 2), kBadRecordNumber},
+      {"all 0xFF", std::string(good.size(), '\xff'), kBadRecordNumber},
+      {"a header of letters", std::string(good.size(), 'A'), kBadRecordNumber},
+      {"empty: no grid", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeGrids(true, false);
+    st.write("ALERT/TCA.DB", c.bytes);
+    EXPECT_EQ(errorOf([&] { check(kMeridian); }), c.error);
+  }
+
+  writeGrids(true, true);
+  writeXsctnFiles(layoutXsctn({{"PLANO", "400000 900000   "}}), "XSCTN");
+  const std::vector<std::string> viaAirwayFix = {way(1, "393000 900000"), "> 30360---", "<PLANO"};
+  EXPECT_EQ(check(viaAirwayFix), (std::vector<std::string>{"", "\x7f 20"}));
+  st.write("XSCTN/XSCTN.RAF", std::string(13, '\xff'));
+  EXPECT_EQ(errorOf([&] { check(viaAirwayFix); }), kBadRecordNumber);
 }
 
 // The log: each alert under the line of the fix that ends its leg, in PLAN

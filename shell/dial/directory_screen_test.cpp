@@ -352,6 +352,31 @@ TEST(AlarmFollowUp, NoBriefingNoPrint) {
   }
 }
 
+// Unattended, the alarm has no activity title: a damaged winds file once
+// gave an empty box that said nothing of what failed.
+TEST(Alarm, ADamagedWindsFileNamesItselfInTheBox) {
+  struct Case {
+    const char* file;
+    std::string bytes;
+  } cases[] = {
+      {kWindsSubstitutes, std::string(64, '\xff')},
+      {kWindsSubstitutes, " 2 \r\nH61 ELP\r\n"},
+      {kWindsSubstitutes, " 1 \r\nH61 ELP\r\nH61 ELP\r\n"},
+      {"W.RAF", "\x01"},
+  };
+  for (const Case& c : cases) {
+    StandInStation st;
+    st.write(c.file, c.bytes);
+    std::vector<Call> calls;
+    auto r = runShell(st, withStandIns(st, calls, "", "10 1 10:01", 200));
+    ASSERT_EQ(calls.size(), 1u) << c.file;
+    const std::string row = r.rowBytes(17);
+    const std::string name = std::string(c.file).substr(std::string(c.file).find_last_of('\\') + 1);
+    EXPECT_NE(row.find(" " + name), std::string::npos) << c.file << "\n" << r.dump();
+    EXPECT_NE(row.find("\x11\x11\x11Press"), std::string::npos) << r.dump();
+  }
+}
+
 TEST(AlarmFollowUp, DuatEntriesHaveNoBriefing) {
   StandInStation st;
   st.write(kAlarmHandOffFile, "9,\x8c");

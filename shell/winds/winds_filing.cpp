@@ -28,9 +28,11 @@ namespace {
 
 struct Filing {
   WindsStore store;
-  // The table as the file holds it, read once: a national bulletin and its
-  // index touch thousands of records, each then one write.
+  // The table as the file holds it, read once, when the first station line
+  // is about to be stored: a national bulletin and its index touch
+  // thousands of records, each then one write.
   std::vector<WindsRecord> table;
+  bool tableRead = false;
   std::vector<std::string> substitutes;
   std::vector<bool> received;  // by navaid position
   BulletinLayout layout = BulletinLayout::kNone;
@@ -85,6 +87,18 @@ std::string nextText(TextInput& in) {
     if (!t.empty()) return t;
   }
   return {};
+}
+
+// A call that brings no station line (a refused logon, a broken-off
+// capture) must not cost the winds already stored: the scrub a vendor call
+// asks for waits for the first station line.
+void readTable(Filing& f) {
+  if (f.tableRead) return;
+  if (shell().needsScrub) scrubWindsTable();
+  f.store.open();
+  f.table = f.store.readAll();
+  f.table.resize(std::max(f.table.size(), shell().navaids.ids.size()), WindsRecord(kWindsLevels));
+  f.tableRead = true;
 }
 
 enum class Step { kNext, kEnd };
@@ -149,6 +163,7 @@ Step fileLine(TextInput& in, std::string line, Filing& f) {
   int record = lookUpStation(f, trimRight(idText));
   if (record == 0) return Step::kNext;
   LayoutInfo info = layoutInfo(layout);
+  readTable(f);
   f.stored += storeStation(f.store, record, f.table[static_cast<size_t>(record - 1)], info.highSlot, info.lowSlot,
                            cutGroups(layout, line), !s.windsFromEntry);
   return Step::kNext;
@@ -213,11 +228,7 @@ void fileCapture() {
   if (first == kEndMarker || first.empty()) return notReceived();
 
   const NavaidList& list = loadedNavaids();
-  if (s.needsScrub) scrubWindsTable();
   Filing f;
-  f.store.open();
-  f.table = f.store.readAll();
-  f.table.resize(std::max(f.table.size(), list.ids.size()), WindsRecord(kWindsLevels));
   f.substitutes = loadSubstitutions(stationFile(kWindsSubstitutes));
   f.received.assign(list.ids.size() + 1, false);
 

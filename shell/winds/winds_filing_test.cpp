@@ -257,7 +257,11 @@ TEST_F(WindsFiling, NothingReceived) {
   } cases[] = {
       {"no capture", "", false},
       {"an empty first line", crlf({"", kStandardHeader, kAbqLine}), false},
-      {"text but no station line", crlf({"FBUS31 KWNO 201200", "LOGON REFUSED", kStandardHeader}), true},
+      // A call that brought no station line keeps the stored winds, even
+      // after a vendor call asked for the scrub.
+      {"text but no station line", crlf({"FBUS31 KWNO 201200", "LOGON REFUSED", kStandardHeader}), false},
+      {"a refused logon", crlf({"CONNECT 2400", "INVALID LOGON"}), false},
+      {"a Ctrl-Z line before the winds", crlf({"CONNECT 2400", "\x1a", kStandardHeader, kAbqLine}), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -269,6 +273,9 @@ TEST_F(WindsFiling, NothingReceived) {
     EXPECT_EQ(shell().alarmTime, "");
     EXPECT_EQ(shell().alarmVendor, "");
     EXPECT_EQ(record(1).substr(0, 9), c.scrubbed ? "20 10 S  " : "19 22 V  ") << "never a received header";
+    EXPECT_EQ(record(2), std::string(108, '7'));
+    EXPECT_EQ(count(r, 750), 0) << "no scrub";
+    EXPECT_TRUE(shell().needsScrub) << "the next call still scrubs";
   }
 }
 
@@ -303,7 +310,7 @@ TEST_F(WindsFiling, StatusRowAfterAFiling) {
   EXPECT_EQ(filed.row(1).substr(0, 58), padRight("VENDOR winds rcvd 20 @ 10 lcl", 58));
   EXPECT_EQ(filed.attr(1, 1), attribute(7, 1));
   RunResult none = file(crlf({"LOGON REFUSED"}), 'V', true, fileAndTick);
-  EXPECT_EQ(none.row(1).substr(0, 48), "Winds not rcvd!.WINDS scrubbed on 20 @ 10 lcl   ");
+  EXPECT_EQ(none.row(1).substr(0, 48), padRight("Winds not rcvd!.", 48)) << "no scrub, no scrubbed status";
   EXPECT_EQ(none.attr(1, 1), attribute(15, 2));
 }
 
@@ -315,6 +322,20 @@ TEST_F(WindsFiling, NoCallNoFiling) {
   EXPECT_FALSE(station.exists("WINDSALO"));
   ASSERT_EQ(r.tones.size(), 1u);
   EXPECT_EQ(r.tones[0].hz, 700);
+}
+
+// A DUAT filing merges into the table as it is: one without a single wind
+// is a damaged file, not calm air to merge into.
+TEST_F(WindsFiling, ADuatFilingIntoATableWithoutOneWindIsAnError) {
+  station.write("WINDSALO", padRight("19 22 V", 108) + std::string(30 * 108, '\xff'));
+  RunResult r = file(crlf({kStandardHeader, kAbqLine}), 'D', false);
+  EXPECT_EQ(r.end, RunEnd::kError);
+  EXPECT_NE(r.error.find("WINDSALO"), std::string::npos) << r.error;
+  EXPECT_EQ(record(kABQ), std::string(108, '\xff'));
+  // A vendor filing scrubs first and files.
+  r = file(crlf({kStandardHeader, kAbqLine}), 'V', true);
+  ASSERT_EQ(r.end, RunEnd::kReturned) << r.error;
+  EXPECT_EQ(slot(kABQ, 5), "320 31-05");
 }
 
 TEST_F(WindsFiling, MissingIndexFilesAreErrors) {

@@ -1,0 +1,600 @@
+#include "charter/chart_render.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <stdexcept>
+
+#include "charter/chart_frame.h"
+#include "common/cp437.h"
+#include "common/errors.h"
+
+#if !CAIRO_HAS_PDF_SURFACE || !CAIRO_HAS_PNG_FUNCTIONS || !CAIRO_HAS_SVG_SURFACE
+#error "CHARTER needs cairo with PDF, SVG and PNG support"
+#endif
+
+namespace wd {
+namespace {
+
+constexpr double kPngScale = 2;
+
+struct Rgb {
+  double r, g, b;
+};
+constexpr Rgb kMagenta{0.75, 0.05, 0.65};
+constexpr Rgb kNavy{0.08, 0.16, 0.45};
+constexpr Rgb kFaint{0.55, 0.62, 0.75};
+constexpr Rgb kClassB{0.1, 0.3, 0.85};
+constexpr Rgb kInk{0.1, 0.1, 0.12};
+
+void setColor(cairo_t* cr, Rgb c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+
+void font(cairo_t* cr, double size, bool bold = false) {
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+}
+
+// Text from CP437 bytes at a baseline point; with a white halo so that it
+// reads over lines and shading.
+void text(cairo_t* cr, double x, double y, std::string_view cp437Text, Rgb color, bool halo = true) {
+  std::string utf8 = cp437ToUtf8(cp437Text);
+  cairo_move_to(cr, x, y);
+  if (halo) {
+    cairo_text_path(cr, utf8.c_str());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x, y);
+  }
+  setColor(cr, color);
+  cairo_show_text(cr, utf8.c_str());
+}
+
+double textWidth(cairo_t* cr, std::string_view s) {
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, cp437ToUtf8(s).c_str(), &e);
+  return e.x_advance;
+}
+
+void clipTo(cairo_t* cr, const PageRect& r) {
+  cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+  cairo_clip(cr);
+}
+
+// Terrain shading by height: low ground pale green, high ground brown.
+Rgb terrainColor(int hundreds) {
+  static const std::pair<int, Rgb> kBands[] = {{10, {0.80, 0.90, 0.76}}, {20, {0.88, 0.92, 0.74}},
+                                               {40, {0.94, 0.90, 0.70}}, {60, {0.90, 0.80, 0.62}},
+                                               {80, {0.82, 0.68, 0.52}}, {120, {0.72, 0.56, 0.44}}};
+  for (const auto& [top, c] : kBands)
+    if (hundreds < top) return c;
+  return {0.62, 0.48, 0.40};
+}
+
+void cellPath(cairo_t* cr, const ChartFrame& f, const GridCell& c) {
+  GeoPoint corners[4] = {{c.south, c.west}, {c.south, c.west + c.side}, {c.south + c.side, c.west + c.side},
+                         {c.south + c.side, c.west}};
+  for (int i = 0; i < 4; ++i) {
+    auto p = f.toPage(corners[i]);
+    if (i == 0)
+      cairo_move_to(cr, p.x, p.y);
+    else
+      cairo_line_to(cr, p.x, p.y);
+  }
+  cairo_close_path(cr);
+}
+
+void drawTerrain(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
+  for (const GridCell& c : d.terrain) {
+    cellPath(cr, f, c);
+    setColor(cr, terrainColor(c.value));
+    cairo_fill(cr);
+  }
+}
+
+// Class B airspace: the outline of its cells, drawn where a cell meets one
+// that is not Class B, so that each veil shows as its ring.
+void drawClassB(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
+  std::map<std::pair<long, long>, bool> cells;
+  auto key = [](double south, double west, double side) {
+    return std::make_pair(std::lround(south / side), std::lround(west / side));
+  };
+  for (const GridCell& c : d.classB) cells[key(c.south, c.west, c.side)] = true;
+  setColor(cr, kClassB, 0.85);
+  cairo_set_line_width(cr, 1.4);
+  for (const GridCell& c : d.classB) {
+    auto [i, j] = key(c.south, c.west, c.side);
+    struct Edge {
+      long di, dj;
+      GeoPoint a, b;
+    } edges[] = {{-1, 0, {c.south, c.west}, {c.south, c.west + c.side}},
+                 {1, 0, {c.south + c.side, c.west}, {c.south + c.side, c.west + c.side}},
+                 {0, -1, {c.south, c.west}, {c.south + c.side, c.west}},
+                 {0, 1, {c.south, c.west + c.side}, {c.south + c.side, c.west + c.side}}};
+    for (const Edge& e : edges) {
+      if (cells.count({i + e.di, j + e.dj})) continue;
+      auto a = f.toPage(e.a), b = f.toPage(e.b);
+      cairo_move_to(cr, a.x, a.y);
+      cairo_line_to(cr, b.x, b.y);
+    }
+  }
+  cairo_stroke(cr);
+}
+
+void drawPolyline(cairo_t* cr, const ChartFrame& f, const std::vector<GeoPoint>& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    auto p = f.toPage(line[i]);
+    if (i == 0)
+      cairo_move_to(cr, p.x, p.y);
+    else
+      cairo_line_to(cr, p.x, p.y);
+  }
+}
+
+void drawStates(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
+  setColor(cr, {0.45, 0.45, 0.5}, 0.7);
+  cairo_set_line_width(cr, 0.7);
+  for (const auto& line : d.states) drawPolyline(cr, f, line);
+  cairo_stroke(cr);
+}
+
+double gridStep(double span) { return span > 16 ? 4 : span > 8 ? 2 : span > 3 ? 1 : 0.5; }
+
+void drawGraticule(cairo_t* cr, const ChartFrame& f, const Extent& e) {
+  double step = gridStep(std::max(e.north - e.south, e.east - e.west));
+  setColor(cr, {0.35, 0.45, 0.6}, 0.55);
+  cairo_set_line_width(cr, 0.5);
+  double margin = 3 * step;
+  for (double lat = std::floor((e.south - margin) / step) * step; lat <= e.north + margin; lat += step) {
+    std::vector<GeoPoint> line;
+    for (double lon = e.west - margin; lon <= e.east + margin; lon += step / 8) line.push_back({lat, lon});
+    drawPolyline(cr, f, line);
+  }
+  for (double lon = std::floor((e.west - margin) / step) * step; lon <= e.east + margin; lon += step)
+    drawPolyline(cr, f, {{e.south - margin, lon}, {e.north + margin, lon}});
+  cairo_stroke(cr);
+  // Labels along the map's left and bottom edges.
+  font(cr, 6.5);
+  for (double lat = std::ceil(e.south / step) * step; lat <= e.north; lat += step) {
+    auto p = f.toPage({lat, (e.west + e.east) / 2});
+    if (p.y > kMapArea.y + 8 && p.y < kMapArea.y + kMapArea.height - 4)
+      text(cr, kMapArea.x + 3, p.y - 2, std::to_string(static_cast<int>(lat)) + "\xf8N", {0.3, 0.4, 0.55});
+  }
+  for (double lon = std::ceil(e.west / step) * step; lon <= e.east; lon += step) {
+    auto p = f.toPage({(e.south + e.north) / 2, lon});
+    if (p.x > kMapArea.x + 20 && p.x < kMapArea.x + kMapArea.width - 20)
+      text(cr, p.x + 2, kMapArea.y + kMapArea.height - 4, std::to_string(static_cast<int>(-lon)) + "\xf8W",
+           {0.3, 0.4, 0.55});
+  }
+}
+
+// Fix symbols, centred on the point; r is the size.
+void hexagon(cairo_t* cr, double x, double y, double r) {
+  for (int i = 0; i < 6; ++i) {
+    double a = std::numbers::pi / 3 * i;
+    if (i == 0)
+      cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+    else
+      cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+}
+
+void symbol(cairo_t* cr, PlanFixKind kind, double x, double y, Rgb c, double size) {
+  setColor(cr, c);
+  cairo_set_line_width(cr, size > 4 ? 1.2 : 0.8);
+  switch (kind) {
+    case PlanFixKind::kVor:
+      hexagon(cr, x, y, size);
+      cairo_stroke(cr);
+      cairo_arc(cr, x, y, size * 0.2, 0, 2 * std::numbers::pi);
+      cairo_fill(cr);
+      break;
+    case PlanFixKind::kVorDme:
+      hexagon(cr, x, y, size);
+      cairo_rectangle(cr, x - size, y - size * 0.87, 2 * size, 1.74 * size);
+      cairo_stroke(cr);
+      break;
+    case PlanFixKind::kVortac:
+      hexagon(cr, x, y, size);
+      cairo_stroke(cr);
+      for (int i = 0; i < 3; ++i) {
+        double a = std::numbers::pi / 3 * (2 * i) + std::numbers::pi / 6;
+        cairo_arc(cr, x + size * 1.05 * std::cos(a), y + size * 1.05 * std::sin(a), size * 0.35, 0,
+                  2 * std::numbers::pi);
+        cairo_fill(cr);
+      }
+      break;
+    case PlanFixKind::kNdb:
+      for (int ring = 1; ring <= 2; ++ring)
+        for (int i = 0; i < 10 * ring; ++i) {
+          double a = 2 * std::numbers::pi * i / (10 * ring);
+          cairo_arc(cr, x + size * 0.5 * ring * std::cos(a), y + size * 0.5 * ring * std::sin(a), 0.45, 0,
+                    2 * std::numbers::pi);
+          cairo_fill(cr);
+        }
+      cairo_arc(cr, x, y, size * 0.3, 0, 2 * std::numbers::pi);
+      cairo_fill(cr);
+      break;
+    case PlanFixKind::kIntersection:
+      cairo_move_to(cr, x, y - size);
+      cairo_line_to(cr, x + size * 0.87, y + size * 0.5);
+      cairo_line_to(cr, x - size * 0.87, y + size * 0.5);
+      cairo_close_path(cr);
+      cairo_stroke(cr);
+      break;
+    case PlanFixKind::kDmeFix:
+      cairo_rectangle(cr, x - size * 0.7, y - size * 0.7, size * 1.4, size * 1.4);
+      cairo_stroke(cr);
+      cairo_move_to(cr, x - size * 0.7, y - size * 0.7);
+      cairo_line_to(cr, x + size * 0.7, y + size * 0.7);
+      cairo_stroke(cr);
+      break;
+    case PlanFixKind::kLatLon:
+      cairo_arc(cr, x, y, size * 0.8, 0, 2 * std::numbers::pi);
+      cairo_move_to(cr, x - size, y);
+      cairo_line_to(cr, x + size, y);
+      cairo_move_to(cr, x, y - size);
+      cairo_line_to(cr, x, y + size);
+      cairo_stroke(cr);
+      break;
+    case PlanFixKind::kAirport:
+      cairo_arc(cr, x, y, size * 0.8, 0, 2 * std::numbers::pi);
+      cairo_stroke(cr);
+      for (int i = 0; i < 4; ++i) {
+        double a = std::numbers::pi / 2 * i;
+        cairo_move_to(cr, x + size * 0.8 * std::cos(a), y + size * 0.8 * std::sin(a));
+        cairo_line_to(cr, x + size * 1.3 * std::cos(a), y + size * 1.3 * std::sin(a));
+      }
+      cairo_stroke(cr);
+      cairo_arc(cr, x, y, size * 0.3, 0, 2 * std::numbers::pi);
+      cairo_fill(cr);
+      break;
+  }
+}
+
+void drawSurroundings(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
+  for (const ChartPoint& a : d.airports) {
+    auto p = f.toPage(a.at);
+    setColor(cr, kFaint, 0.8);
+    cairo_arc(cr, p.x, p.y, 1.3, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+  }
+  font(cr, 5.5);
+  for (const ChartPoint& n : d.navaids) {
+    auto p = f.toPage(n.at);
+    symbol(cr, n.kind, p.x, p.y, kFaint, 3);
+    text(cr, p.x + 4, p.y - 3, n.ident, kFaint, false);
+  }
+}
+
+// The route line, then its airways' names along the legs they fly.
+void drawRoute(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
+  if (d.route.empty()) return;
+  setColor(cr, kMagenta);
+  cairo_set_line_width(cr, 2.6);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  drawPolyline(cr, f, d.route);
+  cairo_stroke(cr);
+
+  const auto& fixes = d.plan.fixes;
+  font(cr, 7.5, true);
+  for (size_t i = 1; i < fixes.size();) {
+    if (fixes[i].airway.empty()) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j + 1 < fixes.size() && fixes[j + 1].airway == fixes[i].airway) ++j;
+    // The label box at the middle leg of the run.
+    size_t mid = (i + j) / 2;
+    auto a = f.toPage(d.route[mid - 1]), b = f.toPage(d.route[mid]);
+    double x = (a.x + b.x) / 2, y = (a.y + b.y) / 2;
+    std::string name = fixes[i].airway;
+    double w = textWidth(cr, name) + 6;
+    cairo_rectangle(cr, x - w / 2, y + 4, w, 11);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    setColor(cr, kNavy);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    text(cr, x - w / 2 + 3, y + 12.5, name, kNavy, false);
+    i = j + 1;
+  }
+}
+
+void drawFixes(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
+  const auto& fixes = d.plan.fixes;
+  // Labels sit beside the symbol, away from the route's next leg.
+  for (size_t i = 0; i < fixes.size(); ++i) {
+    auto p = f.toPage(d.route[i]);
+    bool major = fixes[i].kind == PlanFixKind::kAirport || isNavaidKind(fixes[i].kind);
+    symbol(cr, fixes[i].kind, p.x, p.y, fixes[i].kind == PlanFixKind::kAirport ? kMagenta : kNavy, major ? 5 : 3.5);
+    double dx = 0, dy = 0;
+    size_t next = i + 1 < fixes.size() ? i + 1 : (i > 0 ? i - 1 : i);
+    if (next != i) {
+      auto q = f.toPage(d.route[next]);
+      dx = q.x - p.x, dy = q.y - p.y;
+    }
+    // Above the line when the route runs sideways, right of it when it runs up or down.
+    bool sideways = std::fabs(dx) >= std::fabs(dy);
+    font(cr, major ? 8.5 : 6.5, major);
+    std::string label = fixes[i].ident;
+    double w = textWidth(cr, label);
+    double lx = sideways ? p.x - w / 2 : p.x + 7, ly = sideways ? p.y - 8 : p.y + 3;
+    if (!major && i % 2 == 1 && sideways) ly = p.y + 14;  // alternate sides where small fixes crowd
+    text(cr, lx, ly, label, kInk);
+  }
+}
+
+// Each leg's alert: the highest terrain under it, hundreds of feet.
+void drawAlerts(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
+  font(cr, 6.5, true);
+  for (size_t i = 1; i < d.plan.fixes.size(); ++i) {
+    int t = d.plan.fixes[i].terrain;
+    if (t < 0) continue;
+    auto a = f.toPage(d.route[i - 1]), b = f.toPage(d.route[i]);
+    text(cr, (a.x + b.x) / 2 + 4, (a.y + b.y) / 2 - 4, "\x1e" + std::to_string(t), {0.5, 0.3, 0.15});
+  }
+}
+
+void drawScaleBar(cairo_t* cr, const ChartFrame& f, const Extent& e) {
+  double middle = (e.south + e.north) / 2;
+  double perNm = f.scale * scaleFactor(f.cone, middle);
+  double nm = 10;
+  for (double candidate : {10.0, 20.0, 25.0, 50.0, 100.0, 200.0})
+    if (candidate * perNm <= 160) nm = candidate;
+  double x = kMapArea.x + 40, y = kMapArea.y + kMapArea.height - 20;
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_rectangle(cr, x - 6, y - 14, nm * perNm + 40, 22);
+  cairo_fill(cr);
+  for (int k = 0; k < 4; ++k) {
+    cairo_rectangle(cr, x + nm * perNm * k / 4, y, nm * perNm / 4, 4);
+    if (k % 2 == 0) {
+      setColor(cr, kInk);
+      cairo_fill_preserve(cr);
+    }
+    setColor(cr, kInk);
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
+  }
+  font(cr, 6.5);
+  text(cr, x, y - 3, "0", kInk, false);
+  text(cr, x + nm * perNm - 6, y - 3, std::to_string(static_cast<int>(nm)) + " NM", kInk, false);
+}
+
+// True north: the meridian through the arrow's foot, which leans on a cone.
+void drawNorthArrow(cairo_t* cr, const ChartFrame& f, const Extent& e) {
+  double x = kMapArea.x + kMapArea.width - 30, y = kMapArea.y + 48;
+  double lean = meridianConvergence(f.cone, e.east) * std::numbers::pi / 180;
+  double dx = std::sin(lean), dy = -std::cos(lean);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_arc(cr, x, y - 8, 20, 0, 2 * std::numbers::pi);
+  cairo_fill(cr);
+  setColor(cr, kInk);
+  cairo_set_line_width(cr, 1.2);
+  cairo_move_to(cr, x - dx * 14, y - dy * 14);
+  cairo_line_to(cr, x + dx * 14, y + dy * 14);
+  cairo_stroke(cr);
+  cairo_move_to(cr, x + dx * 18, y + dy * 18);
+  cairo_line_to(cr, x + dx * 8 - dy * 4, y + dy * 8 + dx * 4);
+  cairo_line_to(cr, x + dx * 8 + dy * 4, y + dy * 8 - dx * 4);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  font(cr, 7, true);
+  text(cr, x + dx * 18 - 3, y + dy * 18 - 4, "N", kInk, false);
+  font(cr, 5.5);
+  text(cr, x - 14, y + 20, "TRUE", kInk, false);
+}
+
+void drawProfile(cairo_t* cr, const ChartData& d) {
+  const PageRect& r = kProfileArea;
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+  cairo_fill_preserve(cr);
+  setColor(cr, kInk);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  font(cr, 7.5, true);
+  text(cr, r.x + 6, r.y + 11, "VERTICAL PROFILE", kInk, false);
+  const auto& fixes = d.plan.fixes;
+  if (fixes.empty()) return;
+  std::vector<double> along(fixes.size(), 0);
+  int top = 40;  // hundreds of feet
+  for (size_t i = 0; i < fixes.size(); ++i) {
+    along[i] = (i ? along[i - 1] : 0) + fixes[i].segmentNm;
+    top = std::max({top, fixes[i].altitude + 20, fixes[i].mea + 20, fixes[i].terrain + 20});
+  }
+  top = (top + 19) / 20 * 20;
+  double total = std::max(along.back(), 1.0);
+  double left = r.x + 40, right = r.x + r.width - 10, bottom = r.y + r.height - 22, upper = r.y + 18;
+  auto px = [&](double nm) { return left + (right - left) * nm / total; };
+  auto py = [&](double hundreds) { return bottom - (bottom - upper) * hundreds / top; };
+  // Altitude scale.
+  font(cr, 6);
+  int step = top > 200 ? 50 : top > 100 ? 20 : 10;
+  setColor(cr, {0.8, 0.82, 0.88});
+  cairo_set_line_width(cr, 0.4);
+  for (int a = 0; a <= top; a += step) {
+    cairo_move_to(cr, left, py(a));
+    cairo_line_to(cr, right, py(a));
+  }
+  cairo_stroke(cr);
+  for (int a = 0; a <= top; a += step) text(cr, r.x + 4, py(a) + 2, std::to_string(a * 100), kInk, false);
+  // Terrain of each leg, then the airway MEAs, then the planned altitudes.
+  for (size_t i = 1; i < fixes.size(); ++i) {
+    if (fixes[i].terrain < 0) continue;
+    cairo_rectangle(cr, px(along[i - 1]), py(fixes[i].terrain), px(along[i]) - px(along[i - 1]),
+                    bottom - py(fixes[i].terrain));
+    setColor(cr, {0.72, 0.56, 0.44}, 0.8);
+    cairo_fill(cr);
+  }
+  setColor(cr, kClassB);
+  cairo_set_line_width(cr, 1.2);
+  const double dash[] = {3, 2};
+  cairo_set_dash(cr, dash, 2, 0);
+  for (size_t i = 1; i < fixes.size(); ++i) {
+    if (fixes[i].mea <= 0) continue;
+    cairo_move_to(cr, px(along[i - 1]), py(fixes[i].mea));
+    cairo_line_to(cr, px(along[i]), py(fixes[i].mea));
+  }
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  setColor(cr, kMagenta);
+  cairo_set_line_width(cr, 2);
+  bool started = false;
+  for (size_t i = 0; i < fixes.size(); ++i) {
+    if (fixes[i].altitude < 0) continue;
+    if (started)
+      cairo_line_to(cr, px(along[i]), py(fixes[i].altitude));
+    else
+      cairo_move_to(cr, px(along[i]), py(fixes[i].altitude));
+    started = true;
+  }
+  cairo_stroke(cr);
+  // Fixes along the bottom; names where there is room.
+  setColor(cr, kInk);
+  cairo_set_line_width(cr, 0.6);
+  cairo_move_to(cr, left, bottom);
+  cairo_line_to(cr, right, bottom);
+  cairo_stroke(cr);
+  font(cr, 5.5);
+  double lastLabel = -1e9;
+  for (size_t i = 0; i < fixes.size(); ++i) {
+    double x = px(along[i]);
+    cairo_move_to(cr, x, bottom);
+    cairo_line_to(cr, x, bottom + 3);
+    cairo_stroke(cr);
+    bool major = fixes[i].kind == PlanFixKind::kAirport || isNavaidKind(fixes[i].kind);
+    if (x - lastLabel < 26 && !major && i + 1 != fixes.size()) continue;
+    text(cr, x - textWidth(cr, fixes[i].ident) / 2, bottom + 10, fixes[i].ident, kInk, false);
+    lastLabel = x;
+  }
+  text(cr, right - 60, bottom + 19, std::to_string(static_cast<int>(total)) + " NM total", kInk, false);
+}
+
+void drawTitle(cairo_t* cr, const ChartData& d) {
+  const PageRect& r = kTitleArea;
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+  cairo_fill_preserve(cr);
+  setColor(cr, kInk);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  double x = r.x + 8, y = r.y + 16;
+  std::string ends = d.plan.fixes.empty() ? std::string("NO PLAN")
+                                          : d.plan.fixes.front().ident + " - " + d.plan.fixes.back().ident;
+  font(cr, 13, true);
+  text(cr, x, y + 2, ends, kMagenta, false);
+  font(cr, 6);
+  // The route line, broken where it is too long for the block.
+  std::string route = d.routeText, line;
+  y += 14;
+  int lines = 0;
+  while (!route.empty() && lines < 3) {
+    size_t cut = std::min<size_t>(route.size(), 58);
+    if (cut < route.size()) {
+      size_t dash = route.rfind('-', cut);
+      if (dash != std::string::npos && dash > 20) cut = dash + 1;
+    }
+    text(cr, x, y, route.substr(0, cut), kInk, false);
+    route = route.substr(cut);
+    y += 8;
+    ++lines;
+  }
+  font(cr, 7);
+  y += 4;
+  for (const std::string& l : std::vector<std::string>{"Date: " + d.date, "Aircraft: " + (d.aircraft.empty() ? "-" : d.aircraft),
+                               "Data cycle: " + (d.cycle.empty() ? "-" : d.cycle),
+                               std::string("Lambert conformal conic, 33\xf8N and 45\xf8N")}) {
+    text(cr, x, y, l, kInk, false);
+    y += 10;
+  }
+  font(cr, 8, true);
+  text(cr, x, r.y + r.height - 8, "NOT FOR NAVIGATION", {0.75, 0.1, 0.1}, false);
+}
+
+void drawPage(cairo_t* cr, const ChartData& d) {
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  ChartFrame f = chartFrame(d.extent);
+  cairo_save(cr);
+  clipTo(cr, kMapArea);
+  cairo_set_source_rgb(cr, 0.985, 0.98, 0.96);
+  cairo_paint(cr);
+  drawTerrain(cr, f, d);
+  drawStates(cr, f, d);
+  drawGraticule(cr, f, d.extent);
+  drawClassB(cr, f, d);
+  drawSurroundings(cr, f, d);
+  drawRoute(cr, f, d);
+  drawAlerts(cr, f, d);
+  drawFixes(cr, f, d);
+  if (d.plan.fixes.empty()) {
+    font(cr, 16, true);
+    text(cr, kMapArea.x + kMapArea.width / 2 - 80, kMapArea.y + kMapArea.height / 2, "NO PLAN FILED", kInk);
+  }
+  drawScaleBar(cr, f, d.extent);
+  drawNorthArrow(cr, f, d.extent);
+  cairo_restore(cr);
+  setColor(cr, kInk);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, kMapArea.x, kMapArea.y, kMapArea.width, kMapArea.height);
+  cairo_stroke(cr);
+  drawProfile(cr, d);
+  drawTitle(cr, d);
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void check(cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS) raise(kDeviceIoError, std::string("chart: ") + cairo_status_to_string(status));
+}
+
+}  // namespace
+
+std::string renderChart(const ChartData& data, ChartFormat format) {
+  std::string out;
+  cairo_surface_t* surface = nullptr;
+  switch (format) {
+    case ChartFormat::kPng:
+      surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kPageWidth * kPngScale),
+                                           static_cast<int>(kPageHeight * kPngScale));
+      break;
+    case ChartFormat::kPdf:
+      surface = cairo_pdf_surface_create_for_stream(appendBytes, &out, kPageWidth, kPageHeight);
+      break;
+    case ChartFormat::kSvg:
+      surface = cairo_svg_surface_create_for_stream(appendBytes, &out, kPageWidth, kPageHeight);
+      break;
+  }
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> s(surface, cairo_surface_destroy);
+  check(cairo_surface_status(surface));
+  cairo_t* cr = cairo_create(surface);
+  if (format == ChartFormat::kPng) cairo_scale(cr, kPngScale, kPngScale);
+  drawPage(cr, data);
+  cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  check(status);
+  if (format == ChartFormat::kPng) {
+    check(cairo_surface_write_to_png_stream(surface, appendBytes, &out));
+  } else {
+    cairo_surface_finish(surface);
+    check(cairo_surface_status(surface));
+  }
+  return out;
+}
+
+}  // namespace wd

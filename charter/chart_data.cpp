@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charter/chart_frame.h"
 #include "charter/state_lines.h"
 #include "common/errors.h"
 #include "common/numbers.h"
@@ -42,7 +43,7 @@ void readNavaids(ChartData& d) {
     if (at + kNavaidRecordLength > raf.size()) break;
     NavaidRecord r = decodeNavaidRecord(std::string_view(raf).substr(at, kNavaidRecordLength));
     GeoPoint p{navaidLatitude(r) / 3600.0, -navaidLongitude(r) / 3600.0};
-    if (d.extent.contains(p)) d.navaids.push_back({trimRight(list.ids[static_cast<size_t>(k)]), p, navaidKindOf(r.comm)});
+    if (d.shown.contains(p)) d.navaids.push_back({trimRight(list.ids[static_cast<size_t>(k)]), p, navaidKindOf(r.comm)});
   }
 }
 
@@ -54,7 +55,7 @@ void readAirports(ChartData& d) {
     if (at + kAirportPositionLength > rrr.size()) break;
     AirportRecord r = decodeAirportPosition(std::string_view(rrr).substr(at, kAirportPositionLength));
     GeoPoint p{airportLatitude(r) / 3600.0, -airportLongitude(r) / 3600.0};
-    if (d.extent.contains(p)) d.airports.push_back({trimRight(ids[k]), p, PlanFixKind::kAirport});
+    if (d.shown.contains(p)) d.airports.push_back({trimRight(ids[k]), p, PlanFixKind::kAirport});
   }
 }
 
@@ -105,6 +106,7 @@ ChartData loadChartData(const std::string& date) {
   d.plan = readFiledPlan();
   for (const PlanFix& f : d.plan.fixes) d.route.push_back({f.latitude / 3600, -f.longitude / 3600});
   d.extent = routeExtent(d.route);
+  d.shown = visibleExtent(chartFrame(d.extent));
   d.routeText = d.plan.routeLine;
   d.date = date;
   try {
@@ -120,10 +122,10 @@ ChartData loadChartData(const std::string& date) {
   readNavaids(d);
   readAirports(d);
   std::string topo = readIfThere(kTerrainGrid), tca = readIfThere(kAirspaceGrid);
-  d.terrain = gridCells(topo, d.extent, true);
+  d.terrain = gridCells(topo, d.shown, true);
   d.hasTerrain = !topo.empty();
-  d.classB = gridCells(tca, d.extent, false, 'B');
-  d.states = readStateLines(readIfThere(kStateBoundaries), d.extent);
+  d.classB = gridCells(tca, d.shown, false, 'B');
+  d.states = readStateLines(readIfThere(kStateBoundaries), d.shown);
   return d;
 }
 

@@ -39,11 +39,12 @@ struct GridCell {
 struct ChartData {
   FiledPlan plan;
   std::vector<GeoPoint> route;  // the fixes' positions, in order
-  Extent extent;                // the route and a margin around it
+  Extent extent;                // the route and a margin around it: what the map is fitted to
+  Extent shown;                 // what the map area shows of the country around it
 
   std::string routeText, date, aircraft, cycle, station;
 
-  std::vector<ChartPoint> navaids, airports;  // the database's, inside the extent
+  std::vector<ChartPoint> navaids, airports;  // the database's, inside what is shown
   std::vector<GridCell> terrain, classB;
   bool hasTerrain = false;
   std::vector<std::vector<GeoPoint>> states;  // boundary lines

@@ -30,4 +30,20 @@ ChartFrame chartFrame(const Extent& e) {
   return f;
 }
 
+Extent visibleExtent(const ChartFrame& f) {
+  Extent e{90, -90, 180, -180};
+  for (int i = 0; i <= 20; ++i)
+    for (int side = 0; side < 4; ++side) {
+      double t = i / 20.0;
+      double x = side < 2 ? kMapArea.x + kMapArea.width * t : kMapArea.x + (side == 2 ? 0 : kMapArea.width);
+      double y = side < 2 ? kMapArea.y + (side == 0 ? 0 : kMapArea.height) : kMapArea.y + kMapArea.height * t;
+      Projected q{f.middleX + (x - f.pageX) / f.scale, f.middleY - (y - f.pageY) / f.scale};
+      double lat = 0, lon = 0;
+      unproject(f.cone, q, lat, lon);
+      e.south = std::min(e.south, lat), e.north = std::max(e.north, lat);
+      e.west = std::min(e.west, lon), e.east = std::max(e.east, lon);
+    }
+  return e;
+}
+
 }  // namespace wd

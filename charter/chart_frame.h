@@ -33,4 +33,8 @@ struct ChartFrame {
 // fitted whole into the map area, north up at the central meridian.
 ChartFrame chartFrame(const Extent& extent);
 
+// The box of latitudes and longitudes the map area shows, wider than the
+// extent it was fitted to where the page's shape leaves room.
+Extent visibleExtent(const ChartFrame& frame);
+
 }  // namespace wd

@@ -56,6 +56,7 @@ void text(cairo_t* cr, double x, double y, std::string_view cp437Text, Rgb color
   }
   setColor(cr, color);
   cairo_show_text(cr, utf8.c_str());
+  cairo_new_path(cr);  // show_text leaves a current point an arc would join
 }
 
 double textWidth(cairo_t* cr, std::string_view s) {
@@ -189,6 +190,7 @@ void hexagon(cairo_t* cr, double x, double y, double r) {
 }
 
 void symbol(cairo_t* cr, PlanFixKind kind, double x, double y, Rgb c, double size) {
+  cairo_new_path(cr);
   setColor(cr, c);
   cairo_set_line_width(cr, size > 4 ? 1.2 : 0.8);
   switch (kind) {
@@ -262,9 +264,12 @@ void symbol(cairo_t* cr, PlanFixKind kind, double x, double y, Rgb c, double siz
 }
 
 void drawSurroundings(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
+  // Airports with ICAO identifiers only: the country's small fields would
+  // bury the route.
   for (const ChartPoint& a : d.airports) {
+    if (a.ident.size() != 4 || a.ident[0] != 'K') continue;
     auto p = f.toPage(a.at);
-    setColor(cr, kFaint, 0.8);
+    setColor(cr, kFaint, 0.7);
     cairo_arc(cr, p.x, p.y, 1.3, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
   }
@@ -312,28 +317,43 @@ void drawRoute(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
   }
 }
 
+struct LabelBox {
+  double x0, y0, x1, y1;
+  bool overlaps(const LabelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// Symbols first, then identifiers where they do not cover another: the ends
+// and the navaids before the intersections, which give way when crowded.
 void drawFixes(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
   const auto& fixes = d.plan.fixes;
-  // Labels sit beside the symbol, away from the route's next leg.
+  auto major = [&](size_t i) { return fixes[i].kind == PlanFixKind::kAirport || isNavaidKind(fixes[i].kind); };
+  std::vector<LabelBox> taken;
   for (size_t i = 0; i < fixes.size(); ++i) {
     auto p = f.toPage(d.route[i]);
-    bool major = fixes[i].kind == PlanFixKind::kAirport || isNavaidKind(fixes[i].kind);
-    symbol(cr, fixes[i].kind, p.x, p.y, fixes[i].kind == PlanFixKind::kAirport ? kMagenta : kNavy, major ? 5 : 3.5);
-    double dx = 0, dy = 0;
-    size_t next = i + 1 < fixes.size() ? i + 1 : (i > 0 ? i - 1 : i);
-    if (next != i) {
-      auto q = f.toPage(d.route[next]);
-      dx = q.x - p.x, dy = q.y - p.y;
-    }
-    // Above the line when the route runs sideways, right of it when it runs up or down.
-    bool sideways = std::fabs(dx) >= std::fabs(dy);
-    font(cr, major ? 8.5 : 6.5, major);
-    std::string label = fixes[i].ident;
-    double w = textWidth(cr, label);
-    double lx = sideways ? p.x - w / 2 : p.x + 7, ly = sideways ? p.y - 8 : p.y + 3;
-    if (!major && i % 2 == 1 && sideways) ly = p.y + 14;  // alternate sides where small fixes crowd
-    text(cr, lx, ly, label, kInk);
+    symbol(cr, fixes[i].kind, p.x, p.y, fixes[i].kind == PlanFixKind::kAirport ? kMagenta : kNavy, major(i) ? 5 : 3.5);
+    double r = major(i) ? 6 : 4;
+    taken.push_back({p.x - r, p.y - r, p.x + r, p.y + r});
   }
+  for (int pass = 0; pass < 2; ++pass)
+    for (size_t i = 0; i < fixes.size(); ++i) {
+      if (major(i) != (pass == 0)) continue;
+      auto p = f.toPage(d.route[i]);
+      font(cr, major(i) ? 8.5 : 6, major(i));
+      const std::string& label = fixes[i].ident;
+      double w = textWidth(cr, label), h = major(i) ? 8 : 6;
+      // Above, below, right, left, then further out above and below.
+      const std::pair<double, double> offsets[] = {{-w / 2, -7}, {-w / 2, 7 + h}, {7, h / 2}, {-7 - w, h / 2},
+                                                   {-w / 2, -15}, {-w / 2, 15 + h}};
+      for (auto [dx, dy] : offsets) {
+        LabelBox box{p.x + dx - 1, p.y + dy - h - 1, p.x + dx + w + 1, p.y + dy + 2};
+        bool free = box.x0 > kMapArea.x && box.x1 < kMapArea.x + kMapArea.width;
+        for (const LabelBox& t : taken) free = free && !box.overlaps(t);
+        if (!free) continue;
+        text(cr, p.x + dx, p.y + dy, label, kInk);
+        taken.push_back(box);
+        break;
+      }
+    }
 }
 
 // Each leg's alert: the highest terrain under it, hundreds of feet.
@@ -468,17 +488,31 @@ void drawProfile(cairo_t* cr, const ChartData& d) {
   cairo_line_to(cr, right, bottom);
   cairo_stroke(cr);
   font(cr, 5.5);
-  double lastLabel = -1e9;
-  for (size_t i = 0; i < fixes.size(); ++i) {
-    double x = px(along[i]);
-    cairo_move_to(cr, x, bottom);
-    cairo_line_to(cr, x, bottom + 3);
-    cairo_stroke(cr);
-    bool major = fixes[i].kind == PlanFixKind::kAirport || isNavaidKind(fixes[i].kind);
-    if (x - lastLabel < 26 && !major && i + 1 != fixes.size()) continue;
-    text(cr, x - textWidth(cr, fixes[i].ident) / 2, bottom + 10, fixes[i].ident, kInk, false);
-    lastLabel = x;
+  // Names where there is room: the ends first, then navaids, then the rest.
+  std::vector<std::pair<double, double>> taken;
+  for (int pass = 0; pass < 3; ++pass)
+    for (size_t i = 0; i < fixes.size(); ++i) {
+      bool end = i == 0 || i + 1 == fixes.size();
+      bool major = fixes[i].kind == PlanFixKind::kAirport || isNavaidKind(fixes[i].kind);
+      if ((pass == 0) != end || (pass == 1 && !major) || (pass == 2 && major)) continue;
+      double x = px(along[i]), w = textWidth(cr, fixes[i].ident);
+      double from = std::clamp(x - w / 2, r.x + 2, r.x + r.width - w - 2), to = from + w;
+      bool free = true;
+      for (auto [a, b] : taken) free = free && (to + 3 < a || from > b + 3);
+      if (pass == 0) {
+        cairo_move_to(cr, x, bottom);
+        cairo_line_to(cr, x, bottom + 3);
+        cairo_stroke(cr);
+      }
+      if (!free) continue;
+      text(cr, from, bottom + 10, fixes[i].ident, kInk, false);
+      taken.push_back({from, to});
+    }
+  for (size_t i = 1; i + 1 < fixes.size(); ++i) {
+    cairo_move_to(cr, px(along[i]), bottom);
+    cairo_line_to(cr, px(along[i]), bottom + 3);
   }
+  cairo_stroke(cr);
   text(cr, right - 60, bottom + 19, std::to_string(static_cast<int>(total)) + " NM total", kInk, false);
 }
 
@@ -497,14 +531,14 @@ void drawTitle(cairo_t* cr, const ChartData& d) {
   text(cr, x, y + 2, ends, kMagenta, false);
   font(cr, 6);
   // The route line, broken where it is too long for the block.
-  std::string route = d.routeText, line;
+  std::string route = d.routeText;
   y += 14;
   int lines = 0;
   while (!route.empty() && lines < 3) {
-    size_t cut = std::min<size_t>(route.size(), 58);
-    if (cut < route.size()) {
-      size_t dash = route.rfind('-', cut);
-      if (dash != std::string::npos && dash > 20) cut = dash + 1;
+    size_t cut = route.size();
+    while (cut > 1 && textWidth(cr, route.substr(0, cut)) > r.width - 16) {
+      size_t dash = route.rfind('-', cut - 2);
+      cut = dash != std::string::npos && dash > 0 ? dash + 1 : cut - 1;
     }
     text(cr, x, y, route.substr(0, cut), kInk, false);
     route = route.substr(cut);
@@ -533,7 +567,7 @@ void drawPage(cairo_t* cr, const ChartData& d) {
   cairo_paint(cr);
   drawTerrain(cr, f, d);
   drawStates(cr, f, d);
-  drawGraticule(cr, f, d.extent);
+  drawGraticule(cr, f, d.shown);
   drawClassB(cr, f, d);
   drawSurroundings(cr, f, d);
   drawRoute(cr, f, d);
@@ -544,7 +578,7 @@ void drawPage(cairo_t* cr, const ChartData& d) {
     text(cr, kMapArea.x + kMapArea.width / 2 - 80, kMapArea.y + kMapArea.height / 2, "NO PLAN FILED", kInk);
   }
   drawScaleBar(cr, f, d.extent);
-  drawNorthArrow(cr, f, d.extent);
+  drawNorthArrow(cr, f, d.shown);
   cairo_restore(cr);
   setColor(cr, kInk);
   cairo_set_line_width(cr, 1);

@@ -176,7 +176,7 @@ TEST_F(Chart, DeskScreenShowsTheRouteAndTakesItsKeys) {
   plan({"%KORD", "JOT", "V8", "V6", "SNY", "%KDEN"});
   station->remove("CHART.PDF");
   RunResult shown = chart("", "{wait 1}");
-  EXPECT_EQ(shown.end, RunEnd::kTimeLimit);
+  EXPECT_EQ(shown.end, RunEnd::kTimeLimit) << shown.dump();
   EXPECT_TRUE(station->exists("CHART.PDF"));
   EXPECT_TRUE(station->exists("CHART.PNG"));
   EXPECT_TRUE(station->exists("CHART.SVG"));

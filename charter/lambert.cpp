@@ -31,6 +31,14 @@ Projected project(const Lambert& c, double latitude, double longitudeEast) {
   return {rho * std::sin(theta), c.rho0 - rho * std::cos(theta)};
 }
 
+void unproject(const Lambert& c, const Projected& p, double& latitude, double& longitudeEast) {
+  double dy = c.rho0 - p.y;
+  double rho = std::copysign(std::hypot(p.x, dy), c.n);
+  double theta = std::atan2(p.x, dy);
+  latitude = (2 * std::atan(std::pow(kEarthRadiusNm * c.f / rho, 1 / c.n)) - std::numbers::pi / 2) / kRad;
+  longitudeEast = c.centralMeridian + theta / c.n / kRad;
+}
+
 double scaleFactor(const Lambert& c, double latitude) {
   return c.f * c.n / (std::cos(latitude * kRad) * std::pow(tanHalf(latitude), c.n));
 }

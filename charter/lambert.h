@@ -21,6 +21,9 @@ struct Projected {
 };
 Projected project(const Lambert& cone, double latitude, double longitudeEast);
 
+// The point a projected position stands for (degrees north, east).
+void unproject(const Lambert& cone, const Projected& p, double& latitude, double& longitudeEast);
+
 // How much the map is stretched at a latitude (1 on the standard parallels).
 double scaleFactor(const Lambert& cone, double latitude);
 

@@ -44,7 +44,7 @@ struct Picture {
 char fixSymbol(PlanFixKind k) {
   switch (k) {
     case PlanFixKind::kAirport: return '\xfe';        // ■
-    case PlanFixKind::kIntersection: return '\x1e';   // ▲
+    case PlanFixKind::kIntersection: return '\x7f';   // ⌂ (▲ is a cursor control to PRINT)
     case PlanFixKind::kDmeFix: return '\x04';         // ♦
     case PlanFixKind::kLatLon: return '+';
     default: return '\x0f';                           // ☼ a navaid
@@ -110,10 +110,12 @@ void drawRoutePicture(const ChartData& d) {
     int r = static_cast<int>(std::lround(row(p[i]))), c = static_cast<int>(std::lround(col(p[i])));
     const std::string& id = d.plan.fixes[i].ident;
     int labelColor = rank(i) < 2 ? 15 : 7;
-    for (auto [dr, dc] : {std::pair{0, 2}, std::pair{0, -1 - static_cast<int>(id.size())}, std::pair{-1, 1},
-                          std::pair{1, 1}, std::pair{-1, -static_cast<int>(id.size())},
-                          std::pair{1, -static_cast<int>(id.size())}}) {
-      if (!pic.freeAt(r + dr, c + dc, id.size())) continue;
+    const int n = static_cast<int>(id.size());
+    // Above or below first, where the label leaves the line alone; a blank
+    // on either side keeps neighbours apart.
+    for (auto [dr, dc] : {std::pair{-1, -n / 2}, std::pair{1, -n / 2}, std::pair{0, 2}, std::pair{0, -1 - n},
+                          std::pair{-1, 1}, std::pair{1, 1}, std::pair{-1, -n}, std::pair{1, -n}}) {
+      if (!pic.freeAt(r + dr, c + dc - 1, id.size() + 2)) continue;
       for (size_t k = 0; k < id.size(); ++k) pic.put(r + dr, c + dc + static_cast<int>(k), id[k], labelColor);
       break;
     }
@@ -185,7 +187,7 @@ void drawChartRows(const ChartData& d, bool profile, const std::string& note) {
   drawFrame(2, 1, 23, 80);
   color(7, 0);
   printAt(24, 1, padRight(profile ? std::string("\xc4 planned altitude  - MEA  \xb1 highest terrain of the leg")
-                                  : std::string("\xfe airport  \x0f navaid  \x1e intersection  \x04 DME fix  + lat/long"),
+                                  : std::string("\xfe airport  \x0f navaid  \x7f intersection  \x04 DME fix  + lat/long"),
                           79));
   color(0, 7);
   printAt(25, 1, padRight(std::string(" [P] ") + (profile ? "Chart  " : "Profile") + "  [D] Print  [Esc] Leave   " +

@@ -93,6 +93,14 @@ bool parseOmniLine(const std::string& l, PlanFix& f) {
     f.ident = trimmed(mid(tail, 2, 4));
     f.state = trimmed(mid(tail, 7, 2));
     f.name = trimmed(mid(l, 19, 21));
+    // The field elevation closes the line: "  668'".
+    size_t quote = l.find_last_of('\'');
+    size_t blank = quote == std::string::npos ? quote : l.find_last_of(' ', quote);
+    if (blank != std::string::npos && blank > 65) {
+      std::string feet = l.substr(blank + 1, quote - blank - 1);
+      if (allDigits(feet) || (feet.size() > 1 && feet[0] == '-' && allDigits(feet.substr(1))))
+        f.elevation = std::stoi(feet);
+    }
   } else if (l[1] == '#') {
     f.kind = PlanFixKind::kDmeFix;
     // "R159 RFD 020nm": the navaid, radial and distance name it.
@@ -335,6 +343,9 @@ FiledPlan parseFiledPlan(std::string_view planOmni, std::string_view plan) {
     }
   }
   markAirways(out.routeLine, out.fixes);
+  // The departure's line shows no altitude: it is the field's.
+  if (!out.fixes.empty() && out.fixes[0].altitude < 0 && out.fixes[0].elevation != kNoElevation)
+    out.fixes[0].altitude = static_cast<int>(std::lround(out.fixes[0].elevation / 100.0));
   return out;
 }
 

@@ -16,19 +16,23 @@ enum class PlanFixKind { kVor, kVorDme, kVortac, kNdb, kIntersection, kDmeFix, k
 const char* planFixKindName(PlanFixKind kind);
 bool isNavaidKind(PlanFixKind kind);
 
+inline constexpr int kNoElevation = -99999;
+
 struct PlanFix {
   std::string ident;  // "ORD", "KORD", "JOT"; a DME fix "RFD159020"; a lat/long "4158N08754W"
   std::string name;   // station or airport name where the log has one
   PlanFixKind kind = PlanFixKind::kIntersection;
   double latitude = 0, longitude = 0;  // arc-seconds, north and west positive
   std::string state;  // two letters where the log has them
+  int elevation = kNoElevation;  // an airport's, feet
   bool placed = true;      // false while an airway intersection waits for its position
   bool estimated = false;  // placed along its leg: not in the intersection file
 
   // The leg that ends at this fix (nothing for the first fix).
   std::string airway;  // the airway flown, empty for a direct leg
   int segmentNm = 0;
-  int altitude = -1;   // planned, hundreds of feet; -1 when the log shows none
+  int altitude = -1;   // planned, hundreds of feet; -1 when the log shows none (a
+                       // departure airport: its field elevation)
   int mea = 0;         // of the airway segment, hundreds of feet; 0 none
   int terrain = -1;    // highest terrain of the leg, hundreds of feet; -1 unknown
   std::string airspace;  // the airspace code the leg crosses, empty none

@@ -68,6 +68,8 @@ TEST(FiledPlan, LegFiguresAndAirwaysBesideEachFix) {
   // segment, altitude, MEA, terrain, airspace, airway
   EXPECT_EQ(p.fixes[0].segmentNm, 0);
   EXPECT_EQ(p.fixes[0].altitude, 7);
+  EXPECT_EQ(p.fixes[0].elevation, 668);
+  EXPECT_EQ(p.fixes[6].elevation, 5431);
   EXPECT_EQ(p.fixes[1].segmentNm, 31);
   EXPECT_EQ(p.fixes[1].terrain, 12);
   EXPECT_EQ(p.fixes[1].airspace, "B");
@@ -90,6 +92,10 @@ TEST(FiledPlan, DamagedPositionIsAnError) {
   EXPECT_EQ(errorOf([&] { parseFiledPlan(omni, kPlan); }), kBadRecordNumber);
   EXPECT_EQ(errorOf([&] { parseFiledPlan("R\r\n.KOR          apt CHICAGO\r\n", ""); }), 0);  // too short: not a fix line
   EXPECT_TRUE(parseFiledPlan("", "").fixes.empty());
+  // No altitude on the departure's line: the field's elevation, 668 ft.
+  std::string plan = kPlan;
+  plan.replace(plan.find("|   7|"), 6, "|    |");
+  EXPECT_EQ(parseFiledPlan(kOmni, plan).fixes[0].altitude, 7);
   EXPECT_EQ(routeFileStem(FiledPlan{}), "PLAN");
 }
 

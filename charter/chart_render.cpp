@@ -22,7 +22,7 @@
 namespace wd {
 namespace {
 
-constexpr double kPngScale = 2;
+constexpr double kPngScale = 1.5;
 
 struct Rgb {
   double r, g, b;
@@ -93,12 +93,19 @@ void cellPath(cairo_t* cr, const ChartFrame& f, const GridCell& c) {
   cairo_close_path(cr);
 }
 
+// One path per shade: thousands of cells, a handful of fills. The cells
+// overlap by a hair so that no seam of background shows between them.
 void drawTerrain(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
-  for (const GridCell& c : d.terrain) {
-    cellPath(cr, f, c);
-    setColor(cr, terrainColor(c.value));
+  std::map<int, std::vector<const GridCell*>> bands;
+  for (const GridCell& c : d.terrain) bands[static_cast<int>(terrainColor(c.value).r * 1000)].push_back(&c);
+  cairo_save(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  for (const auto& [key, cells] : bands) {
+    for (const GridCell* c : cells) cellPath(cr, f, *c);
+    setColor(cr, terrainColor(cells.front()->value));
     cairo_fill(cr);
   }
+  cairo_restore(cr);
 }
 
 // Class B airspace: the outline of its cells, drawn where a cell meets one
@@ -215,17 +222,21 @@ void symbol(cairo_t* cr, PlanFixKind kind, double x, double y, Rgb c, double siz
         cairo_fill(cr);
       }
       break;
-    case PlanFixKind::kNdb:
-      for (int ring = 1; ring <= 2; ++ring)
-        for (int i = 0; i < 10 * ring; ++i) {
-          double a = 2 * std::numbers::pi * i / (10 * ring);
-          cairo_arc(cr, x + size * 0.5 * ring * std::cos(a), y + size * 0.5 * ring * std::sin(a), 0.45, 0,
-                    2 * std::numbers::pi);
-          cairo_fill(cr);
-        }
+    case PlanFixKind::kNdb: {
+      // Rings of dots: dashes of no length with round caps.
+      const double dots[] = {0, size * 0.45};
+      cairo_save(cr);
+      cairo_set_dash(cr, dots, 2, 0);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_arc(cr, x, y, size * 0.55, 0, 2 * std::numbers::pi);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x, y, size, 0, 2 * std::numbers::pi);
+      cairo_stroke(cr);
+      cairo_restore(cr);
       cairo_arc(cr, x, y, size * 0.3, 0, 2 * std::numbers::pi);
       cairo_fill(cr);
       break;
+    }
     case PlanFixKind::kIntersection:
       cairo_move_to(cr, x, y - size);
       cairo_line_to(cr, x + size * 0.87, y + size * 0.5);
@@ -269,10 +280,11 @@ void drawSurroundings(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
   for (const ChartPoint& a : d.airports) {
     if (a.ident.size() != 4 || a.ident[0] != 'K') continue;
     auto p = f.toPage(a.at);
-    setColor(cr, kFaint, 0.7);
+    cairo_new_sub_path(cr);
     cairo_arc(cr, p.x, p.y, 1.3, 0, 2 * std::numbers::pi);
-    cairo_fill(cr);
   }
+  setColor(cr, kFaint, 0.7);
+  cairo_fill(cr);
   font(cr, 5.5);
   for (const ChartPoint& n : d.navaids) {
     auto p = f.toPage(n.at);

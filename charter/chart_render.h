@@ -10,7 +10,7 @@ namespace wd {
 
 enum class ChartFormat { kPng, kPdf, kSvg };
 
-// The file's bytes. The PNG is drawn at twice the page's points.
+// The file's bytes. The PNG is drawn at 1.5 pixels a point (1188 x 918).
 std::string renderChart(const ChartData& data, ChartFormat format);
 
 }  // namespace wd

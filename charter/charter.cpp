@@ -119,14 +119,8 @@ int charterMain(const std::string& commandTail) {
       sayAndLeave("No flight plan has been filed yet: plan one at CLEARANCE first.");
     sayAndLeave("The chart cannot be drawn: " + std::string(e.what()));
   }
-  std::string note;
-  try {
-    writeFiles(d, {});
-    note = "CHART.PDF/.PNG/.SVG written";
-  } catch (const RuntimeError& e) {
-    note = "Chart files not written";
-  }
-  bool profile = false;
+  std::string note = "Drawing the chart files...";
+  bool profile = false, written = false;
   for (;;) {
     color(7, 0);
     cls();
@@ -135,6 +129,17 @@ int charterMain(const std::string& commandTail) {
     else
       drawRoutePicture(d);
     drawChartRows(d, profile, note);
+    // The pilot sees the route while the files are drawn.
+    if (!written) {
+      written = true;
+      try {
+        writeFiles(d, {});
+        note = "CHART.PDF/.PNG/.SVG written";
+      } catch (const RuntimeError& e) {
+        note = "Chart files not written";
+      }
+      drawChartRows(d, profile, note);
+    }
     flushKeyboard();
     std::string key = waitKey(kIdleSeconds);
     if (key.empty() || key == "\x1b") leave();

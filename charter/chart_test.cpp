@@ -82,10 +82,11 @@ TestStation* Chart::station = nullptr;
 // The vertices of the SVG's route line: the path stroked 2.6 wide.
 std::vector<std::pair<double, double>> routePath(const std::string& svg) {
   std::vector<std::pair<double, double>> out;
-  std::regex path("<path[^>]*stroke-width:2\\.6[^>]*>");
-  std::smatch m;
-  if (!std::regex_search(svg, m, path)) return out;
-  std::string element = m.str();
+  size_t width = svg.find("stroke-width:2.6");
+  if (width == std::string::npos) return out;
+  size_t start = svg.rfind("<path", width), end = svg.find('>', width);
+  if (start == std::string::npos || end == std::string::npos) return out;
+  std::string element = svg.substr(start, end - start);
   size_t d = element.find(" d=\"");
   if (d == std::string::npos) return out;
   std::istringstream in(element.substr(d + 4, element.find('"', d + 4) - d - 4));

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_data.h"
+#include "bench/planned_station.h"
 #include "common/console_harness.h"
 #include "common/station_path.h"
 #include "plan/plan_exports.h"
@@ -12,19 +13,6 @@
 
 namespace wd {
 namespace {
-
-struct PlannedStation {
-  TestStation st;
-  bool planned = false;
-  PlannedStation() {
-    testing::makeSampleStation(st, sampleDataDir().c_str());
-    ConsoleRun run;
-    run.keys = "K{wait 1}%KORD{Enter}JOT{Enter}V8{Enter}V6{Enter}SNY{Enter}%KDEN{End}{wait 10} {wait 2}{Esc}{wait 1}";
-    runConsole(vivavevoMain, st, run);
-    setStationDir(st.dir());
-    planned = st.exists("PLAN.GPX");
-  }
-};
 
 PlannedStation& planned() {
   static PlannedStation s;

@@ -428,14 +428,19 @@ void drawNorthArrow(cairo_t* cr, const ChartFrame& f, const Extent& e) {
   text(cr, x - 14, y + 20, "TRUE", kInk, false);
 }
 
-void drawProfile(cairo_t* cr, const ChartData& d) {
-  const PageRect& r = kProfileArea;
+// A white panel with a thin frame.
+void panel(cairo_t* cr, const PageRect& r) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_rectangle(cr, r.x, r.y, r.width, r.height);
   cairo_fill_preserve(cr);
   setColor(cr, kInk);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
+}
+
+void drawProfile(cairo_t* cr, const ChartData& d) {
+  const PageRect& r = kProfileArea;
+  panel(cr, r);
   font(cr, 7.5, true);
   text(cr, r.x + 6, r.y + 11, "VERTICAL PROFILE", kInk, false);
   const auto& fixes = d.plan.fixes;
@@ -530,12 +535,7 @@ void drawProfile(cairo_t* cr, const ChartData& d) {
 
 void drawTitle(cairo_t* cr, const ChartData& d) {
   const PageRect& r = kTitleArea;
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-  cairo_fill_preserve(cr);
-  setColor(cr, kInk);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  panel(cr, r);
   double x = r.x + 8, y = r.y + 16;
   std::string ends = d.plan.fixes.empty() ? std::string("NO PLAN")
                                           : d.plan.fixes.front().ident + " - " + d.plan.fixes.back().ident;

@@ -21,9 +21,8 @@
 #include "plan/outside_tool_testing.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
+#include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
-#include "tools/navimport/import.h"
-#include "tools/navimport/navdata.h"
 
 namespace wd {
 namespace {
@@ -36,9 +35,8 @@ class Chart : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     station = new TestStation;
-    setStationDir(station->dir());
-    navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
-    for (const char* p : {"ZAROR", "VIVAVEVO"}) station->installProgram(p);
+    testing::makeSampleStation(*station, WINGDESK_SAMPLE_DIR);
+    station->installProgram("VIVAVEVO");
   }
   static void TearDownTestSuite() {
     delete station;
@@ -52,13 +50,7 @@ class Chart : public ::testing::Test {
   void TearDown() override { g_plan = Plan{}; }
 
   void plan(const std::vector<std::string>& lines) {
-    std::string keys = "K{wait 1}";
-    for (size_t i = 0; i < lines.size(); ++i) keys += (i ? "{Enter}" : "") + lines[i];
-    keys += "{End}{wait 10} {wait 2}{Esc}{wait 1}";
-    ConsoleRun run;
-    run.keys = keys;
-    run.timeLimit = 300;
-    RunResult r = runConsole(vivavevoMain, *station, run);
+    RunResult r = testing::planTypedRoute(*station, lines);
     ASSERT_TRUE(station->exists("PLANOMNI")) << r.dump();
   }
 

@@ -19,9 +19,8 @@
 #include "planner/log/log_test_fixture.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
+#include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
-#include "tools/navimport/import.h"
-#include "tools/navimport/navdata.h"
 
 namespace wd {
 namespace {
@@ -99,9 +98,8 @@ class PlanExport : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     station = new TestStation;
-    setStationDir(station->dir());
-    navimport::importNavData(navimport::readNavData(WINGDESK_SAMPLE_DIR), navimport::Region{0, 90, 0, 180});
-    for (const char* p : {"ZAROR", "VIVAVEVO"}) station->installProgram(p);
+    testing::makeSampleStation(*station, WINGDESK_SAMPLE_DIR);
+    station->installProgram("VIVAVEVO");
   }
   static void TearDownTestSuite() {
     delete station;
@@ -116,16 +114,7 @@ class PlanExport : public ::testing::Test {
     unsetenv("WINGDESK_EXPORT_DIR");
   }
 
-  // Plans the typed route lines (menu K) and comes back to the menu.
-  RunResult plan(const std::vector<std::string>& lines) {
-    std::string keys = "K{wait 1}";
-    for (size_t i = 0; i < lines.size(); ++i) keys += (i ? "{Enter}" : "") + lines[i];
-    keys += "{End}{wait 10} {wait 2}{Esc}{wait 1}";
-    ConsoleRun run;
-    run.keys = keys;
-    run.timeLimit = 300;
-    return runConsole(vivavevoMain, *station, run);
-  }
+  RunResult plan(const std::vector<std::string>& lines) { return testing::planTypedRoute(*station, lines); }
 
   std::string path(const char* name) const { return (fs::path(station->dir()) / name).string(); }
 

@@ -21,7 +21,7 @@
 #include "plan/outside_tool_testing.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
-#include "planner/program/sample_station_testing.h"
+#include "planner/program/sample_suite_testing.h"
 #include "planner/program/vivavevo.h"
 
 namespace wd {
@@ -31,26 +31,15 @@ namespace fs = std::filesystem;
 
 #ifdef WINGDESK_SAMPLE_DIR
 
-class Chart : public ::testing::Test {
+class Chart : public testing::SampleStationSuite {
  protected:
-  static void SetUpTestSuite() {
-    station = new TestStation;
-    testing::makeSampleStation(*station, WINGDESK_SAMPLE_DIR);
-    station->installProgram("VIVAVEVO");
-  }
-  static void TearDownTestSuite() {
-    delete station;
-    station = nullptr;
-  }
   void SetUp() override {
-    setStationDir(station->dir());
-    testing::writePlannerSettings(*station, {.station = "SAMPLE FBO"});
+    SampleStationSuite::SetUp();
     unsetenv("WINGDESK_CHART_PRINTER");
   }
-  void TearDown() override { g_plan = Plan{}; }
 
-  void plan(const std::vector<std::string>& lines) {
-    RunResult r = testing::planTypedRoute(*station, lines);
+  void planned(const std::vector<std::string>& lines) {
+    RunResult r = plan(lines);
     ASSERT_TRUE(station->exists("PLANOMNI")) << r.dump();
   }
 
@@ -65,11 +54,7 @@ class Chart : public ::testing::Test {
   }
 
   std::string out(const char* name) const { return (fs::path(station->dir()) / "out" / name).string(); }
-
-  static TestStation* station;
 };
-
-TestStation* Chart::station = nullptr;
 
 // The vertices of the SVG's route line: the path stroked 2.6 wide.
 std::vector<std::pair<double, double>> routePath(const std::string& svg) {
@@ -104,7 +89,7 @@ std::pair<double, double> lambert(double lat, double lon, double centralMeridian
 }
 
 TEST_F(Chart, SvgRouteLinePassesThroughEachFixsProjectedPoint) {
-  plan({"%KORD", "JOT", "V8", "V6", "SNY", "%KDEN"});
+  planned({"%KORD", "JOT", "V8", "V6", "SNY", "%KDEN"});
   fs::create_directories(fs::path(station->dir()) / "out");
   RunResult r = chart("--out out");
   ASSERT_EQ(r.exitCode, 0) << r.error;
@@ -126,7 +111,7 @@ TEST_F(Chart, SvgRouteLinePassesThroughEachFixsProjectedPoint) {
 }
 
 TEST_F(Chart, OutsideProgramsReadTheFiles) {
-  plan({"%KORD", "JOT", "V8", "V6", "SNY", "%KDEN"});
+  planned({"%KORD", "JOT", "V8", "V6", "SNY", "%KDEN"});
   fs::create_directories(fs::path(station->dir()) / "out");
   ASSERT_EQ(chart("--out out").exitCode, 0);
   testing::ToolRun svg = testing::runOutsideTool({"rsvg-convert", "-o", out("svg.png"), out("CHART.SVG")});
@@ -140,7 +125,7 @@ TEST_F(Chart, OutsideProgramsReadTheFiles) {
 }
 
 TEST_F(Chart, OneLegPlanAndNoPlan) {
-  plan({"ORD", "JOT"});
+  planned({"ORD", "JOT"});
   fs::create_directories(fs::path(station->dir()) / "out");
   ASSERT_EQ(chart("--out out").exitCode, 0);
   EXPECT_EQ(routePath(station->read("out/CHART.SVG")).size(), 2u);
@@ -166,7 +151,7 @@ TEST_F(Chart, OneLegPlanAndNoPlan) {
 }
 
 TEST_F(Chart, DeskScreenShowsTheRouteAndTakesItsKeys) {
-  plan({"%KORD", "JOT", "V8", "V6", "SNY", "%KDEN"});
+  planned({"%KORD", "JOT", "V8", "V6", "SNY", "%KDEN"});
   station->remove("CHART.PDF");
   RunResult shown = chart("", "{wait 1}");
   EXPECT_EQ(shown.end, RunEnd::kTimeLimit) << shown.dump();
@@ -195,7 +180,7 @@ TEST_F(Chart, DeskScreenShowsTheRouteAndTakesItsKeys) {
 }
 
 TEST_F(Chart, PrinterCommandTakesThePdf) {
-  plan({"ORD", "JOT"});
+  planned({"ORD", "JOT"});
   std::string printed = (fs::path(station->dir()) / "printed.pdf").string();
   setenv("WINGDESK_CHART_PRINTER", ("tee " + printed).c_str(), 1);
   RunResult r = chart("", "{wait 1}D{wait 1}");
@@ -215,7 +200,7 @@ TEST_F(Chart, RouteAcrossTheGridsEdge) {
   h.lowLongitude = h.highLongitude = 88;
   std::string grid = gridHeaderBytes(h) + std::string(static_cast<size_t>(gridLastRecord(h) - 100), '\x1e');
   station->write("ALERT/TOPO.DB", grid);
-  plan({"ORD", "IOW"});
+  planned({"ORD", "IOW"});
   setStationDir(station->dir());
   ChartData d = loadChartData("12-21-2026");
   ASSERT_FALSE(d.terrain.empty());

@@ -19,7 +19,7 @@
 #include "planner/log/log_test_fixture.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
-#include "planner/program/sample_station_testing.h"
+#include "planner/program/sample_suite_testing.h"
 #include "planner/program/vivavevo.h"
 
 namespace wd {
@@ -94,34 +94,14 @@ std::vector<OmniFix> omniFixes(const std::string& omni) {
   return out;
 }
 
-class PlanExport : public ::testing::Test {
+class PlanExport : public testing::SampleStationSuite {
  protected:
-  static void SetUpTestSuite() {
-    station = new TestStation;
-    testing::makeSampleStation(*station, WINGDESK_SAMPLE_DIR);
-    station->installProgram("VIVAVEVO");
-  }
-  static void TearDownTestSuite() {
-    delete station;
-    station = nullptr;
-  }
-  void SetUp() override {
-    setStationDir(station->dir());
-    testing::writePlannerSettings(*station, {.station = "SAMPLE FBO"});
-  }
   void TearDown() override {
-    g_plan = Plan{};
+    SampleStationSuite::TearDown();
     unsetenv("WINGDESK_EXPORT_DIR");
   }
-
-  RunResult plan(const std::vector<std::string>& lines) { return testing::planTypedRoute(*station, lines); }
-
   std::string path(const char* name) const { return (fs::path(station->dir()) / name).string(); }
-
-  static TestStation* station;
 };
-
-TestStation* PlanExport::station = nullptr;
 
 // Airways and airports at both ends; DME fixes and a lat/long waypoint.
 const std::vector<std::vector<std::string>> kRoutes = {

@@ -24,6 +24,9 @@
 #include "planner/program/sample_suite_testing.h"
 #include "planner/program/vivavevo.h"
 
+// Fontconfig keeps its caches for the life of the process, on purpose.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace wd {
 namespace {
 

@@ -57,9 +57,9 @@ void writeFiles(const ChartData& d, const std::string& dir) {
 std::string printChart() {
   const char* command = std::getenv("WINGDESK_CHART_PRINTER");
   if (command == nullptr || *command == '\0') return "No chart printer (WINGDESK_CHART_PRINTER)";
-  std::string pdf = readWholeFile(kChartPdfFile);
   setPrinterCommand(std::string(command));
   try {
+    std::string pdf = readWholeFile(kChartPdfFile);
     Printer printer("LPT1:");
     printer.write(pdf);
     printer.close();

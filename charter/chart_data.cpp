@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charter/airway_lines.h"
 #include "charter/chart_frame.h"
 #include "charter/state_lines.h"
 #include "common/errors.h"
@@ -35,7 +36,7 @@ PlanFixKind navaidKindOf(std::string_view comm) {
   return PlanFixKind::kVor;
 }
 
-void readNavaids(ChartData& d) {
+void readNavaids(ChartData& d, NavaidPositions& all) {
   NavaidList list = readNavaidList();
   std::string raf = readWholeFile(kOmniRaf);
   for (int k = 1; k <= list.lastLine(); ++k) {
@@ -43,6 +44,7 @@ void readNavaids(ChartData& d) {
     if (at + kNavaidRecordLength > raf.size()) break;
     NavaidRecord r = decodeNavaidRecord(std::string_view(raf).substr(at, kNavaidRecordLength));
     GeoPoint p{navaidLatitude(r) / 3600.0, -navaidLongitude(r) / 3600.0};
+    all[trimRight(list.ids[static_cast<size_t>(k)])] = p;
     if (d.shown.contains(p)) d.navaids.push_back({trimRight(list.ids[static_cast<size_t>(k)]), p, navaidKindOf(r.comm)});
   }
 }
@@ -119,7 +121,9 @@ ChartData loadChartData(const std::string& date) {
     d.station = readSettings().text[4];
   } catch (const RuntimeError&) {
   }
-  readNavaids(d);
+  NavaidPositions all;
+  readNavaids(d, all);
+  d.airways = readAirwayLines(d.shown, all);
   readAirports(d);
   std::string topo = readIfThere(kTerrainGrid), tca = readIfThere(kAirspaceGrid);
   d.terrain = gridCells(topo, d.shown, true);

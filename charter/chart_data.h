@@ -36,6 +36,11 @@ struct GridCell {
   int value = 0;
 };
 
+struct AirwayLine {
+  std::string name;  // "V8", "J94"
+  std::vector<GeoPoint> points;
+};
+
 struct ChartData {
   FiledPlan plan;
   std::vector<GeoPoint> route;  // the fixes' positions, in order
@@ -45,6 +50,7 @@ struct ChartData {
   std::string routeText, date, aircraft, cycle, station;
 
   std::vector<ChartPoint> navaids, airports;  // the database's, inside what is shown
+  std::vector<AirwayLine> airways;            // the station's, where they pass what is shown
   std::vector<GridCell> terrain, classB;
   bool hasTerrain = false;
   std::vector<std::vector<GeoPoint>> states;  // boundary lines

@@ -274,6 +274,20 @@ void symbol(cairo_t* cr, PlanFixKind kind, double x, double y, Rgb c, double siz
   }
 }
 
+// The other airways, faint, each named once at its middle.
+void drawAirways(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
+  setColor(cr, {0.55, 0.65, 0.8}, 0.6);
+  cairo_set_line_width(cr, 0.6);
+  for (const AirwayLine& a : d.airways) drawPolyline(cr, f, a.points);
+  cairo_stroke(cr);
+  font(cr, 5);
+  for (const AirwayLine& a : d.airways) {
+    size_t mid = a.points.size() / 2;
+    auto p = f.toPage(a.points[mid - 1]), q = f.toPage(a.points[mid]);
+    text(cr, (p.x + q.x) / 2 + 2, (p.y + q.y) / 2 - 2, a.name, {0.45, 0.55, 0.72}, false);
+  }
+}
+
 void drawSurroundings(cairo_t* cr, const ChartFrame& f, const ChartData& d) {
   // Airports with ICAO identifiers only: the country's small fields would
   // bury the route.
@@ -581,6 +595,7 @@ void drawPage(cairo_t* cr, const ChartData& d) {
   drawStates(cr, f, d);
   drawGraticule(cr, f, d.shown);
   drawClassB(cr, f, d);
+  drawAirways(cr, f, d);
   drawSurroundings(cr, f, d);
   drawRoute(cr, f, d);
   drawAlerts(cr, f, d);

@@ -113,6 +113,21 @@ TEST_F(Chart, SvgRouteLinePassesThroughEachFixsProjectedPoint) {
   EXPECT_LT(line.back().first, kMapArea.x + kMapArea.width);
 }
 
+// The other airways come from the station's airway files, their navaids
+// where nav.dat puts them (Joliet, 41.546 N 88.318 W, on V8).
+TEST_F(Chart, OtherAirwaysAroundTheRoute) {
+  planned({"ORD", "JOT"});
+  setStationDir(station->dir());
+  ChartData d = loadChartData("12-21-2026");
+  bool v8AtJoliet = false;
+  for (const AirwayLine& a : d.airways)
+    for (const GeoPoint& p : a.points)
+      v8AtJoliet = v8AtJoliet || (a.name == "V8" && std::fabs(p.latitude - 41.5464) < 0.001 &&
+                                  std::fabs(p.longitude + 88.3183) < 0.001);
+  EXPECT_TRUE(v8AtJoliet);
+  EXPECT_GT(d.airways.size(), 10u);
+}
+
 TEST_F(Chart, OutsideProgramsReadTheFiles) {
   planned({"%KORD", "JOT", "V8", "V6", "SNY", "%KDEN"});
   fs::create_directories(fs::path(station->dir()) / "out");

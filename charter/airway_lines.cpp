@@ -1,20 +1,16 @@
 #include "charter/airway_lines.h"
 
-#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
 #include "common/errors.h"
 #include "common/numbers.h"
-#include "common/record_file.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
 #include "navdb/airway_keys.h"
 #include "navdb/airway_reader.h"
 #include "navdb/airway_stream.h"
-#include "navdb/run_indexes.h"
-#include "navdb/xsctn_lookup.h"
-#include "navdb/xsctn_record.h"
+#include "plan/intersection_positions.h"
 
 namespace wd {
 namespace {
@@ -28,36 +24,6 @@ std::string airwayName(const AirwayKeyList& list, int entry) {
   std::string name = std::string(1, entry <= list.victorLast ? 'V' : 'J') + std::to_string(number);
   if (key[2] != ' ' && key[2] != '=') name += key[2];
   return name;
-}
-
-uint64_t nameKey(std::string_view name) {
-  uint64_t k = 0;
-  for (char c : name) k = k << 8 | static_cast<unsigned char>(c);
-  return k;
-}
-
-// The positions of the named intersections the file holds, one pass.
-std::unordered_map<uint64_t, GeoPoint> intersections(const std::unordered_map<uint64_t, int>& wanted) {
-  std::unordered_map<uint64_t, GeoPoint> out;
-  const std::string& index = runXsctnIndex();
-  const long records = static_cast<long>(index.size()) / kXsctnIndexLength;
-  double base = records >= 2 ? roundHalfEven(val(index.substr(kXsctnIndexLength, kXsctnIndexLength))) : 0;
-  RecordFile data(kXsctnData, kXsctnDataLength, RecordFile::Access::kReadOnly);
-  const long dataRecords = data.length() / kXsctnDataLength;
-  for (long k = 3; k <= records; ++k) {
-    std::string_view name = std::string_view(index).substr(static_cast<size_t>((k - 1) * kXsctnIndexLength),
-                                                           kXsctnIndexLength);
-    uint64_t key = nameKey(name);
-    if (!wanted.count(key) || out.count(key)) continue;
-    long record = static_cast<long>(static_cast<double>(k) + base + 10);
-    if (record < 1 || record > dataRecords) continue;
-    std::string bytes = data.read(record);
-    if (!xsctnRecordDamage(bytes).empty()) continue;
-    FixValues v = decodeFixText(name, decodeXsctnRecord(bytes));
-    if (v.isDme()) continue;
-    out[key] = {v.position.latitude / 3600.0, -v.position.longitude / 3600.0};
-  }
-  return out;
 }
 
 // The airway files read once: an entry's stream is its records between its
@@ -93,7 +59,7 @@ std::vector<AirwayLine> readAirwayLines(const Extent& shown, const NavaidPositio
   // Each entry's tokens: "$" + a navaid, "<" + an intersection's 5-character
   // name, "'" a crossover.
   std::vector<std::pair<std::string, std::vector<std::string>>> entries;
-  std::unordered_map<uint64_t, int> wanted;
+  std::vector<std::string> wanted;
   for (int e = 1; e <= list.jetLast && e < static_cast<int>(list.keys.size()); ++e) {
     try {
       std::string stream = files->stream(e);
@@ -106,16 +72,16 @@ std::vector<AirwayLine> readAirwayLines(const Extent& shown, const NavaidPositio
       for (int t = 1; t <= tokens.t && t < static_cast<int>(tokens.place.size()); ++t) {
         const std::string& token = tokens.place[static_cast<size_t>(t)];
         if (token.empty()) continue;
-        if (token[0] == '<' && token.size() >= 6) wanted[nameKey(token.substr(1, 5))] = 1;
+        if (token[0] == '<' && token.size() >= 6) wanted.push_back(trimRight(token.substr(1, 5)));
         if (token[0] == '$' || token[0] == '<' || token[0] == '\'') fixes.push_back(token);
       }
       entries.push_back({airwayName(list, e), std::move(fixes)});
     } catch (const RuntimeError&) {
     }
   }
-  std::unordered_map<uint64_t, GeoPoint> placed;
+  std::unordered_map<std::string, Position> placed;
   try {
-    placed = intersections(wanted);
+    placed = intersectionPositions(wanted);
   } catch (const RuntimeError&) {
   }
   for (auto& [name, fixes] : entries) {
@@ -135,8 +101,8 @@ std::vector<AirwayLine> readAirwayLines(const Extent& shown, const NavaidPositio
         auto n = navaids.find(trimRight(token.substr(1)));
         if (n != navaids.end()) line.points.push_back(n->second);
       } else {
-        auto x = placed.find(nameKey(token.substr(1, 5)));
-        if (x != placed.end()) line.points.push_back(x->second);
+        auto x = placed.find(trimRight(token.substr(1, 5)));
+        if (x != placed.end()) line.points.push_back({x->second.latitude / 3600.0, -x->second.longitude / 3600.0});
       }
     }
     finish();

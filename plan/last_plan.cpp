@@ -4,19 +4,16 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstdint>
 #include <unordered_map>
 
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
-#include "common/record_file.h"
 #include "navdb/navaid_list.h"
+#include "common/record_file.h"
 #include "navdb/navdb_paths.h"
-#include "navdb/run_indexes.h"
-#include "navdb/xsctn_record.h"
-#include "navdb/xsctn_lookup.h"
+#include "plan/intersection_positions.h"
 
 namespace wd {
 namespace {
@@ -210,40 +207,16 @@ void alongGreatCircle(const PlanFix& a, const PlanFix& b, double fraction, PlanF
 // airway data has only their names, so others are placed along the leg
 // between the placed fixes around them by the log's segment distances.
 void placeIntersections(std::vector<PlanFix>& fixes) {
-  // One pass over the index for all the names: the first record of each.
-  auto key = [](std::string_view name) {
-    uint64_t k = 0;
-    for (char c : name) k = k << 8 | static_cast<unsigned char>(c);
-    return k;
-  };
-  std::unordered_map<uint64_t, long> wanted;
+  std::vector<std::string> names;
   for (const PlanFix& f : fixes)
-    if (!f.placed) wanted[key(padRight(f.ident, kXsctnIndexLength))] = 0;
-  if (!wanted.empty()) {
-    const std::string& index = runXsctnIndex();
-    const long records = static_cast<long>(index.size()) / kXsctnIndexLength;
-    size_t left = wanted.size();
-    for (long k = 3; k <= records && left > 0; ++k) {
-      auto w = wanted.find(key(std::string_view(index).substr(static_cast<size_t>((k - 1) * kXsctnIndexLength), kXsctnIndexLength)));
-      if (w == wanted.end() || w->second != 0) continue;
-      w->second = k;
-      --left;
-    }
-    double base = records >= 2 ? roundHalfEven(val(index.substr(kXsctnIndexLength, kXsctnIndexLength))) : 0;
-    RecordFile data(kXsctnData, kXsctnDataLength, RecordFile::Access::kReadOnly);
-    for (PlanFix& f : fixes) {
-      if (f.placed) continue;
-      long k = wanted[key(padRight(f.ident, kXsctnIndexLength))];
-      double record = static_cast<double>(k) + base + 10;
-      if (k == 0 || record < 1 || record * kXsctnDataLength > static_cast<double>(data.length())) continue;
-      std::string bytes = data.read(static_cast<long>(record));
-      if (!xsctnRecordDamage(bytes).empty()) raise(kBadRecordNumber, f.ident + ": XSCTN.RAF damaged");
-      FixValues v = decodeFixText(f.ident, decodeXsctnRecord(bytes));
-      if (v.isDme()) continue;
-      f.latitude = v.position.latitude;
-      f.longitude = v.position.longitude;
-      f.placed = true;
-    }
+    if (!f.placed) names.push_back(f.ident);
+  std::unordered_map<std::string, Position> known = intersectionPositions(names);
+  for (PlanFix& f : fixes) {
+    auto at = f.placed ? known.end() : known.find(f.ident);
+    if (at == known.end()) continue;
+    f.latitude = at->second.latitude;
+    f.longitude = at->second.longitude;
+    f.placed = true;
   }
   for (size_t i = 0; i < fixes.size(); ++i) {
     if (fixes[i].placed) continue;

@@ -29,13 +29,6 @@ std::string readIfThere(std::string_view path) {
   }
 }
 
-PlanFixKind navaidKindOf(std::string_view comm) {
-  if (comm.find('T') != std::string_view::npos) return PlanFixKind::kVortac;
-  if (comm.find('N') != std::string_view::npos) return PlanFixKind::kNdb;
-  if (comm.find('d') != std::string_view::npos) return PlanFixKind::kVorDme;
-  return PlanFixKind::kVor;
-}
-
 void readNavaids(ChartData& d, NavaidPositions& all) {
   NavaidList list = readNavaidList();
   std::string raf = readWholeFile(kOmniRaf);

@@ -9,9 +9,9 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/station_files.h"
+#include "common/record_file.h"
 #include "common/station_path.h"
 #include "navdb/navaid_list.h"
-#include "common/record_file.h"
 #include "navdb/navdb_paths.h"
 #include "plan/intersection_positions.h"
 
@@ -63,13 +63,6 @@ bool parseDms(std::string_view text, double& arcSeconds) {
   if (m > 59 || s > 59) return false;
   arcSeconds = d * 3600.0 + m * 60.0 + s;
   return true;
-}
-
-PlanFixKind navaidKind(std::string_view comm) {
-  if (comm.find('T') != std::string_view::npos) return PlanFixKind::kVortac;
-  if (comm.find('N') != std::string_view::npos) return PlanFixKind::kNdb;
-  if (comm.find('d') != std::string_view::npos) return PlanFixKind::kVorDme;
-  return PlanFixKind::kVor;
 }
 
 // One PLANOMNI fix line; false for a line that is not one.
@@ -244,7 +237,7 @@ void lookUpNavaidKinds(std::vector<PlanFix>& fixes) {
   for (PlanFix& f : fixes) {
     if (f.kind != PlanFixKind::kVor) continue;
     NavaidFind found = findNavaid(list, f.ident);
-    if (found.found) f.kind = navaidKind(decodeNavaidRecord(raf.read(found.rafRecord)).comm);
+    if (found.found) f.kind = navaidKindOf(decodeNavaidRecord(raf.read(found.rafRecord)).comm);
   }
 }
 
@@ -262,6 +255,13 @@ const char* planFixKindName(PlanFixKind kind) {
     case PlanFixKind::kAirport: return "APT";
   }
   return "WPT";
+}
+
+PlanFixKind navaidKindOf(std::string_view comm) {
+  if (comm.find('T') != std::string_view::npos) return PlanFixKind::kVortac;
+  if (comm.find('N') != std::string_view::npos) return PlanFixKind::kNdb;
+  if (comm.find('d') != std::string_view::npos) return PlanFixKind::kVorDme;
+  return PlanFixKind::kVor;
 }
 
 bool isNavaidKind(PlanFixKind kind) {

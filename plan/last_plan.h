@@ -15,6 +15,9 @@ enum class PlanFixKind { kVor, kVorDme, kVortac, kNdb, kIntersection, kDmeFix, k
 // "VOR", "VOR/DME", "VORTAC", "NDB", "INT", "DME", "WPT", "APT".
 const char* planFixKindName(PlanFixKind kind);
 bool isNavaidKind(PlanFixKind kind);
+// A navaid's kind by the communication codes of its OMNI.RAF record: "T"
+// a VORTAC, "N" an NDB, "d" a VOR/DME, none a VOR.
+PlanFixKind navaidKindOf(std::string_view comm);
 
 inline constexpr int kNoElevation = -99999;
 

@@ -575,7 +575,8 @@ void drawTitle(cairo_t* cr, const ChartData& d) {
   y += 4;
   for (const std::string& l : std::vector<std::string>{"Date: " + d.date, "Aircraft: " + (d.aircraft.empty() ? "-" : d.aircraft),
                                "Data cycle: " + (d.cycle.empty() ? "-" : d.cycle),
-                               std::string("Lambert conformal conic, 33\xf8N and 45\xf8N")}) {
+                               std::string("Lambert conformal conic, 33\xf8N and 45\xf8N"),
+                               std::string("\x1e highest terrain of a leg, 100s of ft")}) {
     text(cr, x, y, l, kInk, false);
     y += 10;
   }

@@ -229,6 +229,10 @@ TEST_F(Chart, RouteAcrossTheGridsEdge) {
     EXPECT_LE(c.west + c.side, -88.0 + 1e-9);
     EXPECT_EQ(c.value, 10);
   }
+  // The planner's alert for the leg: the grid's 1000 ft, which the chart
+  // writes beside the leg and the profile shades.
+  ASSERT_EQ(d.plan.fixes.size(), 2u);
+  EXPECT_EQ(d.plan.fixes[1].terrain, 10);
   // The route leaves the grid: its extent reaches past it.
   EXPECT_LT(d.extent.west, -91.0);
   fs::create_directories(fs::path(station->dir()) / "out");

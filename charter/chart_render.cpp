@@ -3,6 +3,10 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdint>
 
 #include <algorithm>
 #include <cmath>
@@ -621,6 +625,47 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
+// The image as PNG at zlib's fastest level: the chart is flat colour and
+// lines, which compress well enough that way, in a fraction of the time.
+void pngLevelOne(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+std::string encodePng(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* pixels = cairo_image_surface_get_data(surface);
+  std::string out;
+  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    raise(kDeviceIoError, "chart: the PNG could not be made");
+  }
+  png_set_write_fn(png, &out, pngLevelOne, nullptr);
+  png_set_compression_level(png, 1);
+  png_set_filter(png, 0, PNG_FILTER_SUB);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    // CAIRO_FORMAT_RGB24: one native-endian 32-bit word a pixel, xRGB.
+    const auto* words = reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      uint32_t w = words[x];
+      row[static_cast<size_t>(x) * 3] = static_cast<png_byte>(w >> 16);
+      row[static_cast<size_t>(x) * 3 + 1] = static_cast<png_byte>(w >> 8);
+      row[static_cast<size_t>(x) * 3 + 2] = static_cast<png_byte>(w);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
 void check(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) raise(kDeviceIoError, std::string("chart: ") + cairo_status_to_string(status));
 }
@@ -651,7 +696,7 @@ std::string renderChart(const ChartData& data, ChartFormat format) {
   cairo_destroy(cr);
   check(status);
   if (format == ChartFormat::kPng) {
-    check(cairo_surface_write_to_png_stream(surface, appendBytes, &out));
+    out = encodePng(surface);
   } else {
     cairo_surface_finish(surface);
     check(cairo_surface_status(surface));

@@ -4,6 +4,7 @@
 // that leaves the alert grid.
 #include "charter/charter.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -139,7 +140,12 @@ TEST_F(Chart, OutsideProgramsReadTheFiles) {
   EXPECT_EQ(pdf.status, 0) << pdf.out;
   EXPECT_TRUE(std::regex_search(pdf.out, std::regex("Pages: +1\n"))) << pdf.out;
   EXPECT_NE(pdf.out.find("792 x 612 pts"), std::string::npos) << pdf.out;
-  EXPECT_EQ(station->read("out/CHART.PNG").substr(1, 3), "PNG");
+  // cairo's own PNG reader, which the chart's writer does not use.
+  cairo_surface_t* png = cairo_image_surface_create_from_png(out("CHART.PNG").c_str());
+  EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(png), 1188);
+  EXPECT_EQ(cairo_image_surface_get_height(png), 918);
+  cairo_surface_destroy(png);
 }
 
 TEST_F(Chart, OneLegPlanAndNoPlan) {

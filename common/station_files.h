@@ -41,6 +41,16 @@ inline constexpr const char* kFaaForm = "FAAFORM";
 inline constexpr const char* kFaaFormWinds = "FAAFORMW";
 inline constexpr const char* kAirportsFile = "AIRPORTS";
 inline constexpr const char* kNameDmeFile = "NAMEDME";
+// The last plan for the pilot's own devices, and its chart.
+inline constexpr const char* kPlanGpxFile = "PLAN.GPX";
+inline constexpr const char* kPlanKmlFile = "PLAN.KML";
+inline constexpr const char* kPlanFplFile = "PLAN.FPL";
+inline constexpr const char* kPlanFmsFile = "PLAN.FMS";
+inline constexpr const char* kChartPngFile = "CHART.PNG";
+inline constexpr const char* kChartPdfFile = "CHART.PDF";
+inline constexpr const char* kChartSvgFile = "CHART.SVG";
+// The state boundaries the chart is drawn over, compiled by the importer.
+inline constexpr const char* kStateBoundaries = "STATES.DB";
 
 // ---- Winds and weather.
 inline constexpr const char* kWindsFile = "WINDSALO";

@@ -16,7 +16,6 @@ constexpr StandIn kStandIns[] = {
     // The shell runs it unattended: it must hand the desk back by itself.
     {"HELPSCRN", "the help screen of the help hours", "the shell during the help hours (or ZAROR 1)", false,
      60},
-    {"CHARTER", "the chart program", "F4 CHART at the shell", true, 0},
     {"WB", "the weight-and-balance program", "F2 W&B at the shell, after the sign-in", true, 0},
     {"Q", "the station's audit program", "F8 AUDIT at the shell", true, 0},
     {"AIRPORT", "the airport and billboard directory", "F6 AIRPRT at the shell", true, 0},

@@ -29,7 +29,7 @@ TEST(StandIns, SayWhatTheyStandInForAndWaitForAKey) {
     bool backToShell;
     double returnsAfter;  // the help screen of the unattended desk returns by itself
   } cases[] = {{"NAVTLU", "\xfe", false, 0},  {"IXSCTN", "\xfe I 5 40", false, 0}, {"HELPSCRN", "", false, 60},
-               {"CHARTER", "", true, 0},      {"WB", "", true, 0},                 {"Q", "", true, 0},
+               {"WB", "", true, 0},                 {"Q", "", true, 0},
                {"AIRPORT", "", true, 0}};
   for (const Case& c : cases) {
     TestStation st;
@@ -52,7 +52,8 @@ TEST(StandIns, SayWhatTheyStandInForAndWaitForAKey) {
       EXPECT_EQ(done.end, RunEnd::kReturned) << c.program;
     }
   }
-  EXPECT_EQ(findStandIn("charter"), findStandIn("CHARTER"));
+  EXPECT_EQ(findStandIn("airport"), findStandIn("AIRPORT"));
+  EXPECT_EQ(findStandIn("CHARTER"), nullptr);  // the station's own chart maker
   EXPECT_EQ(findStandIn("VIVAVEVO"), nullptr);
 }
 

@@ -17,6 +17,7 @@
 #include "planner/log/log_header.h"
 #include "planner/log/log_state.h"
 #include "planner/log/summaries.h"
+#include "plan/plan_exports.h"
 #include "planner/messages.h"
 #include "navdb/namedme.h"
 #include "planner/run_state.h"
@@ -170,6 +171,9 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   writeWholeFile(kPlanListFile, joinLines(listText));
   writeWholeFile(kPlanOmniFile, joinLines(omniText));
   writeAirportsFile(airports);
+  // The devices' copies never fail the plan; what went wrong shows on row 1.
+  std::string exportNote = writePlanExports();
+  if (!exportNote.empty() && g_run.statusMessage.empty()) setStatusMessage(exportNote);
 
   FormData form;
   form.routeLine = header.routeLine;

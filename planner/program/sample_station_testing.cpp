@@ -3,6 +3,7 @@
 #include "common/station_path.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
+#include "planner/program/vivavevo.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
 
@@ -34,5 +35,16 @@ void SampleStationSuite::SetUp() {
 }
 
 void SampleStationSuite::TearDown() { g_plan = Plan{}; }
+
+RunResult SampleStationSuite::plan(const std::vector<std::string>& lines) { return planTypedRoute(*station, lines); }
+
+RunResult planTypedRoute(const TestStation& st, const std::vector<std::string>& lines) {
+  std::string keys = "K{wait 1}";
+  for (size_t i = 0; i < lines.size(); ++i) keys += (i ? "{Enter}" : "") + lines[i];
+  ConsoleRun run;
+  run.keys = keys + "{End}{wait 10} {wait 2}{Esc}{wait 1}";
+  run.timeLimit = 300;
+  return runConsole(vivavevoMain, st, run);
+}
 
 }  // namespace wd::testing

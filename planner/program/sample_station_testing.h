@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/console_harness.h"
 
 namespace wd::testing {
@@ -22,7 +25,14 @@ class SampleStationSuite : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Menu K with these route lines on the suite's station.
+  RunResult plan(const std::vector<std::string>& lines);
+
   static TestStation* station;
 };
+
+// Menu K with these route lines (End after the last), the plan's listing
+// passed with a key, and Esc back to the menu.
+RunResult planTypedRoute(const TestStation& st, const std::vector<std::string>& lines);
 
 }  // namespace wd::testing

@@ -14,6 +14,7 @@
 #include "common/errors.h"
 #include "common/station_path.h"
 #include "common/station_files.h"
+#include "charter/state_lines.h"
 #include "tools/navimport/airspace_grid.h"
 #include "tools/navimport/alert_grids.h"
 #include "tools/navimport/data_cycle.h"
@@ -36,6 +37,9 @@ const char kUsage[] =
     "       navimport terrain  [--box S,N,E,W] STATION-DIR TILE...\n"
     "       navimport winds   [--sites FILE] [--bulletin FILE] STATION-DIR\n"
     "       navimport carry-winds OLD-STATION-DIR STATION-DIR\n"
+    "       navimport states  TOPOJSON STATION-DIR\n"
+    "states compiles the state boundaries the chart is drawn over from the\n"
+    "us-atlas package's states-10m.json (npm install us-atlas).\n"
     "winds compiles the station's winds index from a site list and/or the\n"
     "station lines of a captured bulletin.\n"
     "carry-winds moves each navaid's WINDSALO record of the old station to its\n"
@@ -266,6 +270,18 @@ int run(const Args& a) {
   }
   if (a.command == "winds") return runWinds(a);
   if (a.command == "carry-winds") return runCarryWinds(a);
+  if (a.command == "states") {
+    if (a.paths.size() != 2) usage("states takes TOPOJSON and STATION-DIR");
+    std::ifstream in(a.paths[0], std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + a.paths[0]);
+    std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::vector<wd::GeoPoint>> arcs = wd::topoJsonArcs(json);
+    if (arcs.empty()) throw std::runtime_error(a.paths[0] + " is not a TopoJSON topology with arcs");
+    useStation(a.paths[1]);
+    wd::writeWholeFile(wd::kStateBoundaries, wd::stateLinesText(arcs));
+    std::printf("state boundaries: %zu lines\n", arcs.size());
+    return 0;
+  }
   usage("unknown command " + a.command);
 }
 

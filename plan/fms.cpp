@@ -1,0 +1,107 @@
+#include "plan/fms.h"
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+
+namespace wd {
+namespace {
+
+int fmsType(PlanFixKind kind) {
+  switch (kind) {
+    case PlanFixKind::kAirport: return 1;
+    case PlanFixKind::kNdb: return 2;
+    case PlanFixKind::kVor:
+    case PlanFixKind::kVorDme:
+    case PlanFixKind::kVortac: return 3;
+    case PlanFixKind::kIntersection: return 11;
+    case PlanFixKind::kDmeFix:
+    case PlanFixKind::kLatLon: return 28;
+  }
+  return 28;
+}
+
+// An identifier is one word of the line.
+std::string word(std::string_view s) {
+  std::string out;
+  for (char c : s) out += (c == ' ' || c == '\t' || static_cast<unsigned char>(c) < 0x20) ? '_' : c;
+  return out.empty() ? "WPT" : out;
+}
+
+std::string airwayWord(std::string_view airway) { return word(airway.substr(0, airway.find(' '))); }
+
+}  // namespace
+
+std::string fmsFile(const std::vector<RoutePoint>& points, std::string_view cycle) {
+  std::string out = "I\r\n1100 Version\r\nCYCLE " + std::string(cycle) + "\r\n";
+  bool fromAirport = !points.empty() && points.front().kind == PlanFixKind::kAirport;
+  bool toAirport = points.size() > 1 && points.back().kind == PlanFixKind::kAirport;
+  if (!points.empty()) {
+    out += (fromAirport ? "ADEP " : "DEP ") + word(points.front().ident) + "\r\n";
+    out += (toAirport ? "ADES " : "DES ") + word(points.back().ident) + "\r\n";
+  }
+  out += "NUMENR " + std::to_string(points.size()) + "\r\n";
+  for (size_t i = 0; i < points.size(); ++i) {
+    const RoutePoint& p = points[i];
+    std::string via = i == 0 && fromAirport                       ? "ADEP"
+                      : i + 1 == points.size() && i > 0 && toAirport ? "ADES"
+                      : p.airway.empty() || i == 0                  ? "DRCT"
+                                                                    : airwayWord(p.airway);
+    char numbers[96];
+    std::snprintf(numbers, sizeof numbers, " %.6f %.6f %.6f", static_cast<double>(p.altitudeFeet), p.latitude,
+                  p.longitude);
+    out += std::to_string(fmsType(p.kind)) + " " + word(p.ident) + " " + via + numbers + "\r\n";
+  }
+  return out;
+}
+
+FmsPlan readFms(std::string_view text) {
+  FmsPlan out;
+  std::istringstream in{std::string(text)};
+  std::string l;
+  int row = 0;
+  while (std::getline(in, l)) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    ++row;
+    std::istringstream w(l);
+    std::string a, b;
+    w >> a >> b;
+    if (row == 1 || row == 2) continue;
+    if (a == "CYCLE") out.cycle = b;
+    else if (a == "ADEP" || a == "DEP") out.departure = a + " " + b;
+    else if (a == "ADES" || a == "DES") out.destination = a + " " + b;
+    else if (a == "NUMENR") out.declared = std::stoi(b);
+    else {
+      ReadPoint p;
+      double altitude = 0;
+      p.type = a;
+      p.ident = b;
+      std::string rest;
+      if (!(w >> p.via >> altitude >> p.latitude >> p.longitude) || (w >> rest)) continue;
+      out.points.push_back(std::move(p));
+    }
+  }
+  return out;
+}
+
+std::string airacCycle(std::string_view date) {
+  unsigned m = 0, d = 0;
+  int y = 0;
+  std::string t(date);
+  if (std::sscanf(t.c_str(), "%u-%u-%d", &m, &d, &y) != 3) return "0000";
+  using namespace std::chrono;
+  year_month_day ymd{year{y}, month{m}, day{d}};
+  if (!ymd.ok()) return "0000";
+  // Cycle 1301 took effect on 01-10-2013; every cycle runs 28 days.
+  const sys_days epoch = sys_days{year{2013} / January / 10};
+  auto floorDiv = [](long a, long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+  long k = floorDiv((sys_days{ymd} - epoch).count(), 28);
+  year cycleYear = year_month_day{epoch + days{28 * k}}.year();
+  long first = floorDiv((sys_days{cycleYear / January / 1} - epoch).count() + 27, 28);
+  long number = k - first + 1;
+  char out[32];
+  std::snprintf(out, sizeof out, "%02d%02ld", static_cast<int>(cycleYear) % 100, number);
+  return out;
+}
+
+}  // namespace wd

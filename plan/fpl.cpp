@@ -1,0 +1,84 @@
+#include "plan/fpl.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+#include "plan/xml_text.h"
+
+namespace wd {
+namespace {
+
+const char* fplType(PlanFixKind kind) {
+  switch (kind) {
+    case PlanFixKind::kAirport: return "AIRPORT";
+    case PlanFixKind::kNdb: return "NDB";
+    case PlanFixKind::kVor:
+    case PlanFixKind::kVorDme:
+    case PlanFixKind::kVortac: return "VOR";
+    case PlanFixKind::kIntersection: return "INT";
+    case PlanFixKind::kDmeFix:
+    case PlanFixKind::kLatLon: return "USER WAYPOINT";
+  }
+  return "USER WAYPOINT";
+}
+
+}  // namespace
+
+std::string fplIdentifier(std::string_view ident) {
+  std::string out;
+  for (char c : ident)
+    if (std::isalnum(static_cast<unsigned char>(c)) && out.size() < 12)
+      out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out.empty() ? "WPT" : out;
+}
+
+std::string fplFile(const std::vector<RoutePoint>& points) {
+  std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                    "<flight-plan xmlns=\"http://www8.garmin.com/xmlschemas/FlightPlan/v1\">\r\n"
+                    "  <waypoint-table>\r\n";
+  std::set<std::pair<std::string, std::string>> listed;
+  for (const RoutePoint& p : points) {
+    std::string id = fplIdentifier(p.ident), type = fplType(p.kind);
+    if (!listed.insert({id, type}).second) continue;
+    out += "    <waypoint>\r\n      <identifier>" + xmlText(id) + "</identifier>\r\n      <type>" + type +
+           "</type>\r\n      <country-code></country-code>\r\n      <lat>" + degreesText(p.latitude) +
+           "</lat>\r\n      <lon>" + degreesText(p.longitude) + "</lon>\r\n      <comment></comment>\r\n"
+           "    </waypoint>\r\n";
+  }
+  out += "  </waypoint-table>\r\n  <route>\r\n    <route-name>" + xmlText(deviceRouteName(points)) +
+         "</route-name>\r\n    <flight-plan-index>1</flight-plan-index>\r\n";
+  for (const RoutePoint& p : points)
+    out += "    <route-point>\r\n      <waypoint-identifier>" + xmlText(fplIdentifier(p.ident)) +
+           "</waypoint-identifier>\r\n      <waypoint-type>" + fplType(p.kind) +
+           "</waypoint-type>\r\n      <waypoint-country-code></waypoint-country-code>\r\n    </route-point>\r\n";
+  out += "  </route>\r\n</flight-plan>\r\n";
+  return out;
+}
+
+FplPlan readFpl(std::string_view doc) {
+  FplPlan out;
+  for (const std::string& e : xmlElements(doc, "waypoint")) {
+    ReadPoint p;
+    p.ident = xmlChild(e, "identifier");
+    p.type = xmlChild(e, "type");
+    p.latitude = std::atof(xmlChild(e, "lat").c_str());
+    p.longitude = std::atof(xmlChild(e, "lon").c_str());
+    out.table.push_back(std::move(p));
+  }
+  for (const std::string& e : xmlElements(doc, "route-point")) {
+    ReadPoint p;
+    p.ident = xmlChild(e, "waypoint-identifier");
+    p.type = xmlChild(e, "waypoint-type");
+    for (const ReadPoint& w : out.table)
+      if (w.ident == p.ident && w.type == p.type) {
+        p.latitude = w.latitude;
+        p.longitude = w.longitude;
+      }
+    out.route.push_back(std::move(p));
+  }
+  return out;
+}
+
+}  // namespace wd

@@ -1,0 +1,56 @@
+#include "plan/intersection_positions.h"
+
+#include <cstdint>
+
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/record_file.h"
+#include "common/station_files.h"
+#include "navdb/run_indexes.h"
+#include "navdb/xsctn_record.h"
+
+namespace wd {
+namespace {
+
+// Five bytes as one number: a cheap key for the index's 18000 names.
+uint64_t nameKey(std::string_view name) {
+  uint64_t k = 0;
+  for (char c : name) k = k << 8 | static_cast<unsigned char>(c);
+  return k;
+}
+
+}  // namespace
+
+std::unordered_map<std::string, Position> intersectionPositions(const std::vector<std::string>& names) {
+  std::unordered_map<std::string, Position> out;
+  std::unordered_map<uint64_t, long> wanted;
+  for (const std::string& n : names) wanted[nameKey(padRight(n, kXsctnIndexLength))] = 0;
+  if (wanted.empty()) return out;
+  const std::string& index = runXsctnIndex();
+  const long records = static_cast<long>(index.size()) / kXsctnIndexLength;
+  size_t left = wanted.size();
+  for (long k = 3; k <= records && left > 0; ++k) {
+    auto w = wanted.find(
+        nameKey(std::string_view(index).substr(static_cast<size_t>((k - 1) * kXsctnIndexLength), kXsctnIndexLength)));
+    if (w == wanted.end() || w->second != 0) continue;
+    w->second = k;
+    --left;
+  }
+  double base = records >= 2 ? roundHalfEven(val(index.substr(kXsctnIndexLength, kXsctnIndexLength))) : 0;
+  RecordFile data(kXsctnData, kXsctnDataLength, RecordFile::Access::kReadOnly);
+  for (const std::string& n : names) {
+    std::string name = trimRight(n);
+    long k = wanted[nameKey(padRight(name, kXsctnIndexLength))];
+    double record = static_cast<double>(k) + base + 10;
+    if (k == 0 || out.count(name) || record < 1 ||
+        record * kXsctnDataLength > static_cast<double>(data.length()))
+      continue;
+    std::string bytes = data.read(static_cast<long>(record));
+    if (!xsctnRecordDamage(bytes).empty()) raise(kBadRecordNumber, name + ": XSCTN.RAF damaged");
+    FixValues v = decodeFixText(name, decodeXsctnRecord(bytes));
+    if (!v.isDme()) out[name] = v.position;
+  }
+  return out;
+}
+
+}  // namespace wd

@@ -1,0 +1,112 @@
+#include "plan/plan_exports.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/errors.h"
+#include "common/fd_io.h"
+#include "common/numbers.h"
+#include "common/station_files.h"
+#include "common/station_path.h"
+#include "common/station_state.h"
+#include "plan/fms.h"
+#include "plan/fpl.h"
+#include "plan/gpx.h"
+#include "plan/kml.h"
+
+namespace wd {
+namespace {
+
+size_t indexOf(ExportFormat f) { return static_cast<size_t>(f); }
+
+}  // namespace
+
+bool parseExportFormat(std::string_view word, ExportFormat& format) {
+  std::string w = upper(word);
+  for (ExportFormat f : kExportFormats)
+    if ("." + w == upper(exportExtension(f))) {
+      format = f;
+      return true;
+    }
+  return false;
+}
+
+const char* exportStationFile(ExportFormat format) {
+  static const char* const kNames[] = {kPlanGpxFile, kPlanKmlFile, kPlanFplFile, kPlanFmsFile};
+  return kNames[indexOf(format)];
+}
+
+const char* exportExtension(ExportFormat format) {
+  static const char* const kExtensions[] = {".gpx", ".kml", ".fpl", ".fms"};
+  return kExtensions[indexOf(format)];
+}
+
+std::string exportText(const FiledPlan& plan, ExportFormat format, std::string_view cycle) {
+  std::vector<RoutePoint> points = routePoints(plan);
+  switch (format) {
+    case ExportFormat::kGpx: return gpxFile(points);
+    case ExportFormat::kKml: return kmlFile(points);
+    case ExportFormat::kFpl: return fplFile(points);
+    case ExportFormat::kFms: return fmsFile(points, cycle);
+  }
+  return {};
+}
+
+std::string stationDataCycle() { return airacCycle(readSettings().text[1]); }
+
+std::string copyExports(const std::string& dir, const std::string& stem, const std::string (&texts)[4]) {
+  struct stat st {};
+  if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "EXPORT: no " + dir;
+  std::string temps[4], finals[4];
+  int failed = 0;
+  size_t made = 0;
+  for (; made < 4 && failed == 0; ++made) {
+    finals[made] = dir + "/" + stem + exportExtension(kExportFormats[made]);
+    temps[made] = finals[made] + ".tmp";
+    int fd = open(temps[made].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      failed = errno;
+      break;
+    }
+    failed = writeAll(fd, texts[made]);
+    if (failed == 0 && fsync(fd) != 0) failed = errno;
+    if (close(fd) != 0 && failed == 0) failed = errno;
+  }
+  size_t renamed = 0;
+  for (; failed == 0 && renamed < 4; ++renamed)
+    if (rename(temps[renamed].c_str(), finals[renamed].c_str()) != 0) failed = errno;
+  if (failed == 0) return {};
+  // Nothing half written stays on the stick: the temporaries go, and so do
+  // files this copy had already renamed into place.
+  for (size_t i = 0; i < 4; ++i) unlink(i + 1 < renamed ? finals[i].c_str() : temps[i].c_str());
+  if (failed == ENOSPC || failed == EDQUOT) return "EXPORT: " + dir + " full";
+  return "EXPORT: " + dir + " " + std::strerror(failed);
+}
+
+std::string writePlanExports() {
+  FiledPlan plan;
+  std::string texts[4];
+  try {
+    plan = readFiledPlan();
+    std::string cycle = stationDataCycle();
+    for (ExportFormat f : kExportFormats) {
+      texts[indexOf(f)] = exportText(plan, f, cycle);
+      writeWholeFile(exportStationFile(f), texts[indexOf(f)]);
+    }
+  } catch (const RuntimeError& e) {
+    // No device file may show another plan than the one just filed.
+    for (ExportFormat f : kExportFormats) std::remove(realPath(exportStationFile(f)).c_str());
+    return std::string("EXPORT: ") + e.what();
+  }
+  const char* dir = std::getenv("WINGDESK_EXPORT_DIR");
+  if (dir == nullptr || *dir == '\0') return {};
+  return copyExports(dir, routeFileStem(plan), texts);
+}
+
+}  // namespace wd

@@ -1,0 +1,105 @@
+#include "plan/xml_text.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/cp437.h"
+
+namespace wd {
+
+std::string xmlText(std::string_view cp437Bytes) {
+  std::string utf8 = cp437ToUtf8(cp437Bytes), out;
+  for (char c : utf8) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string xmlUnescaped(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '&') {
+      out += text[i];
+      continue;
+    }
+    size_t semi = text.find(';', i);
+    if (semi == std::string_view::npos) {
+      out += text.substr(i);
+      break;
+    }
+    std::string_view e = text.substr(i + 1, semi - i - 1);
+    if (e == "amp") out += '&';
+    else if (e == "lt") out += '<';
+    else if (e == "gt") out += '>';
+    else if (e == "quot") out += '"';
+    else if (e == "apos") out += '\'';
+    else if (!e.empty() && e[0] == '#') {
+      std::string n(e.substr(1));
+      long cp = n[0] == 'x' ? std::strtol(n.c_str() + 1, nullptr, 16) : std::strtol(n.c_str(), nullptr, 10);
+      appendUtf8(out, static_cast<char32_t>(cp));
+    } else {
+      out += std::string(text.substr(i, semi - i + 1));
+    }
+    i = semi;
+  }
+  return out;
+}
+
+std::vector<std::string> xmlElements(std::string_view doc, std::string_view tag) {
+  std::vector<std::string> out;
+  std::string open = "<" + std::string(tag), close = "</" + std::string(tag) + ">";
+  size_t at = 0;
+  while ((at = doc.find(open, at)) != std::string_view::npos) {
+    size_t after = at + open.size();
+    if (after >= doc.size() || (doc[after] != '>' && doc[after] != ' ' && doc[after] != '/' && doc[after] != '\n' &&
+                                doc[after] != '\r' && doc[after] != '\t')) {
+      at = after;
+      continue;
+    }
+    size_t startEnd = doc.find('>', after);
+    if (startEnd == std::string_view::npos) break;
+    size_t end = doc[startEnd - 1] == '/' ? startEnd + 1 : doc.find(close, startEnd);
+    if (end == std::string_view::npos) break;
+    if (doc[startEnd - 1] != '/') end += close.size();
+    out.emplace_back(doc.substr(at, end - at));
+    at = end;
+  }
+  return out;
+}
+
+std::string xmlChild(std::string_view element, std::string_view tag) {
+  size_t startEnd = element.find('>');
+  if (startEnd == std::string_view::npos) return {};
+  std::vector<std::string> found = xmlElements(element.substr(startEnd + 1), tag);
+  if (found.empty()) return {};
+  const std::string& e = found.front();
+  size_t open = e.find('>');
+  size_t close = e.rfind("</");
+  if (e[open - 1] == '/' || close == std::string::npos || close < open) return {};
+  return xmlUnescaped(std::string_view(e).substr(open + 1, close - open - 1));
+}
+
+std::string xmlAttribute(std::string_view element, std::string_view name) {
+  std::string_view start = element.substr(0, element.find('>'));
+  std::string key = " " + std::string(name) + "=\"";
+  size_t at = start.find(key);
+  if (at == std::string_view::npos) return {};
+  at += key.size();
+  size_t end = start.find('"', at);
+  return xmlUnescaped(start.substr(at, end - at));
+}
+
+std::string degreesText(double degrees) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6f", degrees);
+  return text;
+}
+
+}  // namespace wd

@@ -15,6 +15,7 @@
 #include "common/numbers.h"
 #include "common/programs.h"
 #include "common/station_files.h"
+#include "common/station_open.h"
 #include "common/station_path.h"
 
 namespace wd {
@@ -36,7 +37,7 @@ void appendToPrinterFile(const std::string& designPath, const std::string& bytes
 int openPrinterLog() {
   int fd = -1;
   try {
-    fd = ::open(realPath(kPrinterLogFile).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    fd = openStationFile(kPrinterLogFile, O_WRONLY | O_CREAT | O_APPEND);
   } catch (const RuntimeError&) {
   }
   return fd >= 0 ? fd : ::open("/dev/null", O_WRONLY | O_CLOEXEC);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/console.h"
+#include "common/file_set.h"
 #include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
@@ -409,6 +410,8 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   std::vector<std::string> omni = omniLines(fixes, stations, g_log.windTexts);
   omniText.insert(omniText.end(), omni.begin(), omni.end());
 
+  // The listings and print-outs read these files together: one set.
+  FileSet planFiles;
   writeWholeFile(kPlanFile, kReset + joinLines(planText));
   writeWholeFile(kFuelFile, joinLines(lines.fuel));
   writeWholeFile(kPlanListFile, joinLines(listText));
@@ -420,6 +423,7 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   form.headingRemark = header.headingRemark;
   form.hours = trip.hours;
   writeFormFiles(plan, form);
+  planFiles.commit();
 
   LastPlan last;
   last.routeLine = header.routeLine;

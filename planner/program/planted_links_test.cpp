@@ -1,0 +1,44 @@
+// A command-line plan on the sample station with each station file it opens
+// (and each database directory) replaced by a link to a file outside: no
+// link is followed, for reading, writing or appending.
+#include <gtest/gtest.h>
+
+#include "common/console_harness.h"
+#include "common/planted_link_testing.h"
+#include "planner/program/sample_station_testing.h"
+#include "planner/program/vivavevo.h"
+
+namespace wd {
+namespace {
+
+#ifdef WINGDESK_SAMPLE_DIR
+
+void planRequest(const TestStation& st) {
+  ConsoleRun run;
+  run.tail = "K X %KORD %KMCI";
+  runConsole(vivavevoMain, st, run);
+}
+
+TEST(PlantedLinks, APlanFollowsNoLinkInTheStation) {
+  TestStation templ;
+  testing::makeSampleStation(templ, WINGDESK_SAMPLE_DIR);
+  templ.write("PRINTER.OUT", "earlier jobs\r\n");
+  templ.write("ACCOUNT.ING", "earlier runs\r\n");
+  std::set<std::string> opened = testing::filesOpened(templ, planRequest);
+  // What the request is known to read, write and append: the table below
+  // really holds them.
+  for (const char* f : {"OMNI/OMNI.V", "AIRPORT/AIRPORT.ID", "VARIABLE.ING", "PLAN", "FUEL", "PLANLIST", "TIME.ING",
+                        "ACCOUNT.ING", "PRINTER.OUT"})
+    EXPECT_TRUE(opened.count(f)) << f;
+  for (const std::string& d : testing::directoriesOf(templ)) opened.insert(d);
+  for (const testing::FollowedLink& f : testing::followedLinks(templ, opened, planRequest)) {
+    std::string events;
+    for (const std::string& e : f.outsideEvents) events += " " + e;
+    ADD_FAILURE() << f.file << " followed:" << events << (f.outsideChanged ? " (changed)" : "");
+  }
+}
+
+#endif
+
+}  // namespace
+}  // namespace wd

@@ -3,6 +3,8 @@
 // error box.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 
 #include "common/cp437.h"
@@ -332,7 +334,7 @@ TEST(StartUp, AFailedFileLosesOnlyItselfAndItsBoxNamesIt) {
        "N123AB.FB", "15:00:", false},
       {"no TIME.ING", kLastRunFile, nullptr, "TIME.ING not installed", "15:00:", false},
       {"no ZULU.BAS", kZuluFile, nullptr, "ZULU.BAS not installed", "10:00:", false},
-      {"no VARIABLE.ING", kSettingsFile, nullptr, "VARIABLE.ING not installed", "15:00:", true},
+      {"empty VARIABLE.ING", kSettingsFile, "", "VARIABLE.ING", "15:00:", true},
       {"no OMNI.MAG", "OMNI/OMNI.MAG", nullptr, "OMNI\\OMNI.MAG not installed", "15:00:", false},
   };
   for (const Case& c : cases) {
@@ -362,6 +364,29 @@ TEST(StartUp, AFailedFileLosesOnlyItselfAndItsBoxNamesIt) {
   EXPECT_EQ(boxText(first), "TIME.ING not installed");
   auto second = runShell(st, shellRun("{wait 1}x", 2.5));
   EXPECT_EQ(boxText(second), "ZULU.BAS not installed") << second.dump();
+}
+
+TEST(StartUp, ADirectoryThatIsNoStationIsRefusedAndLeftAsItWas) {
+  for (const char* tail : {"", "5", "1", "11", "10 3 06:30 note"}) {
+    TestStation st;
+    st.write("NOTES.TXT", "somebody's files");
+    auto r = runShell(st, tailRun(tail, 60));
+    EXPECT_EQ(r.end, RunEnd::kExited) << tail;
+    EXPECT_EQ(r.exitCode, 1) << tail;
+    EXPECT_NE(r.error.find("is not a station directory (no VARIABLE.ING)"), std::string::npos) << r.error;
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(st.dir())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"NOTES.TXT"}) << tail;
+  }
+}
+
+TEST(StartUp, ADialFileLeftByAKilledCallGoesAtTheStart) {
+  for (const char* tail : {"", "7", "11"}) {
+    ShellStation st;
+    st.write(kDialFile, "1,5551234,LOGON,PASSWORD");
+    runShell(st, tailRun(tail, 5));
+    EXPECT_FALSE(st.exists(kDialFile)) << tail;
+  }
 }
 
 TEST(StartUp, AnUnansweredErrorBoxGivesWayToTheSchedule) {

@@ -3,9 +3,8 @@
 // error box.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <cmath>
+#include <filesystem>
 
 #include "common/cp437.h"
 #include "common/screen.h"

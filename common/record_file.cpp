@@ -17,8 +17,10 @@ namespace {
 
 // Record numbers the station can address (a 16-bit-era file never holds more).
 constexpr long kMaxRecord = 16777216;
-// A read-only file up to this size is read whole at its open; a larger one
-// (only a damaged one is) is read record by record.
+// A read-only file read record by record this often in one open is read
+// whole from then on (the router's matrix: tens of thousands of cells), if
+// it is no larger than the limit (only a damaged one is).
+constexpr int kReadsBeforeWhole = 32;
 constexpr long kWholeReadLimit = 16L << 20;
 
 }  // namespace
@@ -29,8 +31,7 @@ RecordFile::RecordFile(std::string_view designPath, int recordLength, Access acc
   fd_ = openStationFile(designPath, readOnly_ ? O_RDONLY : (O_RDWR | O_CREAT), mode);
   if (!readOnly_ && (mode & 077) == 0) ::fchmod(fd_, mode);
   if (!readOnly_) return;
-  // A file nobody writes while it is open: its length is known once, and a
-  // small one is read once instead of record by record.
+  // A file nobody writes while it is open: its length is known once.
   struct stat st;
   if (::fstat(fd_, &st) != 0) {
     int err = errno;
@@ -38,16 +39,18 @@ RecordFile::RecordFile(std::string_view designPath, int recordLength, Access acc
     raise(errorNumberFromErrno(err), name_);
   }
   length_ = static_cast<long>(st.st_size);
-  if (length_ <= kWholeReadLimit) {
-    std::string bytes;
-    int err = readAll(fd_, bytes);
-    ::close(fd_);
-    fd_ = -1;
-    if (err) raise(errorNumberFromErrno(err), name_);
-    bytes_ = std::move(bytes);
-    length_ = static_cast<long>(bytes_.size());
-    whole_ = true;
-  }
+}
+
+void RecordFile::readWhole() const {
+  std::string bytes(static_cast<size_t>(length_), '\0');
+  size_t got = 0;
+  if (int err = readAllAt(fd_, bytes, 0, got)) raise(errorNumberFromErrno(err), name_);
+  bytes.resize(got);
+  bytes_ = std::move(bytes);
+  length_ = static_cast<long>(bytes_.size());
+  ::close(fd_);
+  fd_ = -1;
+  whole_ = true;
 }
 
 RecordFile::~RecordFile() { close(); }
@@ -61,6 +64,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     recordLength_ = other.recordLength_;
     readOnly_ = other.readOnly_;
     whole_ = std::exchange(other.whole_, false);
+    reads_ = other.reads_;
     length_ = other.length_;
     bytes_ = std::move(other.bytes_);
     name_ = std::move(other.name_);
@@ -92,6 +96,7 @@ std::string RecordFile::readPadded(long n) const {
   if (n < 1 || n > kMaxRecord) raise(kBadRecordNumber, name_);
   std::string out(static_cast<size_t>(recordLength_), '\0');
   long offset = (n - 1) * recordLength_;
+  if (readOnly_ && !whole_ && ++reads_ > kReadsBeforeWhole && length_ <= kWholeReadLimit) readWhole();
   if (whole_) {
     if (offset < length_)
       std::memcpy(out.data(), bytes_.data() + offset, static_cast<size_t>(std::min<long>(recordLength_, length_ - offset)));

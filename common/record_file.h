@@ -17,8 +17,9 @@ class RecordFile {
   // A new file is created with mode 0666 and the umask; files holding logon
   // secrets pass 0600: a new file is created with it and an existing one is
   // narrowed to it. A symbolic link in the file's place is refused (error
-  // 75). A read-only file is read at its open (its length known from then
-  // on), so that reading it record by record costs no system call.
+  // 75). A read-only file knows its length from its open, and one read
+  // record by record many times is read whole once, so that its records
+  // cost no system call.
   RecordFile(std::string_view designPath, int recordLength, Access access = Access::kReadWrite,
              unsigned mode = 0666);
   ~RecordFile();
@@ -49,12 +50,16 @@ class RecordFile {
   void close();
 
  private:
-  int fd_ = -1;
+  void readWhole() const;
+
+  // Read-only files move from fd_ to bytes_ while they are read.
+  mutable int fd_ = -1;
   int recordLength_ = 0;
   bool readOnly_ = false;
-  bool whole_ = false;  // read-only and held in bytes_
-  long length_ = 0;     // read-only: the length at the open
-  std::string bytes_;
+  mutable bool whole_ = false;  // read-only and held in bytes_
+  mutable int reads_ = 0;
+  mutable long length_ = 0;     // read-only: the length at the open
+  mutable std::string bytes_;
   std::string name_;
 };
 

@@ -46,8 +46,8 @@ StationEntry::~StationEntry() {
 }
 
 int StationEntry::open(int flags, unsigned mode) const {
-  // Non-blocking only for the open itself: a FIFO planted as a station file
-  // must not hold the program.
+  // Non-blocking, so that a FIFO planted as a station file cannot hold the
+  // program at its open; a regular file reads and writes the same with it.
   int fd = ::openat(dirFd_, name_.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, static_cast<mode_t>(mode));
   if (fd < 0) {
     if (errno == ELOOP) raiseLinkRefused(designPath_);
@@ -58,8 +58,6 @@ int StationEntry::open(int flags, unsigned mode) const {
     ::close(fd);
     raise(kPathFileAccessError, designPath_ + " is not a regular file");
   }
-  int fl = ::fcntl(fd, F_GETFL);
-  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
   return fd;
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 
@@ -51,9 +52,13 @@ const Plan kNew{std::string(20000, 'n') + "PLAN", "3\r\n4\r\n", "new list"};
 TEST(FileSet, KilledWritersLeaveOnePlanAfterTheNextStart) {
   TestStation st;
   setStationDir(st.dir());
+  // The kills land anywhere in about three commits, however slow the
+  // disk's sync is today.
+  auto started = std::chrono::steady_clock::now();
   writePlan(kOld);
+  auto commit = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
   std::mt19937 random(20261221);
-  std::uniform_int_distribution<int> micros(0, 2500);
+  std::uniform_int_distribution<int> micros(0, std::max(2500, static_cast<int>(3 * commit.count())));
   int mixed = 0, sawNew = 0;
   for (int kill = 0; kill < 250; ++kill) {
     pid_t pid = ::fork();

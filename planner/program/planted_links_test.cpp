@@ -3,6 +3,8 @@
 // link is followed, for reading, writing or appending.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/console_harness.h"
 #include "common/planted_link_testing.h"
 #include "planner/program/sample_station_testing.h"
@@ -36,6 +38,20 @@ TEST(PlantedLinks, APlanFollowsNoLinkInTheStation) {
     for (const std::string& e : f.outsideEvents) events += " " + e;
     ADD_FAILURE() << f.file << " followed:" << events << (f.outsideChanged ? " (changed)" : "");
   }
+}
+
+TEST(PlantedLinks, ARequestEndingOnALinkNamesIt) {
+  TestStation st, outside;
+  testing::makeSampleStation(st, WINGDESK_SAMPLE_DIR);
+  outside.write("FAAFORM", st.read("FAAFORM"));
+  st.remove("FAAFORM");
+  std::filesystem::create_symlink(outside.path("FAAFORM"), st.path("FAAFORM"));
+  ConsoleRun run;
+  run.tail = "K X %KORD %KMCI";
+  RunResult r = runConsole(vivavevoMain, st, run);
+  EXPECT_EQ(r.end, RunEnd::kExited);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.error, "# 75: FAAFORM is a symbolic link; the station follows none");
 }
 
 #endif

@@ -120,4 +120,23 @@ inline std::vector<FollowedLink> followedLinks(const TestStation& templ, const s
   return followed;
 }
 
+// One line per followed link, for a failure message; "" when none was.
+inline std::string describe(const std::vector<FollowedLink>& followed) {
+  std::string out;
+  for (const FollowedLink& f : followed) {
+    out += f.file + " followed:";
+    for (const std::string& e : f.outsideEvents) out += " " + e;
+    out += f.outsideChanged ? " (changed)\n" : "\n";
+  }
+  return out;
+}
+
+// The table over every file the request opens and every sub-directory.
+inline std::string linksFollowedByRequest(const TestStation& templ, const std::set<std::string>& opened,
+                                          const std::function<void(const TestStation&)>& request) {
+  std::set<std::string> files = opened;
+  for (const std::string& d : directoriesOf(templ)) files.insert(d);
+  return describe(followedLinks(templ, files, request));
+}
+
 }  // namespace wd::testing

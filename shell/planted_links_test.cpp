@@ -18,12 +18,7 @@ TEST(PlantedLinks, TheShellFollowsNoLinkInTheStation) {
   std::set<std::string> opened = testing::filesOpened(templ, startAndSignIn);
   for (const char* f : {"OMNI/OMNI.MAG", "TIME.ING", "ZULU.BAS", "VARIABLE.ING", "WINDSALO", "ID.ING"})
     EXPECT_TRUE(opened.count(f)) << f;
-  for (const std::string& d : testing::directoriesOf(templ)) opened.insert(d);
-  for (const testing::FollowedLink& f : testing::followedLinks(templ, opened, startAndSignIn)) {
-    std::string events;
-    for (const std::string& e : f.outsideEvents) events += " " + e;
-    ADD_FAILURE() << f.file << " followed:" << events << (f.outsideChanged ? " (changed)" : "");
-  }
+  EXPECT_EQ(testing::linksFollowedByRequest(templ, opened, startAndSignIn), "");
 }
 
 }  // namespace

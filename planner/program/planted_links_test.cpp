@@ -32,12 +32,7 @@ TEST(PlantedLinks, APlanFollowsNoLinkInTheStation) {
   for (const char* f : {"OMNI/OMNI.V", "AIRPORT/AIRPORT.ID", "VARIABLE.ING", "PLAN", "FUEL", "PLANLIST", "TIME.ING",
                         "ACCOUNT.ING", "PRINTER.OUT"})
     EXPECT_TRUE(opened.count(f)) << f;
-  for (const std::string& d : testing::directoriesOf(templ)) opened.insert(d);
-  for (const testing::FollowedLink& f : testing::followedLinks(templ, opened, planRequest)) {
-    std::string events;
-    for (const std::string& e : f.outsideEvents) events += " " + e;
-    ADD_FAILURE() << f.file << " followed:" << events << (f.outsideChanged ? " (changed)" : "");
-  }
+  EXPECT_EQ(testing::linksFollowedByRequest(templ, opened, planRequest), "");
 }
 
 TEST(PlantedLinks, ARequestEndingOnALinkNamesIt) {

@@ -18,6 +18,7 @@
 
 #include "common/console_harness.h"
 #include "common/errors.h"
+#include "common/fatal_signals.h"
 
 namespace wd {
 namespace {
@@ -124,6 +125,21 @@ TEST(ProgramMain, EveryEndRestoresTheTerminalAndShowsAFailure) {
     else
       EXPECT_EQ(f.stderrText, "") << c.name;
   }
+}
+
+TEST(ProgramMain, ACrashDuringACallRemovesTheDialFile) {
+  TestStation st;
+  st.write("DIAL", "1,5551234,LOGON,PASSWORD");
+  static std::string dial;
+  dial = st.path("DIAL");
+  Finished f = runOnPty([](const std::string&) -> int {
+    setFatalRemoveFile(dial.c_str());
+    ::raise(SIGSEGV);
+    return 0;
+  }, st);
+  EXPECT_TRUE(WIFSIGNALED(f.status) && WTERMSIG(f.status) == SIGSEGV);
+  EXPECT_FALSE(st.exists("DIAL"));
+  EXPECT_TRUE(f.localModes & ICANON);
 }
 
 }  // namespace

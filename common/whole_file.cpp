@@ -289,7 +289,9 @@ void FileSet::commit() {
   members_.clear();
 }
 
-void finishFileSet() {
+namespace {
+
+void finishFileSetOrThrow() {
   std::string text;
   std::vector<Member> members;
   std::vector<size_t> sizes;
@@ -326,6 +328,17 @@ void finishFileSet() {
   members.clear();
   sizes.clear();
   if (readJournal(kFileSetDone, text) && parseJournal(text, false, members, sizes)) writeMembers(members);
+}
+
+}  // namespace
+
+void finishFileSet() {
+  // A set that cannot be finished must not keep the program from starting;
+  // its journal stays for the next start.
+  try {
+    finishFileSetOrThrow();
+  } catch (const RuntimeError&) {
+  }
 }
 
 }  // namespace wd

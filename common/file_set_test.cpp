@@ -100,8 +100,9 @@ TEST(FileSet, AMemberAPowerCutEmptiedIsWrittenAgain) {
   timespec times[2] = {journal.st_atim, journal.st_mtim};
   times[1].tv_sec -= 1;
   ASSERT_EQ(::utimensat(AT_FDCWD, st.path("FUEL").c_str(), times, 0), 0);
+  writeWholeFile("PLANLIST", "written since");  // not taken back with it
   runBody([] {}, st);
-  EXPECT_EQ(readPlan(st), kNew);
+  EXPECT_EQ(readPlan(st), (Plan{kNew.plan, kNew.fuel, "written since"}));
 }
 
 TEST(FileSet, AFileWrittenSinceIsNotTakenBack) {

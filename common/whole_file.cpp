@@ -322,12 +322,18 @@ void finishFileSetOrThrow() {
   ::close(fd);
   head.resize(got);
   if (!parseJournal(head, true, members, sizes)) return;
-  bool whole = true;
-  for (size_t i = 0; i < members.size() && whole; ++i) whole = memberWhole(members[i], sizes[i], journal.st_mtim);
-  if (whole) return;
+  std::vector<bool> emptied(members.size());
+  bool any = false;
+  for (size_t i = 0; i < members.size(); ++i) any |= emptied[i] = !memberWhole(members[i], sizes[i], journal.st_mtim);
+  if (!any) return;
   members.clear();
   sizes.clear();
-  if (readJournal(kFileSetDone, text) && parseJournal(text, false, members, sizes)) writeMembers(members);
+  if (!readJournal(kFileSetDone, text) || !parseJournal(text, false, members, sizes)) return;
+  // Only the emptied ones: the others may have been written since.
+  std::vector<Member> mend;
+  for (size_t i = 0; i < members.size() && i < emptied.size(); ++i)
+    if (emptied[i]) mend.push_back(members[i]);
+  writeMembers(mend);
 }
 
 }  // namespace

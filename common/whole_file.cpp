@@ -231,8 +231,9 @@ void writeWholeFile(std::string_view designPath, std::string_view bytes, unsigne
   // Synced before the rename, so that after a power cut the name holds the
   // old bytes or the new ones; the rename itself may then be lost, which
   // leaves the old file.
+  // An empty file has no bytes to lose.
   Staged s;
-  stage(s, designPath, bytes, mode, true);
+  stage(s, designPath, bytes, mode, !bytes.empty());
   putInPlace(s);
 }
 

@@ -305,6 +305,20 @@ TEST(Zulu, HelpHoursRunTheHelpScreenAfterTheMenu) {
   }
 }
 
+TEST(IdleScreen, WakesWhenRowOneChangesNotEveryClockTick) {
+  // No message: row 1 changes once a second, with the clock.
+  ShellStation st;
+  auto r = runShell(st, shellRun("", 30));
+  ASSERT_EQ(r.end, RunEnd::kTimeLimit);
+  EXPECT_EQ(r.attr(1, 1), attribute(7, 1)) << r.dump();
+  EXPECT_LE(r.timedWaits, 40) << "about one wake a second, not 18";
+  EXPECT_GE(r.timedWaits, 29);
+  // Esc still ends it at once, mid-second.
+  auto esc = runShell(st, shellRun("{wait 5.3}{Esc}", 30));
+  EXPECT_EQ(esc.end, RunEnd::kExited);
+  EXPECT_LT(esc.elapsed, 5.35);
+}
+
 TEST(StaleData, WarnedOnRowOneWithWarbles) {
   for (const char* date : {"10-23-2026", "10-24-2026"}) {
     ShellStation st;

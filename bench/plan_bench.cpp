@@ -5,6 +5,12 @@
 // reported apart (tone_s), as is the rest of the virtual time (the scripted
 // waits at the screens, waits_s).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
 
 #include "bench/bench_data.h"
 #include "common/console_harness.h"
@@ -66,6 +72,54 @@ void BM_TypedSixteenFixPlan(benchmark::State& state) {
   runPlans(state, run, RunEnd::kReplaced);
 }
 BENCHMARK(BM_TypedSixteenFixPlan)->Unit(benchmark::kMillisecond);
+
+// The floor of both: what no plan can do without, measured the same way. It
+// reads, once and whole, every station file a plan reads (settings, the
+// navaid, airport, intersection and airway files, the alert grid, the
+// winds), does the great-circle arithmetic for 16 legs, and writes the plan
+// files once, without the syncs. A plan's figure is its ratio to this.
+void BM_PlanFloor(benchmark::State& state) {
+  SampleStation& s = station();
+  const char* reads[] = {"VARIABLE.ING", "ID.ING", "FAAFORM", "OMNI/OMNI.V", "OMNI/OMNI.RAF", "OMNI/OMNI.MAG",
+                         "AIRPORT/AIRPORT.ID", "AIRPORT/AIRPORT.RRR", "AIRPORT/AIRPORT.EEE", "AIRPORT/AIRPORT.SSS",
+                         "XSCTN/XSCTN.V", "XSCTN/XSCTN.RAF", "VICTORX.V", "VICTORX.RAF", "VICTORX.###",
+                         "COMBO.V", "COMBO.RAF", "ALERT/TCA.DB", "WINDSALO"};
+  const char* writes[] = {"PLAN", "FUEL", "PLANLIST", "PLANOMNI", "FAAFORM.FLR", "TIME.FLR"};
+  size_t bytes = 0;
+  double sum = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const char* name : reads) {
+      int fd = ::open(s.st.path(name).c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;
+      char buf[65536];
+      for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) bytes += static_cast<size_t>(n);
+      ::close(fd);
+    }
+    double lat = 41.98 * std::numbers::pi / 180, lon = -87.90 * std::numbers::pi / 180;
+    for (int leg = 0; leg < 16; ++leg) {
+      double lat2 = lat - 0.0017, lon2 = lon - 0.006;
+      double h = std::pow(std::sin((lat2 - lat) / 2), 2) +
+                 std::cos(lat) * std::cos(lat2) * std::pow(std::sin((lon2 - lon) / 2), 2);
+      sum += 2 * std::asin(std::sqrt(h)) + std::atan2(std::sin(lon2 - lon) * std::cos(lat2),
+                                                        std::cos(lat) * std::sin(lat2) -
+                                                            std::sin(lat) * std::cos(lat2) * std::cos(lon2 - lon));
+      lat = lat2;
+      lon = lon2;
+    }
+    std::string out(4096, 'p');
+    for (const char* name : writes) {
+      std::string path = s.st.path(std::string(name) + ".floor");
+      int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (fd >= 0 && ::write(fd, out.data(), out.size()) < 0) sum += 1;
+      if (fd >= 0) ::close(fd);
+      ::rename(path.c_str(), (path + "2").c_str());
+    }
+  }
+  benchmark::DoNotOptimize(sum);
+  state.counters["bytes_read"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PlanFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wd

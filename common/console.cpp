@@ -63,10 +63,12 @@ void collectWaitingKeys() {
   }
 }
 
-// Blocks until the deadline, handling events and keeping typed keys.
-void waitUntil(double deadline) {
+// Blocks until the deadline, handling events and keeping typed keys; with
+// untilKey, only until a key is waiting.
+void waitUntil(double deadline, bool untilKey = false) {
   for (;;) {
     pollEvents();
+    if (untilKey && !state().typeAhead.empty()) return;
     double remaining = deadline - state().clock->monotonic();
     if (remaining <= 0) return;
     showIfDirty();
@@ -241,6 +243,8 @@ void pollEvents() {
 }
 
 void sleepSeconds(double seconds) { waitUntil(state().clock->monotonic() + seconds); }
+
+void restUntilKey(double seconds) { waitUntil(state().clock->monotonic() + seconds, true); }
 
 void sound(int hz, double ticks) {
   if (ticks <= 0) return;

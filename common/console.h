@@ -78,6 +78,9 @@ void pollEvents();
 // ---- Time.
 // Waits for a number of seconds, handling events; keys typed meanwhile wait.
 void sleepSeconds(double seconds);
+// The same, but a key typed meanwhile ends the wait early (it stays to be
+// read).
+void restUntilKey(double seconds);
 // A tone of hz for ticks of 1/18.2 s; it takes its duration.
 void sound(int hz, double ticks);
 // The PC's bell (a printed byte 7).

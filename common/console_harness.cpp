@@ -32,6 +32,7 @@ struct HeadlessRecord {
   std::vector<Tone> tones;
   std::optional<RunEnd> stop;  // why the harness stopped the program
   double elapsed = 0;
+  long timedWaits = 0;
   std::string keysLeft;
 };
 
@@ -59,6 +60,7 @@ class HeadlessBackend : public ConsoleBackend {
       if (++idlePolls_ > 1000000) stop(RunEnd::kBusyWait);
       return {};
     }
+    ++record_.timedWaits;
     advanceTo(now + seconds);
     return {};
   }
@@ -253,6 +255,7 @@ RunResult runConsole(const ProgramEntry& entry, const TestStation& station, Cons
   result.screen = screen();
   result.tones = std::move(record.tones);
   result.elapsed = record.elapsed;
+  result.timedWaits = record.timedWaits;
   result.keysLeft = std::move(record.keysLeft);
   return result;
 }

@@ -80,6 +80,7 @@ struct RunResult {
   std::vector<Tone> tones;
   Screen screen;
   double elapsed = 0;         // virtual seconds
+  long timedWaits = 0;        // waits for a key with a time limit above 0
   std::string keysLeft;       // scripted keys never taken, as bytes
 
   std::string row(int r) const;        // UTF-8, as the terminal shows it

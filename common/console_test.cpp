@@ -150,6 +150,17 @@ TEST(Console, TonesTakeTheirTimeAndAreRecorded) {
   EXPECT_NEAR(r.elapsed, 1 / 18.2 + 1 + 0.25, 1e-9);
 }
 
+TEST(Console, ManyShortTonesAddUpToTheirDesignLength) {
+  // The router's clicks: 27,000 of 0.023 tick, as on a long routing run.
+  auto r = runBody([&] {
+    for (int i = 0; i < 27000; ++i) sound(300, 0.023);
+    return 0;
+  });
+  ASSERT_EQ(r.tones.size(), 27000u);
+  EXPECT_NEAR(r.elapsed, 27000 * 0.023 / 18.2, 1e-9);
+  EXPECT_NEAR(r.tones.back().at, 26999 * 0.023 / 18.2, 1e-9);
+}
+
 TEST(Console, RunEndsWhenKeysRunOutOrTimeIsUpOrItBusyWaits) {
   EXPECT_EQ(runBody([] { waitKey(); return 0; }).end, RunEnd::kKeysExhausted);
   ConsoleRun limited;

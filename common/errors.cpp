@@ -45,7 +45,8 @@ int errorNumberFromErrno(int err) {
     case ENOSPC:
     case EDQUOT: return kDiskFull;
     case ENOMEM: return kOutOfMemory;
-    case EISDIR: return kPathFileAccessError;
+    case EISDIR:
+    case ELOOP: return kPathFileAccessError;
     case ENAMETOOLONG: return kBadFileName;
     default: return kDeviceIoError;
   }

@@ -9,8 +9,8 @@ namespace wd {
 
 // The printer command (WINGDESK_PRINTER) that takes each job on its standard
 // input; unset, jobs are appended to PRINTER.OUT in the station directory.
-// What the command writes to its output, and why it failed, is appended to
-// PRINTER.LOG in the station directory.
+// The end of what the command writes to its output, and why it failed, is
+// appended to PRINTER.LOG in the station directory (see printer_command.h).
 void setPrinterCommand(std::optional<std::string> commandLine);
 void setPrinterCommandFromEnvironment();
 

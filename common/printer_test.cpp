@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 
 #include "common/console_harness.h"
 #include "common/errors.h"
+#include "common/printer_command.h"
 #include "common/programs.h"
 #include "common/station_path.h"
 
@@ -164,6 +166,52 @@ TEST_F(PrinterTest, PrinterCommandSpeaksOnlyToThePrinterLog) {
   setPrinterCommand("no-such-printer-program");
   EXPECT_EQ(ownOutputDuring([] { errorOf([] { Printer("LPT1:").close(); }); }), "");
   EXPECT_NE(st.read("PRINTER.LOG").find("\"no-such-printer-program\" cannot be run"), std::string::npos);
+}
+
+TEST_F(PrinterTest, APrinterCommandThatNeverEndsIsEndedAfterItsTimeLimit) {
+  struct Case {
+    const char* what;
+    const char* command;
+    std::string job;
+  } cases[] = {
+      {"takes the job, never ends", "sleep 60", "job"},
+      {"never reads a job larger than a pipe holds", "sleep 60", std::string(1 << 20, 'j')},
+  };
+  setPrinterTimeLimit(0.3);
+  for (const Case& c : cases) {
+    st.remove("PRINTER.LOG");
+    setPrinterCommand(c.command);
+    auto started = std::chrono::steady_clock::now();
+    int error = errorOf([&] {
+      Printer p("LPT1:");
+      p.write(c.job);
+      p.close();
+    });
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(error, kDeviceTimeout) << c.what;
+    EXPECT_LT(took, 10) << c.what;  // not the command's 60 s
+    EXPECT_NE(st.read("PRINTER.LOG").find("did not finish within"), std::string::npos) << c.what;
+  }
+  setPrinterTimeLimit(kPrinterTimeLimit);
+}
+
+TEST_F(PrinterTest, TheLogKeepsTheTailOfAJobAndStaysBounded) {
+  // "yes" says the same line for ever; a command that says much and ends.
+  setPrinterTimeLimit(0.3);
+  setPrinterCommand("yes");
+  EXPECT_EQ(errorOf([] { Printer("LPT1:").close(); }), kDeviceTimeout);
+  std::string log = st.read("PRINTER.LOG");
+  EXPECT_LT(log.size(), kPrinterOutputTail + 200);
+  EXPECT_NE(log.find("bytes of printer output left out]"), std::string::npos) << log.substr(0, 200);
+  setPrinterTimeLimit(kPrinterTimeLimit);
+
+  st.write("PRINTER.LOG", std::string(kPrinterLogLimit - 10, 'o'));
+  appendPrinterLog("the newest entry\r\n");
+  EXPECT_EQ(st.read("PRINTER.LOG"), "the newest entry\r\n");
+  EXPECT_EQ(st.read("PRINTER.OLD").size(), static_cast<size_t>(kPrinterLogLimit - 10));
+  for (int i = 0; i < 300; ++i) appendPrinterLog(std::string(9000, 'e') + "\r\n");
+  EXPECT_LE(st.read("PRINTER.LOG").size(), static_cast<size_t>(kPrinterLogLimit));
+  EXPECT_LE(st.read("PRINTER.OLD").size(), static_cast<size_t>(kPrinterLogLimit));
 }
 
 TEST_F(PrinterTest, CopyFileToPrinter) {

@@ -12,6 +12,7 @@
 #include "common/console.h"
 #include "common/cp437.h"
 #include "common/errors.h"
+#include "common/fatal_signals.h"
 #include "common/numbers.h"
 #include "common/printer.h"
 #include "common/program_run.h"
@@ -57,6 +58,7 @@ int runProgramMain(const ProgramEntry& entry, int argc, char** argv, ProgramOpti
     endConsole();
     std::abort();
   });
+  installFatalSignalHandlers();
   std::unique_ptr<ConsoleBackend> terminal;
   try {
     terminal = makeTerminalBackend();

@@ -18,6 +18,7 @@
 
 #include "common/console_harness.h"
 #include "common/errors.h"
+#include "common/fatal_signals.h"
 
 namespace wd {
 namespace {
@@ -90,7 +91,8 @@ TEST(ProgramMain, EveryEndRestoresTheTerminalAndShowsAFailure) {
     ProgramEntry entry;
     int exitCode;
     const char* stderrHas;  // "" when nothing is to be said
-    bool aborts = false;    // ends in std::terminate
+    bool aborts = false;    // ends by SIGABRT
+    int signal = 0;         // ends by this signal
   } cases[] = {
       {"returns", [](const std::string&) { return 3; }, 3, ""},
       {"exits", [](const std::string&) -> int { throw ProgramExit{4}; }, 4, ""},
@@ -102,12 +104,16 @@ TEST(ProgramMain, EveryEndRestoresTheTerminalAndShowsAFailure) {
        1, "table index past its end"},
       {"not an exception", [](const std::string&) -> int { throw 42; }, 1, "Unexpected failure"},
       {"cannot unwind", [](const std::string&) -> int { runNoexcept(failStep); return 0; }, 0, "", true},
+      {"segmentation fault", [](const std::string&) -> int { ::raise(SIGSEGV); return 0; }, 0, "", false, SIGSEGV},
+      {"bus error", [](const std::string&) -> int { ::raise(SIGBUS); return 0; }, 0, "", false, SIGBUS},
+      {"abort", [](const std::string&) -> int { std::abort(); }, 0, "", true},
   };
   for (const Case& c : cases) {
     TestStation st;
     Finished f = runOnPty(c.entry, st);
-    if (c.aborts) {
-      EXPECT_TRUE(WIFSIGNALED(f.status) && WTERMSIG(f.status) == SIGABRT) << c.name;
+    if (c.aborts || c.signal) {
+      int want = c.aborts ? SIGABRT : c.signal;
+      EXPECT_TRUE(WIFSIGNALED(f.status) && WTERMSIG(f.status) == want) << c.name << " status " << f.status;
     } else {
       ASSERT_TRUE(WIFEXITED(f.status)) << c.name << " ended by signal " << WTERMSIG(f.status);
       EXPECT_EQ(WEXITSTATUS(f.status), c.exitCode) << c.name;
@@ -119,6 +125,21 @@ TEST(ProgramMain, EveryEndRestoresTheTerminalAndShowsAFailure) {
     else
       EXPECT_EQ(f.stderrText, "") << c.name;
   }
+}
+
+TEST(ProgramMain, ACrashDuringACallRemovesTheDialFile) {
+  TestStation st;
+  st.write("DIAL", "1,5551234,LOGON,PASSWORD");
+  static std::string dial;
+  dial = st.path("DIAL");
+  Finished f = runOnPty([](const std::string&) -> int {
+    setFatalRemoveFile(dial.c_str());
+    ::raise(SIGSEGV);
+    return 0;
+  }, st);
+  EXPECT_TRUE(WIFSIGNALED(f.status) && WTERMSIG(f.status) == SIGSEGV);
+  EXPECT_FALSE(st.exists("DIAL"));
+  EXPECT_TRUE(f.localModes & ICANON);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "common/errors.h"
+#include "common/file_set.h"
 #include "common/station_path.h"
 
 namespace wd {
@@ -28,6 +29,7 @@ ProgramOutcome runProgram(const ProgramEntry& entry, const std::string& commandT
   ConsoleEnder ender;
   ProgramOutcome out;
   try {
+    finishFileSet();
     removeStaleTemporaries();
     installConsole(std::move(backend), std::move(clock));
     out.exitCode = entry(commandTail);

@@ -14,17 +14,21 @@ class RecordFile {
   };
 
   RecordFile() = default;
-  // Files holding logon secrets pass mode 0600: a new file is created with
-  // it and an existing one is narrowed to it.
+  // A new file is created with mode 0666 and the umask; files holding logon
+  // secrets pass 0600: a new file is created with it and an existing one is
+  // narrowed to it. A symbolic link in the file's place is refused (error
+  // 75). A read-only file knows its length from its open, and one read
+  // record by record many times is read whole once, so that its records
+  // cost no system call.
   RecordFile(std::string_view designPath, int recordLength, Access access = Access::kReadWrite,
-             unsigned mode = 0644);
+             unsigned mode = 0666);
   ~RecordFile();
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  bool isOpen() const { return fd_ >= 0; }
+  bool isOpen() const { return fd_ >= 0 || whole_; }
   int recordLength() const { return recordLength_; }
   long length() const;          // bytes
   long recordCount() const;     // records that lie wholly in the file
@@ -46,8 +50,16 @@ class RecordFile {
   void close();
 
  private:
-  int fd_ = -1;
+  void readWhole() const;
+
+  // Read-only files move from fd_ to bytes_ while they are read.
+  mutable int fd_ = -1;
   int recordLength_ = 0;
+  bool readOnly_ = false;
+  mutable bool whole_ = false;  // read-only and held in bytes_
+  mutable int reads_ = 0;
+  mutable long length_ = 0;     // read-only: the length at the open
+  mutable std::string bytes_;
   std::string name_;
 };
 

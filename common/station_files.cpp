@@ -23,7 +23,8 @@ bool isStationFile(std::string_view name) {
       kWindsFile, kWindsCapture, kWeatherCapture, kDirectoryFile, kWindsSiteList,
       kWindsSiteRecords, kWindsSubstitutes, kVendorSourcesFile, kCallLogFile, kBulletinBoardFile,
       kPreferredIndex, kPreferredRoutes, kOldPreferredIndex, kOldPreferredRoutes, kInfluenceFile,
-      kAlternatesFile, kCodeTable2, kDistanceCodeTable, kCodeTable4, kPrinterOutFile, kPrinterLogFile};
+      kAlternatesFile, kCodeTable2, kDistanceCodeTable, kCodeTable4, kPrinterOutFile, kPrinterLogFile,
+      kPrinterOldLogFile, kFileSetPending, kFileSetDone};
   // The database directories, by the last part of their design paths.
   static const char* const kDirs[] = {kOmniDir, kAirportDir, kXsctnDir, kAlertDir};
   // Families of files: the airway and router files, and anything with the

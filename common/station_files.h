@@ -92,6 +92,13 @@ inline constexpr const char* kCodeTable4 = "TLU4.CDE";
 // ---- The printer's default destination, and what a printer command said.
 inline constexpr const char* kPrinterOutFile = "PRINTER.OUT";
 inline constexpr const char* kPrinterLogFile = "PRINTER.LOG";
+// The printer log's one older copy, once it outgrew its bound.
+inline constexpr const char* kPrinterOldLogFile = "PRINTER.OLD";
+
+// ---- The journal of the last set of files written together (the plan
+// files): while its renames are under way, and after.
+inline constexpr const char* kFileSetPending = "WRITESET.NEW";
+inline constexpr const char* kFileSetDone = "WRITESET";
 
 // ---- The navigation database.
 inline constexpr const char* kOmniDir = "\\WINGDESK.DIR\\OMNI";

@@ -11,6 +11,7 @@
 
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "common/station_open.h"
 
 namespace wd {
 namespace {
@@ -36,9 +37,13 @@ std::string spelling(const std::string& dir, const std::string& name) {
   return found.empty() ? upper(name) : found;
 }
 
-bool isDirectory(const std::string& path) {
+// A directory on the way to a station file: a link there is refused, not
+// followed.
+void requireDirectory(const std::string& path, std::string_view designPath) {
   struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  bool there = ::lstat(path.c_str(), &st) == 0;
+  if (there && S_ISLNK(st.st_mode)) raiseLinkRefused(designPath);
+  if (!there || !S_ISDIR(st.st_mode)) raise(kPathNotFound, std::string(designPath));
 }
 
 }  // namespace
@@ -78,14 +83,15 @@ std::string realPath(std::string_view designPath) {
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string& name = names[i];
     path += "/" + spelling(path, name);
-    if (i + 1 < names.size() && !isDirectory(path)) raise(kPathNotFound, std::string(designPath));
+    if (i + 1 < names.size()) requireDirectory(path, designPath);
   }
   return path;
 }
 
 bool fileExists(std::string_view designPath) {
+  // A link counts as there, so that the open that follows refuses it by name.
   struct stat st;
-  return ::stat(realPath(designPath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::lstat(realPath(designPath).c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
 }
 
 void deleteFile(std::string_view designPath) {
@@ -95,8 +101,9 @@ void deleteFile(std::string_view designPath) {
 
 long fileLength(std::string_view designPath) {
   struct stat st;
-  if (::stat(realPath(designPath).c_str(), &st) != 0)
+  if (::lstat(realPath(designPath).c_str(), &st) != 0)
     raise(errorNumberFromErrno(errno), std::string(designPath));
+  if (S_ISLNK(st.st_mode)) raiseLinkRefused(designPath);
   return static_cast<long>(st.st_size);
 }
 

@@ -25,7 +25,8 @@ std::string stationDirFromEnvironment();
 // error 76.
 std::string realPath(std::string_view designPath);
 
-// True when the design path names an existing file.
+// True when the design path names an existing file (or a symbolic link,
+// which every open then refuses by name).
 bool fileExists(std::string_view designPath);
 
 // KILL: deletes a file; a missing one is error 53.
@@ -37,11 +38,13 @@ long fileLength(std::string_view designPath);
 // Reads a whole file; a missing one is error 53.
 std::string readWholeFile(std::string_view designPath);
 
-// Writes a whole file atomically and durably: an exclusively created
-// temporary in the same directory, synced, renamed into place, and the
-// directory synced, so that a crash or a power loss leaves the old file or
-// the new one. Files holding logon secrets pass mode 0600.
-void writeWholeFile(std::string_view designPath, std::string_view bytes, unsigned mode = 0644);
+// Writes a whole file atomically: an exclusively created temporary in the
+// same directory, synced, renamed into place, so that a crash or a power loss
+// leaves the old file or the new one. Files are created with mode 0666 and
+// the umask; files holding logon secrets pass 0600. A symbolic link in the
+// file's place is refused (error 75). Inside an open FileSet the file joins
+// the set instead.
+void writeWholeFile(std::string_view designPath, std::string_view bytes, unsigned mode = 0666);
 
 // Appends bytes to a file, creating it; on a failed write nothing of them
 // stays in a regular file.

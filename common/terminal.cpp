@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -13,6 +14,7 @@
 
 #include "common/cp437.h"
 #include "common/errors.h"
+#include "common/fatal_signals.h"
 #include "common/speaker.h"
 #include "common/terminal_absent.h"
 #include "common/terminal_input.h"
@@ -28,9 +30,12 @@ class TerminalBackend : public ConsoleBackend {
  public:
   TerminalBackend() {
     if (!std::strstr(nl_langinfo(CODESET), "UTF-8")) std::setlocale(LC_CTYPE, "C.UTF-8");
+    termios modes{};
+    bool haveModes = ::tcgetattr(STDOUT_FILENO, &modes) == 0;
     // newterm, unlike initscr, reports an unknown terminal instead of exiting.
     if (!newterm(nullptr, stdout, stdin)) raise(kDeviceIoError, "terminal");
     started_ = true;
+    if (haveModes) prepareCrashRestore(modes);
     cbreak();
     noecho();
     nonl();
@@ -81,12 +86,25 @@ class TerminalBackend : public ConsoleBackend {
   void end() override {
     if (!started_) return;
     started_ = false;
+    setFatalTerminalRestore(-1, nullptr, nullptr);
     speakerOff();
     curs_set(1);
     endwin();
   }
 
  private:
+  // What a crash handler needs to give the terminal back without curses:
+  // the modes from before, and the terminal's own sequences that end
+  // attributes, show the cursor, leave keypad mode and the alternate screen.
+  static void prepareCrashRestore(const termios& modes) {
+    std::string end;
+    for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+      char* s = tigetstr(const_cast<char*>(cap));
+      if (s && s != reinterpret_cast<char*>(-1)) end += s;
+    }
+    setFatalTerminalRestore(STDOUT_FILENO, &modes, end.c_str());
+  }
+
   void resize() {
     winsize ws{};
     if (!started_ || ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -49,13 +50,14 @@ double now() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-int pollTimeout(double seconds) {
-  if (seconds < 0) return -1;
-  double ms = std::ceil(seconds * 1000.0);
-  return ms > 3600e3 ? 3600000 : static_cast<int>(ms);  // longer waits go round again
-}
-
 }  // namespace
+
+timespec waitTimespec(double seconds) {
+  if (!(seconds > 0)) return {0, 0};
+  if (seconds > 86400) seconds = 86400;  // longer waits go round again
+  long long ns = std::llround(seconds * 1e9);
+  return {static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+}
 
 void catchTerminalSignals() {
   if (g_wakeRead < 0) {
@@ -68,6 +70,12 @@ void catchTerminalSignals() {
   sa.sa_handler = onSignal;
   sigemptyset(&sa.sa_mask);
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGWINCH}) ::sigaction(sig, &sa, nullptr);
+}
+
+TerminalInput::TerminalInput(int fd) : fd_(fd) {
+  // The kernel may end a timed wait up to the thread's timer slack late
+  // (50 us by default): the design's shortest clicks are 1.26 ms.
+  ::prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0);
 }
 
 void TerminalInput::actOnSignals() {
@@ -88,7 +96,9 @@ bool TerminalInput::readMore(double seconds) {
     actOnSignals();
     double left = seconds < 0 ? -1 : std::max(0.0, deadline - now());
     pollfd fds[2] = {{g_wakeRead, POLLIN, 0}, {fd_, POLLIN, 0}};
-    int rc = ::poll(fds, 2, pollTimeout(left));
+    // To the nanosecond: a tone of 1.26 ms must not wait 2.
+    timespec timeout = waitTimespec(left);
+    int rc = ::ppoll(fds, 2, seconds < 0 ? nullptr : &timeout, nullptr);
     if (rc < 0 && errno != EINTR) raise(kDeviceIoError, "terminal input");
     if (rc > 0 && fds[0].revents != 0) drainWakeups();
     actOnSignals();

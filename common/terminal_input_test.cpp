@@ -108,5 +108,21 @@ TEST(TerminalInput, StopSignalEndsTheWait) {
   stop.join();
 }
 
+TEST(TerminalInput, WaitsAreToTheNanosecondNotRoundedToMilliseconds) {
+  struct Case {
+    double seconds;
+    time_t sec;
+    long nsec;
+  } cases[] = {
+      {0.023 / 18.2, 0, 1263736}, {0.05 / 18.2, 0, 2747253}, {1.5, 1, 500000000},
+      {0, 0, 0},                  {-1, 0, 0},                {1e-10, 0, 0},
+  };
+  for (const Case& c : cases) {
+    timespec t = waitTimespec(c.seconds);
+    EXPECT_EQ(t.tv_sec, c.sec) << c.seconds;
+    EXPECT_EQ(t.tv_nsec, c.nsec) << c.seconds;
+  }
+}
+
 }  // namespace
 }  // namespace wd

@@ -1,5 +1,7 @@
 #include "common/text_file.h"
 
+#include <algorithm>
+
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/station_path.h"
@@ -33,7 +35,7 @@ void TextInput::atLineEnd() {
 std::string TextInput::readLine() {
   if (eof()) raise(kInputPastEnd);
   size_t start = pos_;
-  while (pos_ < text_.size() && !isLineEnd(text_[pos_])) ++pos_;
+  pos_ = std::min(text_.find_first_of("\r\n", pos_), text_.size());
   std::string line = text_.substr(start, pos_ - start);
   atLineEnd();
   return line;

@@ -1,20 +1,27 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "common/errors.h"
 #include "common/fd_io.h"
+#include "common/file_set.h"
+#include "common/numbers.h"
+#include "common/station_files.h"
+#include "common/station_open.h"
 #include "common/station_path.h"
 
 namespace wd {
 namespace {
 
-// mkostemp fills the six X with letters and digits.
+// A temporary is the file's name, the mark and six letters or digits.
 constexpr char kTempMark[] = ".~wd";
 constexpr size_t kTempRandom = 6;
 // What earlier builds left behind after a kill.
@@ -49,31 +56,165 @@ void removeTemporariesIn(const std::string& dir, bool descend) {
   ::closedir(d);
 }
 
-int syncDirectoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  int err = ::fsync(fd) != 0 ? errno : 0;
-  ::close(fd);
-  return err;
+std::string randomLetters() {
+  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char bytes[kTempRandom];
+  if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+    static unsigned counter = 0;
+    unsigned seed = static_cast<unsigned>(::getpid()) * 2654435761u + ++counter;
+    for (unsigned char& b : bytes) b = static_cast<unsigned char>(seed >>= 3);
+  }
+  std::string out;
+  for (unsigned char b : bytes) out += kAlphabet[b % (sizeof kAlphabet - 1)];
+  return out;
 }
 
-// Fills and closes the temporary; 0 or the errno that failed.
-int fillTemporary(int fd, std::string_view bytes, unsigned mode) {
+// A file written to a temporary beside its place and renamed over it.
+struct Staged {
+  std::unique_ptr<StationEntry> entry;
+  std::string temp;
+  ino_t inode = 0;
+  bool renamed = false;
+
+  ~Staged() {
+    if (entry && !temp.empty() && !renamed) ::unlinkat(entry->dirFd(), temp.c_str(), 0);
+  }
+};
+
+// Creates the temporary exclusively (a planted name is never followed or
+// shared), with the mode the umask allows, and fills it; synced when asked.
+void stage(Staged& s, std::string_view designPath, std::string_view bytes, unsigned mode, bool sync) {
+  s.entry = std::make_unique<StationEntry>(designPath);
+  s.entry->refuseLink();
+  int fd = -1;
+  for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+    std::string temp = s.entry->name() + kTempMark + randomLetters();
+    fd = ::openat(s.entry->dirFd(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  static_cast<mode_t>(mode));
+    if (fd >= 0) s.temp = temp;
+    else if (errno != EEXIST) break;
+  }
+  if (fd < 0) raise(errorNumberFromErrno(errno), std::string(designPath));
   int err = writeAll(fd, bytes);
-  if (!err && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) err = errno;
-  if (!err && ::fsync(fd) != 0) err = errno;
+  if (!err && sync && ::fsync(fd) != 0) err = errno;
+  struct stat st;
+  if (!err && ::fstat(fd, &st) == 0) s.inode = st.st_ino;
   if (::close(fd) != 0 && !err) err = errno;
-  return err;
+  if (err) raise(errorNumberFromErrno(err), std::string(designPath));
+}
+
+void putInPlace(Staged& s) {
+  if (::renameat(s.entry->dirFd(), s.temp.c_str(), s.entry->dirFd(), s.entry->name().c_str()) != 0)
+    raise(errorNumberFromErrno(errno), s.entry->designPath());
+  s.renamed = true;
+}
+
+// ---- Files written as one set.
+
+using Member = FileSet::Member;
+
+std::vector<Member>* g_openSet = nullptr;
+
+constexpr std::string_view kJournalTitle = "WINGDESK FILE SET 1\r\n";
+
+// The journal: a title, the count, one line per member (mode, length,
+// inode, name), the members' bytes one after the other, and an end line.
+std::string journalBytes(const std::vector<Member>& members) {
+  std::string head = std::string(kJournalTitle) + std::to_string(members.size()) + "\r\n";
+  std::string body;
+  for (const Member& m : members) {
+    head += std::to_string(m.mode) + " " + std::to_string(m.bytes.size()) + " " + std::to_string(m.inode) + " " +
+            m.designPath + "\r\n";
+    body += m.bytes;
+  }
+  return head + body + "END\r\n";
+}
+
+// Reads a line ending in CR LF at pos.
+bool takeLine(std::string_view text, size_t& pos, std::string& line) {
+  size_t end = text.find("\r\n", pos);
+  if (end == std::string_view::npos) return false;
+  line = std::string(text.substr(pos, end - pos));
+  pos = end + 2;
+  return true;
+}
+
+bool plainNumber(const std::string& s) {
+  return !s.empty() && s.size() < 20 && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The members a journal names; with sizesOnly the bytes are left empty and
+// the text may be just the journal's beginning. False when it is damaged.
+bool parseJournal(std::string_view text, bool sizesOnly, std::vector<Member>& members, std::vector<size_t>& sizes) {
+  if (!text.starts_with(kJournalTitle)) return false;
+  size_t pos = kJournalTitle.size();
+  std::string line;
+  if (!takeLine(text, pos, line) || !plainNumber(line)) return false;
+  size_t count = std::stoul(line);
+  if (count > 64) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!takeLine(text, pos, line)) return false;
+    std::string fields[3];
+    size_t at = 0;
+    for (std::string& f : fields) {
+      size_t blank = line.find(' ', at);
+      if (blank == std::string::npos) return false;
+      f = line.substr(at, blank - at);
+      if (!plainNumber(f)) return false;
+      at = blank + 1;
+    }
+    if (at >= line.size() || std::stoull(fields[1]) > (1u << 30)) return false;
+    members.push_back({line.substr(at), {}, static_cast<unsigned>(std::stoul(fields[0])) & 0777,
+                       std::stoul(fields[2])});
+    sizes.push_back(std::stoul(fields[1]));
+  }
+  if (sizesOnly) return true;
+  for (size_t i = 0; i < count; ++i) {
+    if (text.size() - pos < sizes[i]) return false;
+    members[i].bytes = std::string(text.substr(pos, sizes[i]));
+    pos += sizes[i];
+  }
+  return text.substr(pos) == "END\r\n";
+}
+
+// False only for the member's own file (the inode it was renamed with) when
+// it came back empty from a power cut: written no later than the journal.
+// A file written since is another file, even in place.
+bool memberWhole(const Member& m, size_t size, const struct timespec& journalTime) {
+  try {
+    StationEntry e(m.designPath);
+    struct stat st;
+    if (::fstatat(e.dirFd(), e.name().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return true;
+    bool notLater = st.st_mtim.tv_sec < journalTime.tv_sec ||
+                    (st.st_mtim.tv_sec == journalTime.tv_sec && st.st_mtim.tv_nsec <= journalTime.tv_nsec);
+    return st.st_ino != m.inode || size == 0 || st.st_size != 0 || !notLater;
+  } catch (const RuntimeError&) {
+    return true;  // nothing to mend there
+  }
+}
+
+void writeMembers(const std::vector<Member>& members) {
+  for (const Member& m : members) {
+    Staged s;
+    stage(s, m.designPath, m.bytes, m.mode, false);
+    putInPlace(s);
+  }
+}
+
+bool readJournal(const char* name, std::string& text) {
+  try {
+    if (!fileExists(name)) return false;
+    text = readWholeFile(name);
+    return true;
+  } catch (const RuntimeError&) {
+    return false;
+  }
 }
 
 }  // namespace
 
 std::string readWholeFile(std::string_view designPath) {
-  std::string path = realPath(designPath);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) raise(errorNumberFromErrno(errno), std::string(designPath));
+  int fd = openStationFile(designPath, O_RDONLY);
   std::string out;
   int err = readAll(fd, out);
   ::close(fd);
@@ -82,26 +223,22 @@ std::string readWholeFile(std::string_view designPath) {
 }
 
 void writeWholeFile(std::string_view designPath, std::string_view bytes, unsigned mode) {
-  std::string path = realPath(designPath);
-  // Created exclusively under a fresh name, so a planted link is never
-  // followed and two writers never share a temporary.
-  std::string temp = path + kTempMark + std::string(kTempRandom, 'X');
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) raise(errorNumberFromErrno(errno), std::string(designPath));
-  int err = fillTemporary(fd, bytes, mode);
-  if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-  if (err) {
-    ::unlink(temp.c_str());
-    raise(errorNumberFromErrno(err), std::string(designPath));
+  if (g_openSet) {
+    realPath(designPath);  // a bad name fails where it is written
+    g_openSet->push_back({std::string(designPath), std::string(bytes), mode});
+    return;
   }
-  // The rename is only safe from power loss once the directory is on disk.
-  if (int dirErr = syncDirectoryOf(path)) raise(errorNumberFromErrno(dirErr), std::string(designPath));
+  // Synced before the rename, so that after a power cut the name holds the
+  // old bytes or the new ones; the rename itself may then be lost, which
+  // leaves the old file.
+  // An empty file has no bytes to lose.
+  Staged s;
+  stage(s, designPath, bytes, mode, !bytes.empty());
+  putInPlace(s);
 }
 
 void appendWholeFile(std::string_view designPath, std::string_view bytes) {
-  std::string path = realPath(designPath);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) raise(errorNumberFromErrno(errno), std::string(designPath));
+  int fd = openStationFile(designPath, O_WRONLY | O_CREAT | O_APPEND);
   struct stat before;
   bool regular = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
   int err = writeAll(fd, bytes);
@@ -112,5 +249,103 @@ void appendWholeFile(std::string_view designPath, std::string_view bytes) {
 }
 
 void removeStaleTemporaries() { removeTemporariesIn(stationDir(), true); }
+
+FileSet::FileSet() {
+  if (g_openSet) raise(kIllegalFunctionCall, "file set already open");
+  g_openSet = &members_;
+}
+
+FileSet::~FileSet() {
+  if (g_openSet == &members_) g_openSet = nullptr;
+}
+
+void FileSet::commit() {
+  if (g_openSet != &members_) raise(kIllegalFunctionCall, "file set not open");
+  g_openSet = nullptr;
+  if (members_.empty()) return;
+  // The members go to temporaries first: a failure there leaves the old set.
+  std::vector<Staged> staged(members_.size());
+  for (size_t i = 0; i < members_.size(); ++i) {
+    stage(staged[i], members_[i].designPath, members_[i].bytes, members_[i].mode, false);
+    members_[i].inode = staged[i].inode;
+  }
+  // The one barrier: the journal holds every member and is synced before it
+  // takes its name, so a set cut short by a kill or a power cut is finished
+  // from it at the next start.
+  Staged journal;
+  stage(journal, kFileSetPending, journalBytes(members_), 0600, true);
+  putInPlace(journal);
+  int failure = 0;
+  for (Staged& s : staged) {
+    try {
+      putInPlace(s);
+    } catch (const RuntimeError& e) {
+      if (!failure) failure = e.number();
+    }
+  }
+  if (failure) raise(failure, "file set left for the next start");
+  StationEntry pending(kFileSetPending), done(kFileSetDone);
+  if (::renameat(pending.dirFd(), pending.name().c_str(), done.dirFd(), done.name().c_str()) != 0)
+    raise(errorNumberFromErrno(errno), kFileSetDone);
+  members_.clear();
+}
+
+namespace {
+
+void finishFileSetOrThrow() {
+  std::string text;
+  std::vector<Member> members;
+  std::vector<size_t> sizes;
+  if (readJournal(kFileSetPending, text)) {
+    // Cut short after its barrier: every member is written again from it.
+    if (parseJournal(text, false, members, sizes)) {
+      writeMembers(members);
+      StationEntry pending(kFileSetPending), done(kFileSetDone);
+      if (::renameat(pending.dirFd(), pending.name().c_str(), done.dirFd(), done.name().c_str()) == 0) return;
+    }
+    deleteFile(kFileSetPending);
+    return;
+  }
+  // A finished set whose members a power cut emptied (they were not synced):
+  // mended from its journal. Only the head is read for the check.
+  int fd = -1;
+  try {
+    if (!fileExists(kFileSetDone)) return;
+    fd = openStationFile(kFileSetDone, O_RDONLY);
+  } catch (const RuntimeError&) {
+    return;
+  }
+  std::string head(8192, '\0');
+  size_t got = 0;
+  readAllAt(fd, head, 0, got);
+  struct stat journal{};
+  ::fstat(fd, &journal);
+  ::close(fd);
+  head.resize(got);
+  if (!parseJournal(head, true, members, sizes)) return;
+  std::vector<bool> emptied(members.size());
+  bool any = false;
+  for (size_t i = 0; i < members.size(); ++i) any |= emptied[i] = !memberWhole(members[i], sizes[i], journal.st_mtim);
+  if (!any) return;
+  members.clear();
+  sizes.clear();
+  if (!readJournal(kFileSetDone, text) || !parseJournal(text, false, members, sizes)) return;
+  // Only the emptied ones: the others may have been written since.
+  std::vector<Member> mend;
+  for (size_t i = 0; i < members.size() && i < emptied.size(); ++i)
+    if (emptied[i]) mend.push_back(members[i]);
+  writeMembers(mend);
+}
+
+}  // namespace
+
+void finishFileSet() {
+  // A set that cannot be finished must not keep the program from starting;
+  // its journal stays for the next start.
+  try {
+    finishFileSetOrThrow();
+  } catch (const RuntimeError&) {
+  }
+}
 
 }  // namespace wd

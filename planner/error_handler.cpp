@@ -24,15 +24,17 @@ std::string plannerErrorText(int number) {
   }
 }
 
-void handlePlannerError(int number) {
+void handlePlannerError(int number, const std::string& detail) {
   useKeySet(KeySet::kNone);
   cursor(false);
   color(7, 0);
   cls();
   std::string message = plannerErrorText(number);
+  // A file refused (a planted link, not a regular file) is named.
+  std::string reason = number == kPathFileAccessError && !detail.empty() ? message + ": " + detail : message;
   if (number == kDeviceTimeout || number == kDeviceFault) {
     g_run.printer = nullptr;  // the print-out was unwound with the error
-    if (unattendedRequest()) endPlannerRun(1, message);  // the menu would wait for somebody
+    if (unattendedRequest()) endPlannerRun(1, reason);  // the menu would wait for somebody
     setStatusMessage(message);
     stopAction();
   }
@@ -42,7 +44,7 @@ void handlePlannerError(int number) {
   } catch (const RuntimeError&) {
     g_run.usageLogged = true;  // a log that cannot be written must not stop the recovery
   }
-  if (g_run.externalRequest) endPlannerRun(1, message);
+  if (g_run.externalRequest) endPlannerRun(1, reason);
   if (!g_run.menuShown) startStationProgram("ZAROR");
   restartPlanner();
 }

@@ -13,6 +13,8 @@ std::string plannerErrorText(int number);
 // the any-key prompt, then the planner restarts, or ends when it was serving
 // an external request. An error before the menu was first shown would only
 // recur on a restart, so the planner hands back to ZAROR instead.
-[[noreturn]] void handlePlannerError(int number);
+// A request that ends on a refused file (error 75: a planted link) names
+// the file in its exit reason.
+[[noreturn]] void handlePlannerError(int number, const std::string& detail = {});
 
 }  // namespace wd

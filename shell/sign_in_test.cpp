@@ -148,13 +148,13 @@ TEST(SignIn, FailedStartReadsTheSettingsBeforeRewritingThem) {
   EXPECT_NE(st.read(kSettingsFile).find(",12-01-2026,10:00:0"), std::string::npos);
   EXPECT_NE(st.read(kSettingsFile).find(",T4,WINGDESK FBO,T6,T7\r\n"), std::string::npos);
 
-  // Without the settings at all: ID.ING is written first, then the box.
+  // With settings that cannot be read: ID.ING is written first, then the box.
   SignInStation st2;
-  st2.remove(kSettingsFile);
+  st2.write(kSettingsFile, "");
   r = runShell(st2, shellRun("{wait 1}x{wait 1}{F3}{wait 1}Ann{Enter}c{Enter}n{Enter}", 300));
   EXPECT_EQ(r.end, RunEnd::kTimeLimit);
   EXPECT_EQ(st2.read(kIdFile), "Ann,C,N\r\n");
-  EXPECT_NE(r.rowBytes(17).find("\x10   CLEARANCE   \x11 not installed"), std::string::npos) << r.dump();
+  EXPECT_NE(r.rowBytes(17).find("\x10   CLEARANCE   \x11 \x11\x11\x11Press"), std::string::npos) << r.dump();
 }
 
 TEST(LastBox, TotalMinutesAcrossMidnight) {

@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/station_files.h"
+#include "common/station_path.h"
 #include "common/station_state.h"
 #include "shell/alarm.h"
 #include "shell/command_tail.h"
@@ -54,9 +55,28 @@ bool runTailJob(int& exitCode) {
   return false;
 }
 
+// A directory without the station settings is not a station: nothing is
+// read or created there.
+void refuseIfNotAStation() {
+  if (!fileExists(kSettingsFile))
+    throw ProgramExit(1, "ZAROR: " + stationDir() + " is not a station directory (no " + kSettingsFile +
+                             "); nothing was changed");
+}
+
+// The dial hand-over holds a logon and a password in clear: one that a
+// killed shell or terminal program left behind goes at once.
+void removeLeftDialFile() {
+  try {
+    if (fileExists(kDialFile)) deleteFile(kDialFile);
+  } catch (const RuntimeError&) {
+  }
+}
+
 }  // namespace
 
 int zarorMain(const std::string& commandTail) {
+  refuseIfNotAStation();
+  removeLeftDialFile();
   resetShellState();
   setScreenHandlers({functionKeyActivity, alarmCheck, windsRefreshRule});
   ShellState& s = shell();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "common/cp437.h"
 #include "common/errors.h"
@@ -324,6 +325,20 @@ TEST(Zulu, HelpHoursRunTheHelpScreenAfterTheMenu) {
   }
 }
 
+TEST(IdleScreen, WakesWhenRowOneChangesNotEveryClockTick) {
+  // No message: row 1 changes once a second, with the clock.
+  ShellStation st;
+  auto r = runShell(st, shellRun("", 30));
+  ASSERT_EQ(r.end, RunEnd::kTimeLimit);
+  EXPECT_EQ(r.attr(1, 1), attribute(7, 1)) << r.dump();
+  EXPECT_LE(r.timedWaits, 40) << "about one wake a second, not 18";
+  EXPECT_GE(r.timedWaits, 29);
+  // Esc still ends it at once, mid-second.
+  auto esc = runShell(st, shellRun("{wait 5.3}{Esc}", 30));
+  EXPECT_EQ(esc.end, RunEnd::kExited);
+  EXPECT_LT(esc.elapsed, 5.35);
+}
+
 TEST(StaleData, WarnedOnRowOneWithWarbles) {
   for (const char* date : {"10-23-2026", "10-24-2026"}) {
     ShellStation st;
@@ -352,7 +367,7 @@ TEST(StartUp, AFailedFileLosesOnlyItselfAndItsBoxNamesIt) {
        "N123AB.FB", "15:00:", false},
       {"no TIME.ING", kLastRunFile, nullptr, "TIME.ING not installed", "15:00:", false},
       {"no ZULU.BAS", kZuluFile, nullptr, "ZULU.BAS not installed", "10:00:", false},
-      {"no VARIABLE.ING", kSettingsFile, nullptr, "VARIABLE.ING not installed", "15:00:", true},
+      {"empty VARIABLE.ING", kSettingsFile, "", "VARIABLE.ING", "15:00:", true},
       {"no OMNI.MAG", "OMNI/OMNI.MAG", nullptr, "OMNI\\OMNI.MAG not installed", "15:00:", false},
   };
   for (const Case& c : cases) {
@@ -382,6 +397,29 @@ TEST(StartUp, AFailedFileLosesOnlyItselfAndItsBoxNamesIt) {
   EXPECT_EQ(boxText(first), "TIME.ING not installed");
   auto second = runShell(st, shellRun("{wait 1}x", 2.5));
   EXPECT_EQ(boxText(second), "ZULU.BAS not installed") << second.dump();
+}
+
+TEST(StartUp, ADirectoryThatIsNoStationIsRefusedAndLeftAsItWas) {
+  for (const char* tail : {"", "5", "1", "11", "10 3 06:30 note"}) {
+    TestStation st;
+    st.write("NOTES.TXT", "somebody's files");
+    auto r = runShell(st, tailRun(tail, 60));
+    EXPECT_EQ(r.end, RunEnd::kExited) << tail;
+    EXPECT_EQ(r.exitCode, 1) << tail;
+    EXPECT_NE(r.error.find("is not a station directory (no VARIABLE.ING)"), std::string::npos) << r.error;
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(st.dir())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"NOTES.TXT"}) << tail;
+  }
+}
+
+TEST(StartUp, ADialFileLeftByAKilledCallGoesAtTheStart) {
+  for (const char* tail : {"", "7", "11"}) {
+    ShellStation st;
+    st.write(kDialFile, "1,5551234,LOGON,PASSWORD");
+    runShell(st, tailRun(tail, 5));
+    EXPECT_FALSE(st.exists(kDialFile)) << tail;
+  }
 }
 
 TEST(StartUp, AnUnansweredErrorBoxGivesWayToTheSchedule) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/console.h"
+#include "common/file_set.h"
 #include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
@@ -166,14 +167,13 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   std::vector<std::string> omni = omniLines(fixes, stations, state.windTexts);
   omniText.insert(omniText.end(), omni.begin(), omni.end());
 
+  // The listings and print-outs read these files together: one set.
+  FileSet planFiles;
   writeWholeFile(kPlanFile, kReset + joinLines(planText));
   writeWholeFile(kFuelFile, joinLines(lines.fuel));
   writeWholeFile(kPlanListFile, joinLines(listText));
   writeWholeFile(kPlanOmniFile, joinLines(omniText));
   writeAirportsFile(airports);
-  // The devices' copies never fail the plan; what went wrong shows on row 1.
-  std::string exportNote = writePlanExports();
-  if (!exportNote.empty() && g_run.statusMessage.empty()) setStatusMessage(exportNote);
 
   FormData form;
   form.routeLine = header.routeLine;
@@ -181,6 +181,10 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   form.hours = trip.hours;
   form.timed = state.unflyableLeg == 0;
   writeFormFiles(plan, form, state);
+  planFiles.commit();
+  // Made from the committed set. The devices' copies never fail the plan; what went wrong shows on row 1.
+  std::string exportNote = writePlanExports();
+  if (!exportNote.empty() && g_run.statusMessage.empty()) setStatusMessage(exportNote);
 
   LastPlan last;
   last.routeLine = header.routeLine;

@@ -6,6 +6,7 @@
 
 #include "common/console_harness.h"
 #include "common/cp437.h"
+#include "common/printer_command.h"
 #include "planner/log/log_test_fixture.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
@@ -101,6 +102,11 @@ TEST_F(PlanMenusTest, PrinterFaultAndShortFuelFile) {
   run(kTypeRoute);
   RunResult off = run("D{wait 1}", {}, "false");
   EXPECT_EQ(cp437ToUtf8(off.rowBytes(1)).substr(0, 15), "Turn Printer ON") << off.dump();
+  // A printer command that never ends is ended after its time limit.
+  setPrinterTimeLimit(0.3);
+  RunResult hung = run("D{wait 1}", {}, "sleep 60");
+  setPrinterTimeLimit(kPrinterTimeLimit);
+  EXPECT_EQ(cp437ToUtf8(hung.rowBytes(1)).substr(0, 15), "Turn Printer ON") << hung.dump();
 
   st.write("FUEL", " 0 \r\n");
   RunResult shortFuel = run("D{wait 1}x");

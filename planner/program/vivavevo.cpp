@@ -34,9 +34,9 @@ void startUp(const std::string& commandTail) {
     endPlannerRun(1, "print target " + g_run.refusedPrintTarget + " refused");
 }
 
-void recover(int errorNumber) {
+void recover(int errorNumber, const std::string& detail = {}) {
   try {
-    handlePlannerError(errorNumber);
+    handlePlannerError(errorNumber, detail);
   } catch (const PlanStop&) {
   }
 }
@@ -48,7 +48,7 @@ void guarded(Step step) {
     step();
   } catch (const PlanStop&) {
   } catch (const RuntimeError& e) {
-    recover(e.number());
+    recover(e.number(), e.detail());
   } catch (const std::bad_alloc&) {
     recover(kOutOfMemory);
   } catch (const std::length_error&) {

@@ -1,6 +1,7 @@
 #include "shell/dial/vendor_session.h"
 
 #include "common/errors.h"
+#include "common/fatal_signals.h"
 #include "common/numbers.h"
 #include "common/programs.h"
 #include "common/station_files.h"
@@ -21,9 +22,11 @@ void deleteIfPresent(const char* name) {
 }
 
 // DIAL holds the password: it goes when the call is over, also when the
-// program is missing or the call fails.
+// program is missing, the call fails or the shell crashes during it.
 struct DialRemover {
+  DialRemover() { setFatalRemoveFile(realPath(kDialFile).c_str()); }
   ~DialRemover() {
+    setFatalRemoveFile(nullptr);
     try {
       deleteIfPresent(kDialFile);
     } catch (...) {

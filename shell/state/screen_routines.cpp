@@ -195,14 +195,16 @@ void statusTick() {
     refreshAt(17, static_cast<int>(77 - note.size()) / 2, "\xb1\xcd\x10" + note);
   }
 
-  bool waited = false;
+  bool waited = false, grew = false;
   int fg = 7, bg = 1;
   if (!s.statusShown.empty()) {
     fg = 15;
     bg = 2;
     color(fg, bg);
     long width = std::max(0L, 60 - static_cast<long>(s.windsStatusText.size()) - 2);
+    std::string before = s.statusShown;
     s.statusShown = left(s.statusShown + ".", width);
+    grew = s.statusShown != before;
     ClockTarget t = targetAhead(0);
     waited = !t.past();
     waitPast(t);
@@ -219,9 +221,16 @@ void statusTick() {
                       "\xc5" + s.zuluTime);
   checkEsc();
 
-  // Where the tick would repeat at once, rest one clock tick: the screen
-  // looks the same and the processor is free.
-  if (!waited) sleepSeconds(1 / kTicksPerSecond);
+  // Where the tick would repeat at once, rest: one clock tick while a
+  // message grows by a dot a tick; else until row 1 next changes (the
+  // clock's next second, a little past it for the single-precision timer)
+  // or a key comes.
+  if (!waited && grew) {
+    sleepSeconds(1 / kTicksPerSecond);
+  } else if (!waited) {
+    double at = now().seconds;
+    restUntilKey(std::floor(at) + 1.01 - at);
+  }
 }
 
 void statusTicksFor(float seconds) {

@@ -53,7 +53,13 @@ struct AptReader {
       if (!toPoint(c[2], c[3], p1)) return problem(number, "bad position");
       a.helipads.push_back(p1);
     }
-    a.lines.emplace_back(line);
+    keepLine(a, line);
+  }
+
+  // The extract copies an airport's rows; a cutting read, for an import,
+  // keeps none.
+  void keepLine(AirportRow& a, std::string_view line) {
+    if (!region) a.lines.emplace_back(line);
   }
 
   // 1302 key value: the identifiers and the reference point.
@@ -76,7 +82,7 @@ struct AptReader {
     } else {
       return;
     }
-    a.lines.emplace_back(line);
+    keepLine(a, line);
   }
 
   // The last airport read, once whole, when it lies outside the region.
@@ -99,7 +105,7 @@ struct AptReader {
     a.ident = std::string(c[4]);
     a.name = std::string(rest);
     a.line = number;
-    a.lines.emplace_back(line);
+    keepLine(a, line);
     file.rows.push_back(std::move(a));
     ++file.report.rows;
     open = true;

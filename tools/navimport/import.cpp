@@ -23,6 +23,8 @@ ImportReport startReport(const NavData& d) {
   ImportReport report;
   report.files = {d.nav.report, d.fix.report, d.awy.report, d.apt.report};
   // What a cutting read left out, as the builders count it.
+  if (d.nav.report.outside) report.passed[kNavFile]["outside the region"] += d.nav.report.outside;
+  for (auto [code, n] : d.nav.report.unkeptCodes) report.passed[kNavFile][passReason(code)] += n;
   if (d.fix.report.outside) report.passed[kFixFile]["outside the region"] += d.fix.report.outside;
   if (d.awy.report.outside)
     report.passed[kAwyFile]["airway segments with an end outside the region"] += d.awy.report.outside;
@@ -54,7 +56,7 @@ void writeText(const std::filesystem::path& p, const std::string& text) {
 ImportReport importNavData(const NavData& d, const Region& region) {
   requireWholeInput(d);
   ImportReport report = startReport(d);
-  NavaidDatabase navaids = buildNavaids(d.nav.rows, region, report);
+  NavaidDatabase navaids = buildNavaids(d.nav.rows, d.vors, region, report);
   std::vector<AirportEntry> airports = buildAirports(d.apt.rows, region, report);
   AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report);
   std::vector<XsctnEntry> fixes = buildIntersections(d.fix.rows, region, report);

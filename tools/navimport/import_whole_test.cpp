@@ -82,6 +82,8 @@ TEST(ImportWhole, CuttingWhileReadingChangesNothing) {
   const Region box{36, 40, 90, 100};
   TestStation whole, cut;
   NavData all = readNavData(WINGDESK_SAMPLE_DIR), part = readNavData(WINGDESK_SAMPLE_DIR, &box);
+  EXPECT_LT(part.nav.rows.size() * 3, all.nav.rows.size());
+  EXPECT_EQ(part.vors.size(), all.vors.size());
   EXPECT_LT(part.fix.rows.size() * 3, all.fix.rows.size());
   EXPECT_LT(part.apt.rows.size() * 3, all.apt.rows.size());
   EXPECT_LT(part.awy.rows.size() * 2, all.awy.rows.size());

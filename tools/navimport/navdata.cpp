@@ -46,6 +46,7 @@ NavData parseNavData(std::string nav, std::string fix, std::string awy, std::str
   d.fixBytes = std::move(fix);
   d.awyBytes = std::move(awy);
   d.nav = parseNavDat(d.navBytes);
+  d.vors = vorPlaces(d.nav.rows);
   d.fix = parseFixDat(d.fixBytes);
   d.awy = parseAwyDat(d.awyBytes);
   d.apt = parseAptDat(apt);
@@ -58,7 +59,7 @@ NavData readNavData(const std::string& dir, const Region* cut) {
   std::filesystem::path nav = inputPath(dir, kNavFile, kEarthNavFile), fix = inputPath(dir, kFixFile, kEarthFixFile),
                         awy = inputPath(dir, kAwyFile, kEarthAwyFile);
   if (cut) {
-    d.nav = readNavDat(nav.string());
+    d.nav = readNavDat(nav.string(), cut, d.vors);
     d.fix = readFixDat(fix.string(), cut);
     d.awy = readAwyDat(awy.string(), cut);
   } else {
@@ -66,6 +67,7 @@ NavData readNavData(const std::string& dir, const Region* cut) {
     d.fixBytes = readFile(fix);
     d.awyBytes = readFile(awy);
     d.nav = parseNavDat(d.navBytes);
+    d.vors = vorPlaces(d.nav.rows);
     d.fix = parseFixDat(d.fixBytes);
     d.awy = parseAwyDat(d.awyBytes);
   }

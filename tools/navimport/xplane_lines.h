@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <cmath>
@@ -201,6 +202,10 @@ ParsedFile<Row> parseRows(std::string_view bytes, const char* name, LayoutOf lay
   return r.done();
 }
 
+// The fewest bytes a data row of nav.dat, fix.dat or awy.dat takes, line end
+// included (a fix row: two positions and a name).
+inline constexpr std::uintmax_t kLeastRowBytes = 16;
+
 // The rows of a file read a piece at a time that keep(row) keeps; rows keep
 // no view of their line.
 template <class Row, class LayoutOf, class ParseRow, class Keep>
@@ -208,6 +213,11 @@ ParsedFile<Row> readRows(const std::string& path, size_t chunk, const char* name
                          Keep keep) {
   RowReader<Row, LayoutOf, ParseRow, Keep> r{{}, layoutOf, parseRow, keep, false};
   r.file.report.name = name;
+  // Room for every row the file can hold, taken once: the pages no row
+  // reaches cost no memory, where growing by doubling holds the rows twice.
+  std::error_code unknown;
+  std::uintmax_t bytes = std::filesystem::file_size(path, unknown);
+  if (!unknown) r.file.rows.reserve(static_cast<size_t>(bytes / kLeastRowBytes));
   LineState state;
   readFileLines(path, chunk, state, r.file.report, r.file.head, [&](std::string_view l, long n) { r.row(l, n); });
   return r.done();

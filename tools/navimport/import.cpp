@@ -51,20 +51,28 @@ void writeText(const std::filesystem::path& p, const std::string& text) {
   if (!out.flush()) throw std::runtime_error("cannot write " + p.string());
 }
 
-}  // namespace
+template <class Row>
+void freeRows(std::vector<Row>& rows) {
+  std::vector<Row>().swap(rows);
+}
 
-ImportReport importNavData(const NavData& d, const Region& region) {
+// spent, when given, is d itself, handed over: its rows are freed after
+// their last reader.
+ImportReport compileAndWrite(const NavData& d, const Region& region, NavData* spent) {
   requireWholeInput(d);
   ImportReport report = startReport(d);
   NavaidDatabase navaids = buildNavaids(d.nav.rows, d.vors, region, report);
   std::vector<AirportEntry> airports = buildAirports(d.apt.rows, region, report);
+  if (spent) freeRows(spent->apt.rows);
   AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report);
   std::vector<XsctnEntry> fixes = buildIntersections(d.fix.rows, region, report);
+  if (spent) freeRows(spent->fix.rows);
   addAirwayFixes(fixes, airwayFixes(d.awy.rows, navaids, region), report);
   XsctnLayout xsctn = layoutXsctn(std::move(fixes));
   report.kept["intersection fillers"] = xsctn.fillers;
   std::vector<RouterNetwork> routers;
   for (char type : {'V', 'J'}) routers.push_back(compileRouter(type, d.awy.rows, d.nav.rows, navaids, region, report));
+  if (spent) freeRows(spent->awy.rows), freeRows(spent->nav.rows);
 
   // Everything is compiled before the first file is written.
   CycleInfo cycle = navDataCycle(d);
@@ -79,7 +87,7 @@ ImportReport importNavData(const NavData& d, const Region& region) {
   return report;
 }
 
-ImportReport importIntoStation(const NavData& d, const Region& region, const std::string& station) {
+ImportReport intoStation(const NavData& d, const Region& region, const std::string& station, NavData* spent) {
   namespace fs = std::filesystem;
   requireWholeInput(d);
   fs::create_directories(station);
@@ -90,7 +98,7 @@ ImportReport importIntoStation(const NavData& d, const Region& region, const std
   ImportReport report;
   try {
     setStationDir(staging.string());
-    report = importNavData(d, region);
+    report = compileAndWrite(d, region, spent);
   } catch (...) {
     setStationDir(home.string());
     fs::remove_all(staging);
@@ -108,6 +116,18 @@ ImportReport importIntoStation(const NavData& d, const Region& region, const std
   }
   fs::remove_all(staging);
   return report;
+}
+
+}  // namespace
+
+ImportReport importNavData(const NavData& d, const Region& region) { return compileAndWrite(d, region, nullptr); }
+ImportReport importNavData(NavData&& d, const Region& region) { return compileAndWrite(d, region, &d); }
+
+ImportReport importIntoStation(const NavData& d, const Region& region, const std::string& station) {
+  return intoStation(d, region, station, nullptr);
+}
+ImportReport importIntoStation(NavData&& d, const Region& region, const std::string& station) {
+  return intoStation(d, region, station, &d);
 }
 
 ImportReport extractNavData(const NavData& d, const Region& region, const std::string& outDir) {

@@ -57,8 +57,11 @@ NavData parseNavData(std::string nav, std::string fix, std::string awy, std::str
 NavData readNavData(const std::string& dir, const Region* cut) {
   NavData d;
   std::filesystem::path nav = inputPath(dir, kNavFile, kEarthNavFile), fix = inputPath(dir, kFixFile, kEarthFixFile),
-                        awy = inputPath(dir, kAwyFile, kEarthAwyFile);
+                        awy = inputPath(dir, kAwyFile, kEarthAwyFile), apt = inputPath(dir, kAptFile);
   if (cut) {
+    // apt.dat first: its airports grow by doubling, best while nothing
+    // else is held.
+    d.apt = readAptDat(apt.string(), kReadChunk, cut);
     d.nav = readNavDat(nav.string(), cut, d.vors);
     d.fix = readFixDat(fix.string(), cut);
     d.awy = readAwyDat(awy.string(), cut);
@@ -70,8 +73,8 @@ NavData readNavData(const std::string& dir, const Region* cut) {
     d.vors = vorPlaces(d.nav.rows);
     d.fix = parseFixDat(d.fixBytes);
     d.awy = parseAwyDat(d.awyBytes);
+    d.apt = readAptDat(apt.string());
   }
-  d.apt = readAptDat(inputPath(dir, kAptFile).string(), kReadChunk, cut);
   d.nav.report.name = nav.filename().string();
   d.fix.report.name = fix.filename().string();
   d.awy.report.name = awy.filename().string();

@@ -151,7 +151,7 @@ ImportReport extractNavData(const NavData& d, const Region& region, const std::s
   for (const NavRow& r : d.nav.rows)
     if (contains(region, r.lat, r.lon) || navNamed(r)) nav.append(r.text).append("\n"), ++report.kept[kNavFile];
   for (const FixRow& r : d.fix.rows)
-    if (contains(region, r.lat, r.lon) || named.count({r.name, r.region, false}))
+    if (contains(region, r.lat, r.lon) || named.count({std::string(r.name()), std::string(r.region()), false}))
       fix.append(r.text).append("\n"), ++report.kept[kFixFile];
   for (const AirwayRow& r : d.awy.rows)
     if (segmentTouches(r, region)) awy.append(r.text).append("\n"), ++report.kept[kAwyFile];

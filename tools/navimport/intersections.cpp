@@ -19,7 +19,7 @@ const std::string kFile = "fix.dat";
 // its identifier is that navaid.
 constexpr double kAirwayNavaidNm = 1;
 
-bool nameFits(const std::string& n) {
+bool nameFits(std::string_view n) {
   if (n.empty() || n.size() > 5) return false;
   for (char c : n)
     if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
@@ -61,8 +61,8 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
       report.pass(kFile, "outside the region");
       continue;
     }
-    if (!nameFits(f.name)) {
-      report.drop(kFile, f.line, "name does not fit", "name \"" + f.name + "\" is not 1 to 5 letters or digits");
+    if (!nameFits(f.name())) {
+      report.drop(kFile, f.line, "name does not fit", "name \"" + std::string(f.name()) + "\" is not 1 to 5 letters or digits");
       continue;
     }
     long lat = latitudeSeconds(f.lat), lon = longitudeSeconds(f.lon);
@@ -74,16 +74,16 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
     cands.push_back({&f, distanceNm(f.lat, f.lon, cLat, cLon), lat, lon});
   }
   auto rankOf = [](const Candidate& c) {
-    return KeyRank{c.row->name, c.row->enroute() ? 0 : 1, c.centreNm, c.row->line};
+    return KeyRank{c.row->name(), c.row->enroute() ? 0 : 1, c.centreNm, c.row->line};
   };
   std::vector<Candidate*> kept =
       keepNearestPerKey(cands, rankOf, [&](const Candidate& dropped, const Candidate& taker) {
         report.drop(kFile, dropped.row->line, "duplicate name",
-                    "name " + dropped.row->name + " taken by the fix at line " + std::to_string(taker.row->line));
+                    "name " + std::string(dropped.row->name()) + " taken by the fix at line " + std::to_string(taker.row->line));
       });
   std::vector<XsctnEntry> out;
   out.reserve(kept.size() + kept.size() / 100);  // room for the airway fixes added later
-  for (const Candidate* c : kept) out.push_back({c->row->name, positionFixText(c->lat, c->lon)});
+  for (const Candidate* c : kept) out.push_back({std::string(c->row->name()), positionFixText(c->lat, c->lon)});
   report.kept["intersections"] += static_cast<long>(out.size());
   return out;
 }

@@ -90,7 +90,7 @@ void placeAirwayFixes(NavData& d) {
     auto [it, added] = at.try_emplace({id, region, kind}, Point{lat, lon}, enroute);
     if (!added && enroute && !it->second.second) it->second = {Point{lat, lon}, true};
   };
-  for (const FixRow& f : d.fix.rows) add(f.name, f.region, kAirwayFix, f.lat, f.lon, f.enroute());
+  for (const FixRow& f : d.fix.rows) add(std::string(f.name()), std::string(f.region()), kAirwayFix, f.lat, f.lon, f.enroute());
   // A VHF fix is the VOR, else the TACAN or DME, of its identifier.
   for (int code : {3, 13, 12, 2})
     for (const NavRow& n : d.nav.rows)

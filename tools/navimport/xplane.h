@@ -65,13 +65,27 @@ struct VorPlace {
   double variation = 0;  // the slaved variation, east positive
 };
 
+// The name, terminal area and region are held in one string: a national
+// region keeps some 66000 rows.
 struct FixRow {
   double lat = 0, lon = 0;
-  std::string name;
-  std::string terminal, region;  // 1101 on: "ENRT" or an airport, and the ICAO region
   long line = 0;
   std::string_view text;
-  bool enroute() const { return terminal.empty() || terminal == "ENRT"; }
+
+  std::string_view name() const { return std::string_view(columns_).substr(0, nameSize_); }
+  // 1101 on: "ENRT" or an airport, and the ICAO region; empty before.
+  std::string_view terminal() const { return std::string_view(columns_).substr(nameSize_, terminalSize_); }
+  std::string_view region() const { return std::string_view(columns_).substr(nameSize_ + terminalSize_); }
+  bool enroute() const { return terminal().empty() || terminal() == "ENRT"; }
+  void setColumns(std::string_view name, std::string_view terminal = {}, std::string_view region = {}) {
+    columns_.assign(name).append(terminal).append(region);
+    nameSize_ = static_cast<unsigned>(name.size());
+    terminalSize_ = static_cast<unsigned>(terminal.size());
+  }
+
+ private:
+  std::string columns_;
+  unsigned nameSize_ = 0, terminalSize_ = 0;
 };
 
 // The kinds of fix an 1100 airway row names.

@@ -64,9 +64,9 @@ ImportReport compileAndWrite(const NavData& d, const Region& region, NavData* sp
   NavaidDatabase navaids = buildNavaids(d.nav.rows, d.vors, region, report);
   std::vector<AirportEntry> airports = buildAirports(d.apt.rows, region, report);
   if (spent) freeRows(spent->apt.rows);
-  AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report);
   std::vector<XsctnEntry> fixes = buildIntersections(d.fix.rows, region, report);
   if (spent) freeRows(spent->fix.rows);
+  AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report);
   addAirwayFixes(fixes, airwayFixes(d.awy.rows, navaids, region), report);
   XsctnLayout xsctn = layoutXsctn(std::move(fixes));
   report.kept["intersection fillers"] = xsctn.fillers;

@@ -106,22 +106,26 @@ void readFileLines(const std::string& path, size_t chunk, LineState& state, File
                    OnRow&& onRow) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!in) throw std::runtime_error(path + " is missing or unreadable");
-  std::string buffer;  // the unfinished line of the last piece, then the next piece
-  std::unique_ptr<char[]> piece(new char[chunk]);
+  // The unfinished line of the last piece, then the next piece read in
+  // behind it.
+  std::string buffer;
+  size_t kept = 0;
   for (;;) {
-    size_t got = std::fread(piece.get(), 1, chunk, in.get());
+    if (buffer.size() < kept + chunk) buffer.resize(kept + chunk);
+    size_t got = std::fread(buffer.data() + kept, 1, chunk, in.get());
     if (got == 0) {
       if (std::ferror(in.get())) throw std::runtime_error(path + ": " + std::strerror(errno));
       break;
     }
-    buffer.append(piece.get(), got);
+    std::string_view all(buffer.data(), kept + got);
     size_t pos = 0;
-    for (size_t end; (end = buffer.find('\n', pos)) != std::string::npos && !state.ended; pos = end + 1)
-      dataLine(std::string_view(buffer).substr(pos, end - pos), true, state, report, head, onRow);
-    buffer.erase(0, pos);
-    if (state.ended) break;
+    for (size_t end; (end = all.find('\n', pos)) != std::string_view::npos && !state.ended; pos = end + 1)
+      dataLine(all.substr(pos, end - pos), true, state, report, head, onRow);
+    if (state.ended) return;
+    kept = all.size() - pos;
+    std::memmove(buffer.data(), buffer.data() + pos, kept);
   }
-  if (!buffer.empty() && !state.ended) dataLine(buffer, false, state, report, head, onRow);
+  if (kept > 0 && !state.ended) dataLine(std::string_view(buffer.data(), kept), false, state, report, head, onRow);
 }
 
 // The number that starts a version line ("1100 Version - ..."), 0 when none.

@@ -129,8 +129,11 @@ long addAirwayFixes(std::vector<XsctnEntry>& fixes, const std::vector<AirwayFix>
     }
     added.push_back({f->name, text});
   }
+  // Both runs are sorted by name and share none: a merge, not a sort.
+  const auto fromData = static_cast<std::ptrdiff_t>(fixes.size());
   for (XsctnEntry& e : added) fixes.push_back(std::move(e));
-  std::sort(fixes.begin(), fixes.end(), [](const XsctnEntry& a, const XsctnEntry& b) { return a.name < b.name; });
+  std::inplace_merge(fixes.begin(), fixes.begin() + fromData, fixes.end(),
+                     [](const XsctnEntry& a, const XsctnEntry& b) { return a.name < b.name; });
   report.kept["intersections from the airway data alone"] += static_cast<long>(added.size());
   return static_cast<long>(added.size());
 }

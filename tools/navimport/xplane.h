@@ -9,7 +9,8 @@
 // nothing in an input file stops the reading. Rows of nav.dat, fix.dat and
 // awy.dat keep a view of their line in the file's bytes, which the caller
 // keeps alive (the extract copies them out); apt.dat is read a piece at a
-// time, and its airports keep copies of the few rows the station uses.
+// time, and its airports keep copies of the few rows the station uses (but
+// for a cutting read, below).
 #pragma once
 
 #include <map>

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <cmath>
 #include <string>
@@ -219,9 +220,14 @@ ParsedFile<Row> readRows(const std::string& path, size_t chunk, const char* name
   r.file.report.name = name;
   // Room for every row the file can hold, taken once: the pages no row
   // reaches cost no memory, where growing by doubling holds the rows twice.
+  // Where that much cannot be had, the rows grow as they come.
   std::error_code unknown;
   std::uintmax_t bytes = std::filesystem::file_size(path, unknown);
-  if (!unknown) r.file.rows.reserve(static_cast<size_t>(bytes / kLeastRowBytes));
+  try {
+    if (!unknown) r.file.rows.reserve(static_cast<size_t>(bytes / kLeastRowBytes));
+  } catch (const std::length_error&) {
+  } catch (const std::bad_alloc&) {
+  }
   LineState state;
   readFileLines(path, chunk, state, r.file.report, r.file.head, [&](std::string_view l, long n) { r.row(l, n); });
   return r.done();

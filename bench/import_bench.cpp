@@ -1,7 +1,9 @@
 // The import of the contiguous United States from the full open data set
 // (scripts/fetch-navdata): reading and parsing the four files, and building
 // and writing the station's database from them, against the least any
-// import must do: read the four files and split every line into columns.
+// import must do: read the four files and split every line into columns
+// (the whole import also runs that floor beside each of its runs and prints
+// its time over the floor's as xFloor).
 // The data directory is $WINGDESK_NAVDATA, else navdata/ in the repository,
 // else the bundled sample (then the figures are the sample's).
 //
@@ -11,6 +13,7 @@
 // the full file where it cannot be fetched.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,25 +73,27 @@ void setCounters(benchmark::State& state, const ImportReport& r) {
 
 // Each file read in one read of its size, every line split into its columns
 // (up to the 20 of a runway row) with the importer's own splitter.
+size_t minimalReadAndSplit(const std::string& dir) {
+  size_t columns = 0;
+  for (const char* name : {kNavFile, kFixFile, kAwyFile, kAptFile}) {
+    std::ifstream in(std::filesystem::path(dir) / name, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::string_view all(bytes), c[20], rest;
+    for (size_t pos = 0; pos < all.size();) {
+      size_t end = all.find('\n', pos);
+      if (end == std::string_view::npos) end = all.size();
+      columns += splitColumns(all.substr(pos, end - pos), c, 20, &rest);
+      pos = end + 1;
+    }
+  }
+  return columns;
+}
+
 void BM_MinimalReadAndSplit(benchmark::State& state, const char* which) {
   std::string dir = dirOf(which);
-  for (auto _ : state) {
-    size_t columns = 0;
-    for (const char* name : {kNavFile, kFixFile, kAwyFile, kAptFile}) {
-      std::ifstream in(std::filesystem::path(dir) / name, std::ios::binary | std::ios::ate);
-      std::string bytes(static_cast<size_t>(in.tellg()), '\0');
-      in.seekg(0);
-      in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      std::string_view all(bytes), c[20], rest;
-      for (size_t pos = 0; pos < all.size();) {
-        size_t end = all.find('\n', pos);
-        if (end == std::string_view::npos) end = all.size();
-        columns += splitColumns(all.substr(pos, end - pos), c, 20, &rest);
-        pos = end + 1;
-      }
-    }
-    benchmark::DoNotOptimize(columns);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(minimalReadAndSplit(dir));
 }
 BENCHMARK_CAPTURE(BM_MinimalReadAndSplit, Data, "Data")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_MinimalReadAndSplit, Padded, "Padded")->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -117,8 +122,22 @@ void BM_WholeImportContinentalUs(benchmark::State& state, const char* which) {
   TestStation st;
   setStationDir(st.dir());
   ImportReport r;
-  for (auto _ : state) r = importNavData(readNavData(dir, &kContinentalUs), kContinentalUs);
+  // The floor beside each run, untimed, so that the ratio is of one moment's
+  // machine.
+  using Clock = std::chrono::steady_clock;
+  Clock::duration imports{}, floors{};
+  for (auto _ : state) {
+    state.PauseTiming();
+    Clock::time_point t0 = Clock::now();
+    benchmark::DoNotOptimize(minimalReadAndSplit(dir));
+    Clock::time_point t1 = Clock::now();
+    state.ResumeTiming();
+    r = importNavData(readNavData(dir, &kContinentalUs), kContinentalUs);
+    imports += Clock::now() - t1;
+    floors += t1 - t0;
+  }
   setCounters(state, r);
+  state.counters["xFloor"] = std::chrono::duration<double>(imports) / std::chrono::duration<double>(floors);
 }
 BENCHMARK_CAPTURE(BM_WholeImportContinentalUs, Data, "Data")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_WholeImportContinentalUs, Padded, "Padded")->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -84,6 +84,8 @@ XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
 
   XsctnLayout out;
   out.fillers = fillers;
+  out.index.reserve(static_cast<size_t>(n + fillers));
+  out.data.reserve(static_cast<size_t>(n + fillers));
   const std::string fillerData = encodeXsctnRecord("       00       ");
   long firstLate = groups.empty() ? n : groups.front().before;
   for (long i = 0; i < n; ++i) {

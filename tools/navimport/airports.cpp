@@ -51,7 +51,12 @@ const std::string& airportIdent(const AirportRow& a) {
 
 std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, const Region& region,
                                         ImportReport& report) {
-  using Candidate = RowCandidate<AirportRow, AirportEntry>;
+  // The entries are made for the airports kept only.
+  struct Candidate {
+    const AirportRow* row = nullptr;
+    double centreNm = 0;
+    long lat = 0, lon = 0;  // arc-seconds, north and west positive
+  };
   std::vector<Candidate> cands;
   cands.reserve(rows.size());  // a national region keeps most rows; no doubling
   for (const AirportRow& a : rows) {
@@ -85,27 +90,28 @@ std::vector<AirportEntry> buildAirports(const std::vector<AirportRow>& rows, con
       report.drop(kFile, a.line, "longitude 0", "longitude 0 marks an unresolved fix");
       continue;
     }
-    AirportEntry e;
-    e.ident = ident;
-    AirportRecord& r = e.record;
-    r.latDeg = static_cast<int>(lat / 3600), r.latMin = static_cast<int>(lat / 60 % 60),
-    r.latSec = static_cast<int>(lat % 60);
-    r.lonDeg = static_cast<int>(lon / 3600), r.lonMin = static_cast<int>(lon / 60 % 60),
-    r.lonSec = static_cast<int>(lon % 60);
-    r.elevation = a.elevation;
-    r.name = stationText(a.name, 26);
-    cands.push_back({&a, distanceNm(p.lat, p.lon, centreLat(region), centreLon(region)), std::move(e)});
+    cands.push_back({&a, distanceNm(p.lat, p.lon, centreLat(region), centreLon(region)), lat, lon});
   }
-  std::vector<AirportEntry> out;
-  auto rankOf = [](const Candidate& c) { return KeyRank{c.entry.ident, rank(c.row->code), c.centreNm, c.row->line}; };
+  auto rankOf = [](const Candidate& c) { return KeyRank{airportIdent(*c.row), rank(c.row->code), c.centreNm, c.row->line}; };
   std::vector<Candidate*> kept =
       keepNearestPerKey(cands, rankOf, [&](const Candidate& dropped, const Candidate& taker) {
         report.drop(kFile, dropped.row->line, "duplicate identifier",
-                    "identifier " + dropped.entry.ident + " taken by the airport at line " +
+                    "identifier " + airportIdent(*dropped.row) + " taken by the airport at line " +
                         std::to_string(taker.row->line));
       });
-  out.reserve(kept.size());
-  for (Candidate* c : kept) out.push_back(std::move(c->entry));
+  std::vector<AirportEntry> out(kept.size());
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const Candidate& c = *kept[i];
+    AirportEntry& e = out[i];
+    e.ident = airportIdent(*c.row);
+    AirportRecord& r = e.record;
+    r.latDeg = static_cast<int>(c.lat / 3600), r.latMin = static_cast<int>(c.lat / 60 % 60),
+    r.latSec = static_cast<int>(c.lat % 60);
+    r.lonDeg = static_cast<int>(c.lon / 3600), r.lonMin = static_cast<int>(c.lon / 60 % 60),
+    r.lonSec = static_cast<int>(c.lon % 60);
+    r.elevation = c.row->elevation;
+    r.name = stationText(c.row->name, 26);
+  }
   report.kept["airports"] += static_cast<long>(out.size());
   return out;
 }

@@ -30,10 +30,21 @@ struct AptReader {
 
   void problem(long number, const char* reason) { file.report.problems.push_back({number, reason}); }
 
-  void row(std::string_view line, long number) {
-    std::string_view c[20], rest;
+  // The code of a row that starts with 1 to 4 digits and a blank, else -1:
+  // most of a large file is taxiway, sign and frequency rows, passed over on
+  // this alone.
+  static int shortCode(std::string_view line) {
     int code = 0;
-    if (splitColumns(line, c, 1, nullptr) < 1 || !toInt(c[0], code)) return problem(number, "unknown row code");
+    size_t i = 0;
+    for (; i < line.size() && i < 5 && line[i] >= '0' && line[i] <= '9'; ++i) code = code * 10 + (line[i] - '0');
+    return i > 0 && i < 5 && (i == line.size() || isBlankChar(line[i])) ? code : -1;
+  }
+
+  void row(std::string_view line, long number) {
+    int code = shortCode(line);
+    if (code >= 0 && code != 1 && code != 16 && code != 17 && code != kMetadata && (code < 100 || code > 102)) return;
+    std::string_view c[20], rest;
+    if (code < 0 && (splitColumns(line, c, 1, nullptr) < 1 || !toInt(c[0], code))) return problem(number, "unknown row code");
     if (code == 1 || code == 16 || code == 17) return header(line, number, code);
     if (code == kMetadata) return metadata(line, number);
     if (code != 100 && code != 101 && code != 102) return;
@@ -53,7 +64,13 @@ struct AptReader {
       if (!toPoint(c[2], c[3], p1)) return problem(number, "bad position");
       a.helipads.push_back(p1);
     }
-    a.lines.emplace_back(line);
+    keepLine(a, line);
+  }
+
+  // The extract copies an airport's rows; a cutting read, for an import,
+  // keeps none.
+  void keepLine(AirportRow& a, std::string_view line) {
+    if (!region) a.lines.emplace_back(line);
   }
 
   // 1302 key value: the identifiers and the reference point.
@@ -76,7 +93,7 @@ struct AptReader {
     } else {
       return;
     }
-    a.lines.emplace_back(line);
+    keepLine(a, line);
   }
 
   // The last airport read, once whole, when it lies outside the region.
@@ -99,7 +116,7 @@ struct AptReader {
     a.ident = std::string(c[4]);
     a.name = std::string(rest);
     a.line = number;
-    a.lines.emplace_back(line);
+    keepLine(a, line);
     file.rows.push_back(std::move(a));
     ++file.report.rows;
     open = true;

@@ -20,11 +20,10 @@ const char* fixRow(std::string_view line, int layout, FixRow& row) {
     if (!toPoint(c[0], c[1], p)) return "bad position";
     row.lat = p.lat;
     row.lon = p.lon;
-    row.name = std::string(c[2]);
-    if (regions) {
-      row.terminal = std::string(c[3]);
-      row.region = std::string(c[4]);
-    }
+    if (regions)
+      row.setColumns(c[2], c[3], c[4]);
+    else
+      row.setColumns(c[2]);
     return nullptr;
 }
 
@@ -37,7 +36,7 @@ ParsedFile<FixRow> parseFixDat(std::string_view bytes) { return parseRows<FixRow
 ParsedFile<FixRow> readFixDat(const std::string& path, const Region* region, size_t chunk) {
   bool cut = false;
   return readRows<FixRow>(path, chunk, "fix.dat", fixLayout, fixRow, [&](const FixRow& f) {
-    cut = region && f.terminal.empty();
+    cut = region && f.terminal().empty();
     return !cut || contains(*region, f.lat, f.lon);
   });
 }

@@ -23,6 +23,8 @@ ImportReport startReport(const NavData& d) {
   ImportReport report;
   report.files = {d.nav.report, d.fix.report, d.awy.report, d.apt.report};
   // What a cutting read left out, as the builders count it.
+  if (d.nav.report.outside) report.passed[kNavFile]["outside the region"] += d.nav.report.outside;
+  for (auto [code, n] : d.nav.report.unkeptCodes) report.passed[kNavFile][passReason(code)] += n;
   if (d.fix.report.outside) report.passed[kFixFile]["outside the region"] += d.fix.report.outside;
   if (d.awy.report.outside)
     report.passed[kAwyFile]["airway segments with an end outside the region"] += d.awy.report.outside;
@@ -49,20 +51,28 @@ void writeText(const std::filesystem::path& p, const std::string& text) {
   if (!out.flush()) throw std::runtime_error("cannot write " + p.string());
 }
 
-}  // namespace
+template <class Row>
+void freeRows(std::vector<Row>& rows) {
+  std::vector<Row>().swap(rows);
+}
 
-ImportReport importNavData(const NavData& d, const Region& region) {
+// spent, when given, is d itself, handed over: its rows are freed after
+// their last reader.
+ImportReport compileAndWrite(const NavData& d, const Region& region, NavData* spent) {
   requireWholeInput(d);
   ImportReport report = startReport(d);
-  NavaidDatabase navaids = buildNavaids(d.nav.rows, region, report);
+  NavaidDatabase navaids = buildNavaids(d.nav.rows, d.vors, region, report);
   std::vector<AirportEntry> airports = buildAirports(d.apt.rows, region, report);
-  AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report);
+  if (spent) freeRows(spent->apt.rows);
   std::vector<XsctnEntry> fixes = buildIntersections(d.fix.rows, region, report);
+  if (spent) freeRows(spent->fix.rows);
+  AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report);
   addAirwayFixes(fixes, airwayFixes(d.awy.rows, navaids, region), report);
   XsctnLayout xsctn = layoutXsctn(std::move(fixes));
   report.kept["intersection fillers"] = xsctn.fillers;
   std::vector<RouterNetwork> routers;
   for (char type : {'V', 'J'}) routers.push_back(compileRouter(type, d.awy.rows, d.nav.rows, navaids, region, report));
+  if (spent) freeRows(spent->awy.rows), freeRows(spent->nav.rows);
 
   // Everything is compiled before the first file is written.
   CycleInfo cycle = navDataCycle(d);
@@ -77,7 +87,7 @@ ImportReport importNavData(const NavData& d, const Region& region) {
   return report;
 }
 
-ImportReport importIntoStation(const NavData& d, const Region& region, const std::string& station) {
+ImportReport intoStation(const NavData& d, const Region& region, const std::string& station, NavData* spent) {
   namespace fs = std::filesystem;
   requireWholeInput(d);
   fs::create_directories(station);
@@ -88,7 +98,7 @@ ImportReport importIntoStation(const NavData& d, const Region& region, const std
   ImportReport report;
   try {
     setStationDir(staging.string());
-    report = importNavData(d, region);
+    report = compileAndWrite(d, region, spent);
   } catch (...) {
     setStationDir(home.string());
     fs::remove_all(staging);
@@ -106,6 +116,18 @@ ImportReport importIntoStation(const NavData& d, const Region& region, const std
   }
   fs::remove_all(staging);
   return report;
+}
+
+}  // namespace
+
+ImportReport importNavData(const NavData& d, const Region& region) { return compileAndWrite(d, region, nullptr); }
+ImportReport importNavData(NavData&& d, const Region& region) { return compileAndWrite(d, region, &d); }
+
+ImportReport importIntoStation(const NavData& d, const Region& region, const std::string& station) {
+  return intoStation(d, region, station, nullptr);
+}
+ImportReport importIntoStation(NavData&& d, const Region& region, const std::string& station) {
+  return intoStation(d, region, station, &d);
 }
 
 ImportReport extractNavData(const NavData& d, const Region& region, const std::string& outDir) {
@@ -129,7 +151,7 @@ ImportReport extractNavData(const NavData& d, const Region& region, const std::s
   for (const NavRow& r : d.nav.rows)
     if (contains(region, r.lat, r.lon) || navNamed(r)) nav.append(r.text).append("\n"), ++report.kept[kNavFile];
   for (const FixRow& r : d.fix.rows)
-    if (contains(region, r.lat, r.lon) || named.count({r.name, r.region, false}))
+    if (contains(region, r.lat, r.lon) || named.count({std::string(r.name()), std::string(r.region()), false}))
       fix.append(r.text).append("\n"), ++report.kept[kFixFile];
   for (const AirwayRow& r : d.awy.rows)
     if (segmentTouches(r, region)) awy.append(r.text).append("\n"), ++report.kept[kAwyFile];

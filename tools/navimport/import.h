@@ -13,6 +13,10 @@ namespace wd::navimport {
 // COMBO.V, COMBO.RAF) into stationDir(). The router, alert and winds-index
 // files are not written here. Record 1 of XSCTN.V holds the cycle as YYNN ("1310").
 ImportReport importNavData(const NavData& data, const Region& region);
+// The same, freeing each file's rows once the last step that reads them is
+// done (the file reports are kept), so the data is never held beside all of
+// the compiled database.
+ImportReport importNavData(NavData&& data, const Region& region);
 
 // The new database is written into kStagingDir inside the station and each
 // file then renamed over the old one, so input that is not whole, or a
@@ -20,6 +24,7 @@ ImportReport importNavData(const NavData& data, const Region& region);
 // Leaves stationDir() at the station.
 inline constexpr const char* kStagingDir = "IMPORT.NEW";
 ImportReport importIntoStation(const NavData& data, const Region& region, const std::string& stationDir);
+ImportReport importIntoStation(NavData&& data, const Region& region, const std::string& stationDir);
 
 // The text files of the region in the same four formats, into an ordinary
 // directory: nav.dat and fix.dat rows inside the box (and, for the 1100

@@ -175,7 +175,7 @@ TEST_F(ImportTest, ExtractKeepsTheRegionInTheSameFormats) {
   ASSERT_EQ(again.nav.rows.size(), 1u);
   EXPECT_EQ(again.nav.rows[0].ident, "MKC");
   ASSERT_EQ(again.fix.rows.size(), 1u);
-  EXPECT_EQ(again.fix.rows[0].name, "ZZ");
+  EXPECT_EQ(again.fix.rows[0].name(), "ZZ");
   EXPECT_TRUE(again.awy.rows.empty());
   ASSERT_EQ(again.apt.rows.size(), 1u);
   EXPECT_EQ(again.apt.rows[0].ident, "KMKC");
@@ -265,9 +265,9 @@ void expectRoundTrip(const std::string& dataDir, const Region& region, long minN
   std::string index = readWholeFile(kXsctnIndex), raf = readWholeFile(kXsctnData);
   std::multimap<std::string, const FixRow*> fixRows;
   for (const FixRow& r : data.fix.rows)
-    if (contains(region, r.lat, r.lon) && r.name.size() <= 5 &&
-        r.name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string::npos)
-      fixRows.emplace(r.name, &r);
+    if (contains(region, r.lat, r.lon) && r.name().size() <= 5 &&
+        r.name().find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string::npos)
+      fixRows.emplace(std::string(r.name()), &r);
   long fixes = 0;
   for (auto it = fixRows.begin(); it != fixRows.end(); it = fixRows.upper_bound(it->first)) {
     std::string text = findFixText(index, raf, it->first);

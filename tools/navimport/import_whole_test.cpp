@@ -82,6 +82,8 @@ TEST(ImportWhole, CuttingWhileReadingChangesNothing) {
   const Region box{36, 40, 90, 100};
   TestStation whole, cut;
   NavData all = readNavData(WINGDESK_SAMPLE_DIR), part = readNavData(WINGDESK_SAMPLE_DIR, &box);
+  EXPECT_LT(part.nav.rows.size() * 3, all.nav.rows.size());
+  EXPECT_EQ(part.vors.size(), all.vors.size());
   EXPECT_LT(part.fix.rows.size() * 3, all.fix.rows.size());
   EXPECT_LT(part.apt.rows.size() * 3, all.apt.rows.size());
   EXPECT_LT(part.awy.rows.size() * 2, all.awy.rows.size());
@@ -90,6 +92,40 @@ TEST(ImportWhole, CuttingWhileReadingChangesNothing) {
   EXPECT_EQ(a.passed, b.passed);
   EXPECT_EQ(a.kept, b.kept);
   EXPECT_EQ(a.dropped.size(), b.dropped.size());
+}
+
+// A cutting read of nav.dat keeps what the region's navaids need from
+// outside it: a DME just across the edge that is its station's, and the VOR
+// farther out whose variation an NDB inside takes.
+TEST(ImportWhole, CuttingNavDatKeepsTheDmesAndVariationsFromOutside) {
+  const Region box{40, 42, 87, 89};
+  TestStation data, whole, cut;
+  data.write("nav.dat",
+             "I\n810 Version - data cycle 2013.10\n"
+             "3  41.00000000 -088.00000000    650 11390  40    2.0 AAA  INSIDE VOR\n"
+             "12  41.00000000 -088.00000000    650 11390  40    0.0 AAA  INSIDE VOR\n"
+             "3  40.01000000 -088.00000000    650 11420  40    3.0 BBB  EDGE VOR\n"
+             "13  39.95000000 -088.00000000    650 11420  40    0.0 BBB  EDGE DME\n"   // 3.6 nm south of the box
+             "2  41.00000000 -088.95000000      0   245  50    0.0 CC   WEST NDB\n"    // 36 nm from FAR, 43 from AAA
+             "3  41.00000000 -089.75000000    650 11500  40   -7.0 FAR  FAR WEST VOR\n"  // beyond the margin
+             "4  41.00000000 -089.75000000    650 11100  18  270.0 IFAR 27 ILS-cat-I\n"
+             "99\n");
+  data.write("fix.dat", "I\n600 Version - data cycle 2013.10\n 41.406667 -088.029722 BACEN\n99\n");
+  data.write("awy.dat", "I\n640 Version - data cycle 2013.10\nAAA  41.0 -088.0 BACEN 41.406667 -088.029722 1 30 180 V6\n99\n");
+  data.write("apt.dat",
+             "I\n1000 Version - data cycle 2013.10\n\n1      668 1 0 KAAA INSIDE\n"
+             "100 45.72 1 0 0.00 1 3 0 10 41.1 -088.1 0 0 3 2 1 0 28 41.1 -088.0 0 0 3 2 1 0\n99\n");
+  NavData all = readNavData(data.dir()), part = readNavData(data.dir(), &box);
+  EXPECT_EQ(part.nav.rows.size(), 4u);  // the ILS row, the VOR's DME half and FAR are not kept
+  EXPECT_EQ(part.vors.size(), 3u);
+  ImportReport a = importIntoStation(all, box, whole.dir()), b = importIntoStation(part, box, cut.dir());
+  EXPECT_EQ(testing::filesUnder(whole.dir()), testing::filesUnder(cut.dir()));
+  EXPECT_EQ(a.passed, b.passed);
+  EXPECT_EQ(a.kept, b.kept);
+  EXPECT_EQ(b.kept["VOR-DME"], 1);
+  // CC's station record: variation 7 W, FAR's, not AAA's 2 E.
+  std::string mag = testing::readBytes(cut.dir() + "/OMNI/OMNI.MAG");
+  EXPECT_NE(mag.find("\x07WWEST"), std::string::npos);
 }
 
 // The program: exit status 1 and the old station for input cut short, 0 for

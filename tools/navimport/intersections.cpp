@@ -19,7 +19,7 @@ const std::string kFile = "fix.dat";
 // its identifier is that navaid.
 constexpr double kAirwayNavaidNm = 1;
 
-bool nameFits(const std::string& n) {
+bool nameFits(std::string_view n) {
   if (n.empty() || n.size() > 5) return false;
   for (char c : n)
     if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
@@ -46,7 +46,13 @@ std::string positionFixText(long lat, long lon) {
 
 std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, const Region& region,
                                            ImportReport& report) {
-  using Candidate = RowCandidate<FixRow, XsctnEntry>;
+  // The texts are made for the fixes kept only: a national region has some
+  // 66000 candidates.
+  struct Candidate {
+    const FixRow* row = nullptr;
+    double centreNm = 0;
+    long lat = 0, lon = 0;  // arc-seconds, north and west positive
+  };
   std::vector<Candidate> cands;
   cands.reserve(rows.size());  // a national region keeps most rows; no doubling
   const double cLat = centreLat(region), cLon = centreLon(region);
@@ -55,30 +61,29 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
       report.pass(kFile, "outside the region");
       continue;
     }
-    if (!nameFits(f.name)) {
-      report.drop(kFile, f.line, "name does not fit", "name \"" + f.name + "\" is not 1 to 5 letters or digits");
+    if (!nameFits(f.name())) {
+      report.drop(kFile, f.line, "name does not fit", "name \"" + std::string(f.name()) + "\" is not 1 to 5 letters or digits");
       continue;
     }
     long lat = latitudeSeconds(f.lat), lon = longitudeSeconds(f.lon);
-    std::string text = positionFixText(lat, lon);
-    if (lon == 0 || encodeXsctnRecord(text).empty()) {
+    if (lon == 0 || encodeXsctnRecord(positionFixText(lat, lon)).empty()) {
       report.drop(kFile, f.line, "position has no record",
-                  "position \"" + text.substr(0, 13) + "\" has no intersection record");
+                  "position \"" + positionFixText(lat, lon).substr(0, 13) + "\" has no intersection record");
       continue;
     }
-    cands.push_back({&f, distanceNm(f.lat, f.lon, cLat, cLon), {f.name, text}});
+    cands.push_back({&f, distanceNm(f.lat, f.lon, cLat, cLon), lat, lon});
   }
-  std::vector<XsctnEntry> out;
   auto rankOf = [](const Candidate& c) {
-    return KeyRank{c.entry.name, c.row->enroute() ? 0 : 1, c.centreNm, c.row->line};
+    return KeyRank{c.row->name(), c.row->enroute() ? 0 : 1, c.centreNm, c.row->line};
   };
   std::vector<Candidate*> kept =
       keepNearestPerKey(cands, rankOf, [&](const Candidate& dropped, const Candidate& taker) {
         report.drop(kFile, dropped.row->line, "duplicate name",
-                    "name " + dropped.entry.name + " taken by the fix at line " + std::to_string(taker.row->line));
+                    "name " + std::string(dropped.row->name()) + " taken by the fix at line " + std::to_string(taker.row->line));
       });
+  std::vector<XsctnEntry> out;
   out.reserve(kept.size() + kept.size() / 100);  // room for the airway fixes added later
-  for (Candidate* c : kept) out.push_back(std::move(c->entry));
+  for (const Candidate* c : kept) out.push_back({std::string(c->row->name()), positionFixText(c->lat, c->lon)});
   report.kept["intersections"] += static_cast<long>(out.size());
   return out;
 }
@@ -124,8 +129,11 @@ long addAirwayFixes(std::vector<XsctnEntry>& fixes, const std::vector<AirwayFix>
     }
     added.push_back({f->name, text});
   }
+  // Both runs are sorted by name and share none: a merge, not a sort.
+  const auto fromData = static_cast<std::ptrdiff_t>(fixes.size());
   for (XsctnEntry& e : added) fixes.push_back(std::move(e));
-  std::sort(fixes.begin(), fixes.end(), [](const XsctnEntry& a, const XsctnEntry& b) { return a.name < b.name; });
+  std::inplace_merge(fixes.begin(), fixes.begin() + fromData, fixes.end(),
+                     [](const XsctnEntry& a, const XsctnEntry& b) { return a.name < b.name; });
   report.kept["intersections from the airway data alone"] += static_cast<long>(added.size());
   return static_cast<long>(added.size());
 }

@@ -1,3 +1,4 @@
+#include "tools/navimport/region.h"
 #include "tools/navimport/xplane.h"
 #include "tools/navimport/xplane_lines.h"
 
@@ -38,8 +39,29 @@ const char* navRow(std::string_view line, int layout, NavRow& row) {
 
 ParsedFile<NavRow> parseNavDat(std::string_view bytes) { return parseRows<NavRow>(bytes, "nav.dat", navLayout, navRow); }
 
-ParsedFile<NavRow> readNavDat(const std::string& path, size_t chunk) {
-  return readRows<NavRow>(path, chunk, "nav.dat", navLayout, navRow, [](const NavRow&) { return true; });
+std::vector<VorPlace> vorPlaces(const std::vector<NavRow>& rows) {
+  std::vector<VorPlace> out;
+  for (const NavRow& r : rows)
+    if (r.code == 3) out.push_back({r.lat, r.lon, r.extra});
+  return out;
+}
+
+ParsedFile<NavRow> readNavDat(const std::string& path, const Region* region, std::vector<VorPlace>& vors, size_t chunk) {
+  std::map<int, long> unkept;
+  ParsedFile<NavRow> file = readRows<NavRow>(path, chunk, "nav.dat", navLayout, navRow, [&](const NavRow& r) {
+    if (r.code == 3) vors.push_back({r.lat, r.lon, r.extra});
+    // The 1100 rows name their region; an airway row may name any of them.
+    if (!region || !r.region.empty()) return true;
+    if (r.code != 2 && r.code != 3 && r.code != 13) {
+      ++unkept[r.code];
+      return false;
+    }
+    return nearRegion(*region, r.lat, r.lon, kNavCutMarginNm);
+  });
+  // The reader counts every row left out as outside; these are kinds.
+  for (auto [code, n] : unkept) file.report.outside -= n;
+  file.report.unkeptCodes = std::move(unkept);
+  return file;
 }
 
 }  // namespace wd::navimport

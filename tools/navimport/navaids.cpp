@@ -76,29 +76,27 @@ struct Candidate {
 // The variation of the VOR nearest to a position, from every VOR of the file.
 class VorVariation {
  public:
-  explicit VorVariation(const std::vector<NavRow>& rows) {
-    for (const NavRow& r : rows)
-      if (r.code == 3) vors_.push_back(&r);
-    std::sort(vors_.begin(), vors_.end(), [](const NavRow* a, const NavRow* b) { return a->lat < b->lat; });
+  explicit VorVariation(std::vector<VorPlace> vors) : vors_(std::move(vors)) {
+    std::sort(vors_.begin(), vors_.end(), [](const VorPlace& a, const VorPlace& b) { return a.lat < b.lat; });
   }
 
   std::optional<double> nearest(double lat, double lon) const {
-    auto mid = std::lower_bound(vors_.begin(), vors_.end(), lat, [](const NavRow* v, double l) { return v->lat < l; });
+    auto mid = std::lower_bound(vors_.begin(), vors_.end(), lat, [](const VorPlace& v, double l) { return v.lat < l; });
     double best = 1e30;
-    const NavRow* found = nullptr;
-    auto consider = [&](const NavRow* v) {
-      double d = distanceNm(lat, lon, v->lat, v->lon);
-      if (d < best) best = d, found = v;
+    const VorPlace* found = nullptr;
+    auto consider = [&](const VorPlace& v) {
+      double d = distanceNm(lat, lon, v.lat, v.lon);
+      if (d < best) best = d, found = &v;
     };
     // Outward in latitude until the latitude difference alone is too far.
-    for (auto it = mid; it != vors_.end() && ((*it)->lat - lat) * 60 <= best; ++it) consider(*it);
-    for (auto it = mid; it != vors_.begin() && (lat - (*(it - 1))->lat) * 60 <= best; --it) consider(*(it - 1));
+    for (auto it = mid; it != vors_.end() && (it->lat - lat) * 60 <= best; ++it) consider(*it);
+    for (auto it = mid; it != vors_.begin() && (lat - (it - 1)->lat) * 60 <= best; --it) consider(*(it - 1));
     if (!found) return std::nullopt;
-    return found->extra;
+    return found->variation;
   }
 
  private:
-  std::vector<const NavRow*> vors_;
+  std::vector<VorPlace> vors_;
 };
 
 bool identFits(const std::string& id) {
@@ -205,7 +203,19 @@ std::string navaidName(const std::string& dataName) {
   return stationText(n, 10);
 }
 
+const char* passReason(int code) {
+  if (code == 12) return "DME of a VOR-DME, VORTAC or ILS (row code 12)";
+  if (code >= 14) return "approach path point or GLS station (row codes 14 to 16)";
+  if (code != 2 && code != 3 && code != 13) return "ILS part or marker (row codes 4 to 9)";
+  return nullptr;
+}
+
 NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& region, ImportReport& report) {
+  return buildNavaids(rows, vorPlaces(rows), region, report);
+}
+
+NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const std::vector<VorPlace>& vors, const Region& region,
+                            ImportReport& report) {
   const double cLat = centreLat(region), cLon = centreLon(region);
 
   // Stations of the region, and the DME rows that may belong to them.
@@ -216,16 +226,8 @@ NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& regio
       dmes.push_back(&r);
       continue;
     }
-    if (r.code == 12) {
-      report.pass(kFile, "DME of a VOR-DME, VORTAC or ILS (row code 12)");
-      continue;
-    }
-    if (r.code >= 14) {
-      report.pass(kFile, "approach path point or GLS station (row codes 14 to 16)");
-      continue;
-    }
-    if (r.code != 2 && r.code != 3) {
-      report.pass(kFile, "ILS part or marker (row codes 4 to 9)");
+    if (const char* why = passReason(r.code)) {
+      report.pass(kFile, why);
       continue;
     }
     if (!contains(region, r.lat, r.lon)) {
@@ -256,7 +258,7 @@ NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& regio
   }
 
   // The records, then one station per identifier.
-  VorVariation variations(rows);
+  VorVariation variations(vors);
   struct Encoded {
     Candidate cand;
     NavaidEntry entry;

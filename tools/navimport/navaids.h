@@ -34,7 +34,15 @@ const char* kindName(NavKind k);
 // identifier is that station's DME. One navaid per identifier: a VOR before
 // a TACAN before a DME before an NDB, then the one nearest the region's
 // centre.
+// A navaid without a variation of its own takes that of the nearest of vors
+// (every VOR of the file; by default those among rows).
+NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const std::vector<VorPlace>& vors, const Region& region,
+                            ImportReport& report);
 NavaidDatabase buildNavaids(const std::vector<NavRow>& rows, const Region& region, ImportReport& report);
+
+// Why rows of a code the station keeps no navaid of are passed over (ILS
+// parts, the DME halves of VOR-DMEs); null for the kept codes 2, 3 and 13.
+const char* passReason(int code);
 
 // The station text of a navaid name: the kind word at its end removed, cut
 // to the 10 characters of the record.

@@ -46,6 +46,7 @@ NavData parseNavData(std::string nav, std::string fix, std::string awy, std::str
   d.fixBytes = std::move(fix);
   d.awyBytes = std::move(awy);
   d.nav = parseNavDat(d.navBytes);
+  d.vors = vorPlaces(d.nav.rows);
   d.fix = parseFixDat(d.fixBytes);
   d.awy = parseAwyDat(d.awyBytes);
   d.apt = parseAptDat(apt);
@@ -56,9 +57,12 @@ NavData parseNavData(std::string nav, std::string fix, std::string awy, std::str
 NavData readNavData(const std::string& dir, const Region* cut) {
   NavData d;
   std::filesystem::path nav = inputPath(dir, kNavFile, kEarthNavFile), fix = inputPath(dir, kFixFile, kEarthFixFile),
-                        awy = inputPath(dir, kAwyFile, kEarthAwyFile);
+                        awy = inputPath(dir, kAwyFile, kEarthAwyFile), apt = inputPath(dir, kAptFile);
   if (cut) {
-    d.nav = readNavDat(nav.string());
+    // apt.dat first: its airports grow by doubling, best while nothing
+    // else is held.
+    d.apt = readAptDat(apt.string(), kReadChunk, cut);
+    d.nav = readNavDat(nav.string(), cut, d.vors);
     d.fix = readFixDat(fix.string(), cut);
     d.awy = readAwyDat(awy.string(), cut);
   } else {
@@ -66,10 +70,11 @@ NavData readNavData(const std::string& dir, const Region* cut) {
     d.fixBytes = readFile(fix);
     d.awyBytes = readFile(awy);
     d.nav = parseNavDat(d.navBytes);
+    d.vors = vorPlaces(d.nav.rows);
     d.fix = parseFixDat(d.fixBytes);
     d.awy = parseAwyDat(d.awyBytes);
+    d.apt = readAptDat(apt.string());
   }
-  d.apt = readAptDat(inputPath(dir, kAptFile).string(), kReadChunk, cut);
   d.nav.report.name = nav.filename().string();
   d.fix.report.name = fix.filename().string();
   d.awy.report.name = awy.filename().string();
@@ -85,7 +90,7 @@ void placeAirwayFixes(NavData& d) {
     auto [it, added] = at.try_emplace({id, region, kind}, Point{lat, lon}, enroute);
     if (!added && enroute && !it->second.second) it->second = {Point{lat, lon}, true};
   };
-  for (const FixRow& f : d.fix.rows) add(f.name, f.region, kAirwayFix, f.lat, f.lon, f.enroute());
+  for (const FixRow& f : d.fix.rows) add(std::string(f.name()), std::string(f.region()), kAirwayFix, f.lat, f.lon, f.enroute());
   // A VHF fix is the VOR, else the TACAN or DME, of its identifier.
   for (int code : {3, 13, 12, 2})
     for (const NavRow& n : d.nav.rows)

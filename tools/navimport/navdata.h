@@ -24,6 +24,9 @@ struct NavData {
   ParsedFile<FixRow> fix;
   ParsedFile<AirwayRow> awy;
   ParsedFile<AirportRow> apt;
+  // Every VOR of nav.dat, for the nearest-VOR variation rule: a cutting read
+  // keeps only the region's navaid rows.
+  std::vector<VorPlace> vors;
 };
 
 // Reads nav.dat, fix.dat, awy.dat and apt.dat from a directory (ordinary

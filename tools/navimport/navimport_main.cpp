@@ -140,8 +140,7 @@ void printReport(const ImportReport& r, bool verbose) {
   if (malformed) std::printf("%ld malformed lines (listed on standard error)\n", malformed);
 }
 
-std::string cycleOrWarn(const NavData& d) {
-  CycleInfo c = navDataCycle(d);
+std::string cycleOrWarn(const CycleInfo& c) {
   if (!c.agree) std::fprintf(stderr, "navimport: the files name different data cycles\n");
   return c.cycle;
 }
@@ -191,9 +190,10 @@ int run(const Args& a) {
   if (a.command == "import") {
     if (a.paths.size() != 2) usage("import takes DATA-DIR and STATION-DIR");
     NavData d = readNavData(a.paths[0], &a.region);
-    ImportReport r = importIntoStation(d, a.region, a.paths[1]);
+    CycleInfo named = navDataCycle(d);
+    ImportReport r = importIntoStation(std::move(d), a.region, a.paths[1]);
     printReport(r, a.verbose);
-    std::string cycle = cycleOrWarn(d);
+    std::string cycle = cycleOrWarn(named);
     std::printf("data cycle %s\n", cycle.empty() ? "(none)" : cycle.c_str());
     return 0;
   }

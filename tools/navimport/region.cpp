@@ -1,5 +1,6 @@
 #include "tools/navimport/region.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,17 @@ Region parseRegion(std::string_view text) {
 bool contains(const Region& r, double lat, double lon) {
   double west = -lon;
   return lat >= r.south && lat <= r.north && west >= r.east && west <= r.west;
+}
+
+bool nearRegion(const Region& r, double lat, double lon, double marginNm) {
+  double m = marginNm / 60;
+  if (lat < r.south - m || lat > r.north + m) return false;
+  double edge = std::max(std::fabs(r.south - m), std::fabs(r.north + m));
+  if (edge >= 89) return true;
+  double mLon = m / std::cos(edge * M_PI / 180);
+  double west = -lon;
+  auto within = [&](double w) { return w >= r.east - mLon && w <= r.west + mLon; };
+  return within(west) || within(west + 360) || within(west - 360);
 }
 
 double centreLat(const Region& r) { return (r.south + r.north) / 2; }

@@ -20,6 +20,11 @@ Region parseRegion(std::string_view text);
 // included.
 bool contains(const Region& r, double lat, double lon);
 
+// Within marginNm of the box, or a little further: the box widened by the
+// margin in latitude and by at least as much in longitude at its latitudes
+// (across 180 degrees too).
+bool nearRegion(const Region& r, double lat, double lon, double marginNm);
+
 // The box's centre in the data's form (east positive).
 double centreLat(const Region& r);
 double centreLon(const Region& r);

@@ -9,9 +9,11 @@
 // nothing in an input file stops the reading. Rows of nav.dat, fix.dat and
 // awy.dat keep a view of their line in the file's bytes, which the caller
 // keeps alive (the extract copies them out); apt.dat is read a piece at a
-// time, and its airports keep copies of the few rows the station uses.
+// time, and its airports keep copies of the few rows the station uses (but
+// for a cutting read, below).
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,7 @@ struct FileReport {
   long lines = 0;       // lines read, up to and including "99"
   long rows = 0;        // data rows that parsed
   long outside = 0;     // of them, left out while reading as outside the region
+  std::map<int, long> unkeptCodes;  // of them, left out while reading as kinds not kept, by row code
   bool ended = false;   // the end line "99" was found
   std::vector<Problem> problems;
 };
@@ -56,13 +59,34 @@ struct NavRow {
   std::string_view text;
 };
 
+// What the nearest-VOR variation rule needs of every VOR row (code 3) of
+// nav.dat, wherever it lies.
+struct VorPlace {
+  double lat = 0, lon = 0;
+  double variation = 0;  // the slaved variation, east positive
+};
+
+// The name, terminal area and region are held in one string: a national
+// region keeps some 66000 rows.
 struct FixRow {
   double lat = 0, lon = 0;
-  std::string name;
-  std::string terminal, region;  // 1101 on: "ENRT" or an airport, and the ICAO region
   long line = 0;
   std::string_view text;
-  bool enroute() const { return terminal.empty() || terminal == "ENRT"; }
+
+  std::string_view name() const { return std::string_view(columns_).substr(0, nameSize_); }
+  // 1101 on: "ENRT" or an airport, and the ICAO region; empty before.
+  std::string_view terminal() const { return std::string_view(columns_).substr(nameSize_, terminalSize_); }
+  std::string_view region() const { return std::string_view(columns_).substr(nameSize_ + terminalSize_); }
+  bool enroute() const { return terminal().empty() || terminal() == "ENRT"; }
+  void setColumns(std::string_view name, std::string_view terminal = {}, std::string_view region = {}) {
+    columns_.assign(name).append(terminal).append(region);
+    nameSize_ = static_cast<unsigned>(name.size());
+    terminalSize_ = static_cast<unsigned>(terminal.size());
+  }
+
+ private:
+  std::string columns_;
+  unsigned nameSize_ = 0, terminalSize_ = 0;
 };
 
 // The kinds of fix an 1100 airway row names.
@@ -117,12 +141,22 @@ ParsedFile<AirportRow> parseAptDat(std::string_view bytes);
 // use are kept (report.outside counts the others): fix.dat rows inside it,
 // awy.dat rows with both ends inside it (640 only: an 1100 row is placed
 // later, and all rows of those files are kept), the airports placed inside
-// it or not placed at all; nav.dat keeps every row, since variations come
-// from the nearest VOR anywhere. Rows read this way keep no view of their
-// line. Throws std::runtime_error when a file cannot be read.
+// it or not placed at all, with none of their lines; nav.dat rows of the
+// navaid kinds (codes 2, 3 and 13) within kNavCutMarginNm of it (a DME
+// 10 nm outside still joins its station inside; 810 only, as the 1100
+// airway rows are placed from navaid rows anywhere), with the other codes
+// only counted (report.unkeptCodes) and every VOR's place and variation
+// added to vors (variations come from the nearest VOR anywhere). Rows read
+// this way keep no view of their line. Throws std::runtime_error when a file
+// cannot be read.
 struct Region;
 inline constexpr size_t kReadChunk = size_t{1} << 20;
-ParsedFile<NavRow> readNavDat(const std::string& path, size_t chunk = kReadChunk);
+inline constexpr double kNavCutMarginNm = 30;
+ParsedFile<NavRow> readNavDat(const std::string& path, const Region* region, std::vector<VorPlace>& vors,
+                              size_t chunk = kReadChunk);
+
+// The places of the VOR rows, in file order.
+std::vector<VorPlace> vorPlaces(const std::vector<NavRow>& rows);
 ParsedFile<FixRow> readFixDat(const std::string& path, const Region* region, size_t chunk = kReadChunk);
 ParsedFile<AirwayRow> readAwyDat(const std::string& path, const Region* region, size_t chunk = kReadChunk);
 ParsedFile<AirportRow> readAptDat(const std::string& path, size_t chunk = kReadChunk, const Region* region = nullptr);

@@ -287,7 +287,7 @@ TEST(Xplane11Fixtures, RegionsTerminalFixesFaaCodesAndRowsPassedOver) {
   EXPECT_EQ(cycleEffectiveDate(d.nav.report.cycle), "08-07-2025");
   ASSERT_EQ(d.nav.rows[0].terminal, "ENRT");
   EXPECT_EQ(d.nav.rows[0].region, "K5");
-  EXPECT_EQ(d.fix.rows[1].terminal, "KORD");
+  EXPECT_EQ(d.fix.rows[1].terminal(), "KORD");
   // GOLF of region K5 and a fix kind 4 are malformed airway rows.
   std::vector<long> bad;
   for (const Problem& p : d.awy.report.problems) bad.push_back(p.line);

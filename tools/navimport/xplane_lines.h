@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <cmath>
 #include <string>
@@ -105,22 +107,26 @@ void readFileLines(const std::string& path, size_t chunk, LineState& state, File
                    OnRow&& onRow) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!in) throw std::runtime_error(path + " is missing or unreadable");
-  std::string buffer;  // the unfinished line of the last piece, then the next piece
-  std::unique_ptr<char[]> piece(new char[chunk]);
+  // The unfinished line of the last piece, then the next piece read in
+  // behind it.
+  std::string buffer;
+  size_t kept = 0;
   for (;;) {
-    size_t got = std::fread(piece.get(), 1, chunk, in.get());
+    if (buffer.size() < kept + chunk) buffer.resize(kept + chunk);
+    size_t got = std::fread(buffer.data() + kept, 1, chunk, in.get());
     if (got == 0) {
       if (std::ferror(in.get())) throw std::runtime_error(path + ": " + std::strerror(errno));
       break;
     }
-    buffer.append(piece.get(), got);
+    std::string_view all(buffer.data(), kept + got);
     size_t pos = 0;
-    for (size_t end; (end = buffer.find('\n', pos)) != std::string::npos && !state.ended; pos = end + 1)
-      dataLine(std::string_view(buffer).substr(pos, end - pos), true, state, report, head, onRow);
-    buffer.erase(0, pos);
-    if (state.ended) break;
+    for (size_t end; (end = all.find('\n', pos)) != std::string_view::npos && !state.ended; pos = end + 1)
+      dataLine(all.substr(pos, end - pos), true, state, report, head, onRow);
+    if (state.ended) return;
+    kept = all.size() - pos;
+    std::memmove(buffer.data(), buffer.data() + pos, kept);
   }
-  if (!buffer.empty() && !state.ended) dataLine(buffer, false, state, report, head, onRow);
+  if (kept > 0 && !state.ended) dataLine(std::string_view(buffer.data(), kept), false, state, report, head, onRow);
 }
 
 // The number that starts a version line ("1100 Version - ..."), 0 when none.
@@ -201,6 +207,10 @@ ParsedFile<Row> parseRows(std::string_view bytes, const char* name, LayoutOf lay
   return r.done();
 }
 
+// The fewest bytes a data row of nav.dat, fix.dat or awy.dat takes, line end
+// included (a fix row: two positions and a name).
+inline constexpr std::uintmax_t kLeastRowBytes = 16;
+
 // The rows of a file read a piece at a time that keep(row) keeps; rows keep
 // no view of their line.
 template <class Row, class LayoutOf, class ParseRow, class Keep>
@@ -208,6 +218,16 @@ ParsedFile<Row> readRows(const std::string& path, size_t chunk, const char* name
                          Keep keep) {
   RowReader<Row, LayoutOf, ParseRow, Keep> r{{}, layoutOf, parseRow, keep, false};
   r.file.report.name = name;
+  // Room for every row the file can hold, taken once: the pages no row
+  // reaches cost no memory, where growing by doubling holds the rows twice.
+  // Where that much cannot be had, the rows grow as they come.
+  std::error_code unknown;
+  std::uintmax_t bytes = std::filesystem::file_size(path, unknown);
+  try {
+    if (!unknown) r.file.rows.reserve(static_cast<size_t>(bytes / kLeastRowBytes));
+  } catch (const std::length_error&) {
+  } catch (const std::bad_alloc&) {
+  }
   LineState state;
   readFileLines(path, chunk, state, r.file.report, r.file.head, [&](std::string_view l, long n) { r.row(l, n); });
   return r.done();

@@ -87,7 +87,7 @@ TEST(XplaneFixAndAirway, ColumnsArePositionsAndNames) {
       " 42.2\n"                         // 7
       "99\n");
   ASSERT_EQ(fix.rows.size(), 1u);
-  EXPECT_EQ(fix.rows[0].name, "PAPPI");
+  EXPECT_EQ(fix.rows[0].name(), "PAPPI");
   EXPECT_DOUBLE_EQ(fix.rows[0].lon, -87.607203);
   EXPECT_EQ(problemLines(fix.report), (std::vector<long>{5, 6, 7}));
 

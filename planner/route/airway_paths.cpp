@@ -8,6 +8,7 @@
 #include <map>
 #include <queue>
 #include <set>
+#include <unordered_map>
 
 #include "common/numbers.h"
 #include "common/station_files.h"
@@ -16,7 +17,9 @@
 #include "navdb/airway_reader.h"
 #include "navdb/airway_stream.h"
 #include "navdb/sphere.h"
+#include "navdb/run_indexes.h"
 #include "navdb/xsctn_lookup.h"
+#include "navdb/xsctn_record.h"
 #include "planner/route/run_navaid_list.h"
 
 namespace wd {
@@ -171,14 +174,41 @@ AirwayGraph readAirwayGraph(char type) {
       if (fixes[i].crossed) continue;
       int a = node(fixes[i - 1].name), b = node(fixes[i].name);
       if (a == b) continue;
-      g.links[static_cast<size_t>(a)].push_back({b, fixes[i].nm, airway});
-      g.links[static_cast<size_t>(b)].push_back({a, fixes[i].nm, airway});
+      g.links[static_cast<size_t>(a)].push_back({b, fixes[i].nm, number, airway});
+      g.links[static_cast<size_t>(b)].push_back({a, fixes[i].nm, number, airway});
     }
   }
+  g.nameable.assign(g.fixes.size(), -1);
   return g;
 }
 
 namespace {
+
+// Looks every intersection of the graph up at once, in one pass over the
+// run's XSCTN.V, each found as scanXsctn finds it (at or after its start
+// record).
+void markIntersections(const AirwayGraph& g) {
+  std::unordered_map<std::string, std::vector<int>> wanted;
+  for (size_t n = 0; n < g.fixes.size(); ++n) {
+    if (g.fixes[n].size() <= 3) continue;
+    g.nameable[n] = 0;
+    wanted[padRight(g.fixes[n], kXsctnIndexLength)].push_back(static_cast<int>(n));
+  }
+  const std::string& index = runXsctnIndex();
+  const size_t records = index.size() / kXsctnIndexLength;
+  std::unordered_map<std::string, size_t> last;
+  std::string name(kXsctnIndexLength, ' ');
+  for (size_t r = 0; r < records; ++r) {
+    name.assign(index, r * kXsctnIndexLength, kXsctnIndexLength);
+    if (wanted.count(name)) last[name] = r;
+  }
+  for (const auto& [key, fixes] : wanted) {
+    auto found = last.find(key);
+    if (found == last.end()) continue;
+    auto start = static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())));
+    for (int n : fixes) g.nameable[static_cast<size_t>(n)] = found->second >= start;
+  }
+}
 
 bool avoids(const RouterNet& net, const RouteChoices& ch, const std::string& fix, const std::string& airway) {
   for (size_t i = 0; i < 2; ++i) {
@@ -243,13 +273,10 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
 
   // A route changes airways only where its word can name the fix: a navaid
   // or an intersection of the station. Elsewhere it stays on its airway.
-  std::vector<int> named(g.fixes.size(), -1);
-  auto nameable = [&](int n) {
-    int& k = named[static_cast<size_t>(n)];
-    if (k < 0) {
-      const std::string& fix = g.fixes[static_cast<size_t>(n)];
-      k = fix.size() <= 3 ? findNavaid(runNavaidList(), fix).found : scanXsctn(fix).indexRecord != 0;
-    }
+  auto nameable = [&g](int n) {
+    signed char& k = g.nameable[static_cast<size_t>(n)];
+    if (k < 0 && g.fixes[static_cast<size_t>(n)].size() <= 3) k = findNavaid(runNavaidList(), g.fixes[static_cast<size_t>(n)]).found;
+    if (k < 0) markIntersections(g);
     return k == 1;
   };
   // Search states: a fix reached on an airway.

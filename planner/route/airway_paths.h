@@ -15,7 +15,8 @@ namespace wd {
 struct AirwayLink {
   int to;
   int nm;
-  std::string airway;  // number text
+  int number;          // the airway's number
+  std::string airway;  // its text
 };
 
 // Every fix of one type's plain-numbered airways (V23, not V23A: those the
@@ -25,6 +26,9 @@ struct AirwayGraph {
   std::map<std::string, int> index;  // by the fix's route word
   std::vector<std::string> fixes;
   std::vector<std::vector<AirwayLink>> links;
+  // Whether a route word can name fix n (-1: not yet looked up); the
+  // searches of one run share it.
+  mutable std::vector<signed char> nameable;
 };
 
 // Empty when the station has no airway files.

@@ -125,6 +125,11 @@ AirwayGraph readAirwayGraph(char type) {
   };
   if (!fileExists(kAirwayKeyList)) return g;
   AirwayKeyList keys = readAirwayKeyList();
+  // Each entry is read once, the files whole, COMBO's too.
+  const EntryFiles airways = readEntryFiles(kAirwayStem, kAirwayRecordLength);
+  // Without COMBO's files a reference to them fails as the expansion's does.
+  const bool haveCombos = fileExists(std::string(kComboStem) + "V") && fileExists(std::string(kComboStem) + "RAF");
+  const EntryFiles combos = haveCombos ? readEntryFiles(kComboStem, kComboRecordLength) : EntryFiles{};
   Places places;
   int first = type == 'J' ? keys.victorLast + 1 : 1, last = type == 'J' ? keys.jetLast : keys.victorLast;
   std::set<int> numbers;
@@ -138,8 +143,8 @@ AirwayGraph readAirwayGraph(char type) {
     bool whole = true;
     for (int e = findAirwayEntry(keys, name); e != 0 && whole;
          e = keys.continues(e) ? findAirwayEntry(keys, name, e + 1) : 0) {
-      std::string stream = loadEntry(kAirwayStem, kAirwayRecordLength, e);
-      whole = !stream.empty() && splitStream(std::move(stream), tokens).result == SplitResult::kDone;
+      std::string stream = loadEntry(airways, e);
+      whole = !stream.empty() && splitStream(std::move(stream), tokens, haveCombos ? &combos : nullptr).result == SplitResult::kDone;
       tokens.t = tokens.t + 1;
       whole = whole && tokens.t < tokens.size;
     }

@@ -1,6 +1,7 @@
 #include "navdb/airway_reader.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "common/errors.h"
@@ -20,6 +21,9 @@ namespace {
 char at(const std::string& s, long q) { return s[static_cast<size_t>(q - 1)]; }
 
 std::string numberWithoutBlank(float v) {
+  // A whole number of up to seven digits prints as its digits: the stream's
+  // legs and segments, thousands a route.
+  if (v == static_cast<float>(static_cast<long>(v)) && std::fabs(v) < 1e7f) return std::to_string(static_cast<long>(v));
   std::string t = numberText(v);
   return !t.empty() && t[0] == ' ' ? t.substr(1) : t;
 }

@@ -10,12 +10,14 @@
 #include <set>
 #include <unordered_map>
 
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
 #include "navdb/airway_keys.h"
 #include "navdb/airway_reader.h"
 #include "navdb/airway_stream.h"
+#include "navdb/navdb_paths.h"
 #include "navdb/sphere.h"
 #include "navdb/run_indexes.h"
 #include "navdb/xsctn_lookup.h"
@@ -63,12 +65,33 @@ int legNm(const std::string& t) {
   return std::atoi(t.substr(1, t.size() - 4).c_str()) / 1000;
 }
 
-// Navaid positions by identifier, read once per graph.
-using Places = std::map<std::string, Place>;
+// Navaid positions by identifier, from OMNI.RAF read whole once per graph.
+struct Places {
+  const NavaidList& list = runNavaidList();
+  std::string records = readWholeFile(kOmniRaf);
+  std::map<std::string, Place> known;
+};
+
+// As navaidPlace: the list is strictly ascending, so a binary search finds
+// the line findNavaid finds.
+Place readPlace(const std::string& id, const Places& places) {
+  const std::vector<std::string>& ids = places.list.ids;
+  if (ids.size() < 2) return {};
+  auto it = std::lower_bound(ids.begin() + 1, ids.end(), id);
+  if (it == ids.end() || *it != id) return {};
+  const long record = places.list.rafRecord(static_cast<int>(it - ids.begin()));
+  const auto at = static_cast<size_t>(record - 1) * kNavaidRecordLength;
+  if (record < 1 || at + kNavaidRecordLength > places.records.size())
+    raise(kBadRecordNumber, "OMNI.RAF record " + std::to_string(record));
+  NavaidRecord r = decodeNavaidRecord(std::string_view(places.records).substr(at, kNavaidRecordLength));
+  std::string why = navaidRecordDamage(r);
+  if (!why.empty()) raise(kBadRecordNumber, "OMNI.RAF record " + std::to_string(record) + ": " + why);
+  return {navaidLatitude(r), navaidLongitude(r), true};
+}
 
 const Place& placeOf(const std::string& id, Places& places) {
-  auto [it, added] = places.try_emplace(id);
-  if (added) it->second = navaidPlace(id);
+  auto [it, added] = places.known.try_emplace(id);
+  if (added) it->second = readPlace(id, places);
   return it->second;
 }
 

@@ -72,14 +72,20 @@ struct Places {
   std::map<std::string, Place> known;
 };
 
-// As navaidPlace: the list is strictly ascending, so a binary search finds
-// the line findNavaid finds.
-Place readPlace(const std::string& id, const Places& places) {
-  const std::vector<std::string>& ids = places.list.ids;
-  if (ids.size() < 2) return {};
+// The list line of a navaid, 0 when absent: the list is strictly ascending,
+// so a binary search finds the line findNavaid finds.
+int navaidLine(const NavaidList& list, const std::string& id) {
+  const std::vector<std::string>& ids = list.ids;
+  if (ids.size() < 2) return 0;
   auto it = std::lower_bound(ids.begin() + 1, ids.end(), id);
-  if (it == ids.end() || *it != id) return {};
-  const long record = places.list.rafRecord(static_cast<int>(it - ids.begin()));
+  return it != ids.end() && *it == id ? static_cast<int>(it - ids.begin()) : 0;
+}
+
+// As navaidPlace, from the records read whole.
+Place readPlace(const std::string& id, const Places& places) {
+  const int line = navaidLine(places.list, id);
+  if (line == 0) return {};
+  const long record = places.list.rafRecord(line);
   const auto at = static_cast<size_t>(record - 1) * kNavaidRecordLength;
   if (record < 1 || at + kNavaidRecordLength > places.records.size())
     raise(kBadRecordNumber, "OMNI.RAF record " + std::to_string(record));
@@ -216,25 +222,24 @@ namespace {
 // run's XSCTN.V, each found as scanXsctn finds it (at or after its start
 // record).
 void markIntersections(const AirwayGraph& g) {
-  std::unordered_map<std::string, std::vector<int>> wanted;
+  std::map<std::string, std::vector<int>> keys;
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
     g.nameable[n] = 0;
-    wanted[padRight(g.fixes[n], kXsctnIndexLength)].push_back(static_cast<int>(n));
+    keys[padRight(g.fixes[n], kXsctnIndexLength)].push_back(static_cast<int>(n));
   }
+  std::unordered_map<std::string_view, size_t> wanted;  // the last record of each key
+  for (const auto& [key, fixes] : keys) wanted.emplace(key, std::string::npos);
   const std::string& index = runXsctnIndex();
   const size_t records = index.size() / kXsctnIndexLength;
-  std::unordered_map<std::string, size_t> last;
-  std::string name(kXsctnIndexLength, ' ');
   for (size_t r = 0; r < records; ++r) {
-    name.assign(index, r * kXsctnIndexLength, kXsctnIndexLength);
-    if (wanted.count(name)) last[name] = r;
+    auto it = wanted.find(std::string_view(index).substr(r * kXsctnIndexLength, kXsctnIndexLength));
+    if (it != wanted.end()) it->second = r;
   }
-  for (const auto& [key, fixes] : wanted) {
-    auto found = last.find(key);
-    if (found == last.end()) continue;
+  for (const auto& [key, fixes] : keys) {
+    size_t last = wanted[key];
     auto start = static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())));
-    for (int n : fixes) g.nameable[static_cast<size_t>(n)] = found->second >= start;
+    for (int n : fixes) g.nameable[static_cast<size_t>(n)] = last != std::string::npos && last >= start;
   }
 }
 
@@ -303,7 +308,7 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
   // or an intersection of the station. Elsewhere it stays on its airway.
   auto nameable = [&g](int n) {
     signed char& k = g.nameable[static_cast<size_t>(n)];
-    if (k < 0 && g.fixes[static_cast<size_t>(n)].size() <= 3) k = findNavaid(runNavaidList(), g.fixes[static_cast<size_t>(n)]).found;
+    if (k < 0 && g.fixes[static_cast<size_t>(n)].size() <= 3) k = navaidLine(runNavaidList(), g.fixes[static_cast<size_t>(n)]) != 0;
     if (k < 0) markIntersections(g);
     return k == 1;
   };
@@ -315,7 +320,9 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
     double nm;
   };
   std::vector<State> states{{a->second, {}, -1, 0}};
-  std::map<std::pair<int, std::string>, int> stateOf{{{a->second, {}}, 0}};
+  // By fix and airway number (0: none yet).
+  auto stateKey = [](int fix, int number) { return static_cast<long long>(fix) * 1000 + number; };
+  std::unordered_map<long long, int> stateOf{{stateKey(a->second, 0), 0}};
   using Item = std::pair<double, int>;
   std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
   open.push({0, 0});
@@ -336,7 +343,7 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
       // Each change of airway costs a little, so that of two routes of about
       // the same length the one with fewer airways (and route words) wins.
       double nd = d + l.nm + (here.airway.empty() || l.airway == here.airway ? 0 : kAirwayChangeNm);
-      auto [it, added] = stateOf.try_emplace({l.to, l.airway}, static_cast<int>(states.size()));
+      auto [it, added] = stateOf.try_emplace(stateKey(l.to, l.number), static_cast<int>(states.size()));
       if (added) {
         states.push_back({l.to, l.airway, s, nd});
       } else if (nd < states[static_cast<size_t>(it->second)].nm) {

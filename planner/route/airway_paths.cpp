@@ -162,16 +162,28 @@ AirwayGraph readAirwayGraph(char type) {
   Places places;
   int first = type == 'J' ? keys.victorLast + 1 : 1, last = type == 'J' ? keys.jetLast : keys.victorLast;
   std::set<int> numbers;
-  for (int e = first; e <= last && e < static_cast<int>(keys.keys.size()); ++e)
-    if (int n = keyNumber(keys.keys[static_cast<size_t>(e)], keys.keyOffset)) numbers.insert(n);
+  // The type's entries by key, in order: findAirwayEntry without a scan.
+  std::unordered_map<std::string, std::vector<int>> entriesOf;
+  for (int e = first; e <= last && e < static_cast<int>(keys.keys.size()); ++e) {
+    const std::string& key = keys.keys[static_cast<size_t>(e)];
+    if (int n = keyNumber(key, keys.keyOffset)) numbers.insert(n);
+    if (e >= 1 && key.size() >= 3) entriesOf[key.substr(0, 3)].push_back(e);
+  }
+  auto entryFrom = [&](const std::string& name, int from) {
+    auto it = entriesOf.find(airwayKey(name, keys.keyOffset));
+    if (it == entriesOf.end()) return 0;
+    auto e = std::lower_bound(it->second.begin(), it->second.end(), from);
+    return e == it->second.end() ? 0 : *e;
+  };
+  AirwayTokens tokens(kAirwayTokens);
   for (int number : numbers) {
     // The entries the expansion reads for the name, in one token list as
-    // it splits them.
+    // it splits them; the list is emptied for each name.
     const std::string name = std::string(1, type) + std::to_string(number);
-    AirwayTokens tokens(kAirwayTokens);
+    for (int p = 0; p <= std::min(tokens.size, tokens.t + 2); ++p) tokens.place[static_cast<size_t>(p)].clear();
+    tokens.t = 1;
     bool whole = true;
-    for (int e = findAirwayEntry(keys, name); e != 0 && whole;
-         e = keys.continues(e) ? findAirwayEntry(keys, name, e + 1) : 0) {
+    for (int e = entryFrom(name, first); e != 0 && whole; e = keys.continues(e) ? entryFrom(name, e + 1) : 0) {
       std::string stream = loadEntry(airways, e);
       whole = !stream.empty() && splitStream(std::move(stream), tokens, haveCombos ? &combos : nullptr).result == SplitResult::kDone;
       tokens.t = tokens.t + 1;
@@ -243,15 +255,6 @@ void markIntersections(const AirwayGraph& g) {
   }
 }
 
-bool avoids(const RouterNet& net, const RouteChoices& ch, const std::string& fix, const std::string& airway) {
-  for (size_t i = 0; i < 2; ++i) {
-    int pc = ch.avoidVor[i];
-    if (pc > 1 && pc - 1 <= net.columns.count && net.columns.ids[static_cast<size_t>(pc - 1)] == fix) return true;
-    if (!ch.avoidAirway[i].empty() && ch.avoidAirway[i] == airway) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 int navaidDistanceNm(const std::string& a, const std::string& b) {
@@ -315,14 +318,34 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
   // Search states: a fix reached on an airway.
   struct State {
     int fix;
-    std::string airway;
+    const AirwayLink* link;  // the link flown to it; none at the start
     int previous;
     double nm;
+    int sameFix;  // the fix's state before it, -1 for none
   };
-  std::vector<State> states{{a->second, {}, -1, 0}};
-  // By fix and airway number (0: none yet).
-  auto stateKey = [](int fix, int number) { return static_cast<long long>(fix) * 1000 + number; };
-  std::unordered_map<long long, int> stateOf{{stateKey(a->second, 0), 0}};
+  std::vector<State> states{{a->second, nullptr, -1, 0, -1}};
+  std::vector<int> lastState(g.fixes.size(), -1);  // the states of a fix, newest first
+  lastState[static_cast<size_t>(a->second)] = 0;
+  // The state of a fix reached on an airway; a new one when there is none.
+  auto stateOf = [&](int fix, int number) {
+    for (int k = lastState[static_cast<size_t>(fix)]; k >= 0; k = states[static_cast<size_t>(k)].sameFix) {
+      const AirwayLink* l = states[static_cast<size_t>(k)].link;
+      if ((l ? l->number : 0) == number) return std::pair{k, false};
+    }
+    return std::pair{static_cast<int>(states.size()), true};
+  };
+  std::vector<char> avoidedFix(g.fixes.size(), 0);
+  for (int pc : choices.avoidVor) {
+    if (pc <= 1 || pc - 1 > net.columns.count) continue;
+    auto f = g.index.find(net.columns.ids[static_cast<size_t>(pc - 1)]);
+    if (f != g.index.end()) avoidedFix[static_cast<size_t>(f->second)] = 1;
+  }
+  auto avoided = [&](const AirwayLink& l) {
+    if (avoidedFix[static_cast<size_t>(l.to)]) return true;
+    for (const std::string& w : choices.avoidAirway)
+      if (!w.empty() && w == l.airway) return true;
+    return false;
+  };
   using Item = std::pair<double, int>;
   std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
   open.push({0, 0});
@@ -336,29 +359,31 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
       reached = s;
       break;
     }
-    bool change = here.airway.empty() || nameable(here.fix);
+    const int airway = here.link ? here.link->number : 0;
+    bool change = airway == 0 || nameable(here.fix);
     for (const AirwayLink& l : g.links[static_cast<size_t>(here.fix)]) {
-      if (!change && l.airway != here.airway) continue;
-      if (avoids(net, choices, g.fixes[static_cast<size_t>(l.to)], l.airway)) continue;
+      if (!change && l.number != airway) continue;
+      if (avoided(l)) continue;
       // Each change of airway costs a little, so that of two routes of about
       // the same length the one with fewer airways (and route words) wins.
-      double nd = d + l.nm + (here.airway.empty() || l.airway == here.airway ? 0 : kAirwayChangeNm);
-      auto [it, added] = stateOf.try_emplace(stateKey(l.to, l.number), static_cast<int>(states.size()));
+      double nd = d + l.nm + (airway == 0 || l.number == airway ? 0 : kAirwayChangeNm);
+      auto [k, added] = stateOf(l.to, l.number);
       if (added) {
-        states.push_back({l.to, l.airway, s, nd});
-      } else if (nd < states[static_cast<size_t>(it->second)].nm) {
-        states[static_cast<size_t>(it->second)].nm = nd;
-        states[static_cast<size_t>(it->second)].previous = s;
+        states.push_back({l.to, &l, s, nd, lastState[static_cast<size_t>(l.to)]});
+        lastState[static_cast<size_t>(l.to)] = k;
+      } else if (nd < states[static_cast<size_t>(k)].nm) {
+        states[static_cast<size_t>(k)].nm = nd;
+        states[static_cast<size_t>(k)].previous = s;
       } else {
         continue;
       }
-      open.push({nd, it->second});
+      open.push({nd, k});
     }
   }
   if (reached < 0) return std::nullopt;
   AirwayPath path;
   for (int s = reached; states[static_cast<size_t>(s)].previous >= 0; s = states[static_cast<size_t>(s)].previous)
-    path.hops.push_back({states[static_cast<size_t>(s)].airway, g.fixes[static_cast<size_t>(states[static_cast<size_t>(s)].fix)]});
+    path.hops.push_back({states[static_cast<size_t>(s)].link->airway, g.fixes[static_cast<size_t>(states[static_cast<size_t>(s)].fix)]});
   std::reverse(path.hops.begin(), path.hops.end());
   path.metres = hopsMetres(g, from, path.hops).value_or(states[static_cast<size_t>(reached)].nm * kMetresPerNm);
   return path;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -234,24 +235,30 @@ namespace {
 // run's XSCTN.V, each found as scanXsctn finds it (at or after its start
 // record).
 void markIntersections(const AirwayGraph& g) {
-  std::map<std::string, std::vector<int>> keys;
+  // A name record's five bytes as one number: the pass hashes no strings.
+  auto packed = [](std::string_view k) {
+    uint64_t v = 0;
+    for (char c : k) v = v << 8 | static_cast<unsigned char>(c);
+    return v;
+  };
+  std::unordered_map<uint64_t, size_t> last;  // the last record of each name wanted
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
     g.nameable[n] = 0;
-    keys[padRight(g.fixes[n], kXsctnIndexLength)].push_back(static_cast<int>(n));
+    last.emplace(packed(padRight(g.fixes[n], kXsctnIndexLength)), std::string::npos);
   }
-  std::unordered_map<std::string_view, size_t> wanted;  // the last record of each key
-  for (const auto& [key, fixes] : keys) wanted.emplace(key, std::string::npos);
   const std::string& index = runXsctnIndex();
-  const size_t records = index.size() / kXsctnIndexLength;
-  for (size_t r = 0; r < records; ++r) {
-    auto it = wanted.find(std::string_view(index).substr(r * kXsctnIndexLength, kXsctnIndexLength));
-    if (it != wanted.end()) it->second = r;
+  const std::string_view records(index.data(), index.size() / kXsctnIndexLength * kXsctnIndexLength);
+  for (size_t at = 0; at < records.size(); at += kXsctnIndexLength) {
+    auto it = last.find(packed(records.substr(at, kXsctnIndexLength)));
+    if (it != last.end()) it->second = at / kXsctnIndexLength;
   }
-  for (const auto& [key, fixes] : keys) {
-    size_t last = wanted[key];
+  for (size_t n = 0; n < g.fixes.size(); ++n) {
+    if (g.fixes[n].size() <= 3) continue;
+    std::string key = padRight(g.fixes[n], kXsctnIndexLength);
+    size_t found = last[packed(key)];
     auto start = static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())));
-    for (int n : fixes) g.nameable[static_cast<size_t>(n)] = last != std::string::npos && last >= start;
+    g.nameable[n] = found != std::string::npos && found >= start;
   }
 }
 

@@ -1,11 +1,14 @@
 #include "navdb/airway_reader.h"
 
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/station_files.h"
+#include "common/station_path.h"
 #include "navdb/airway_stream.h"
 
 namespace wd {
@@ -18,6 +21,9 @@ namespace {
 char at(const std::string& s, long q) { return s[static_cast<size_t>(q - 1)]; }
 
 std::string numberWithoutBlank(float v) {
+  // A whole number of up to seven digits prints as its digits: the stream's
+  // legs and segments, thousands a route.
+  if (v == static_cast<float>(static_cast<long>(v)) && std::fabs(v) < 1e7f) return std::to_string(static_cast<long>(v));
   std::string t = numberText(v);
   return !t.empty() && t[0] == ' ' ? t.substr(1) : t;
 }
@@ -83,29 +89,61 @@ void checkComboPiece(const std::string& piece) {
 
 }  // namespace
 
+namespace {
+
+// Entry e's records [first, end), from its pointer and the next.
+std::pair<long, long> entryPointers(std::string_view stem, const std::string& firstPointer,
+                                    const std::string& endPointer) {
+  long first = checkedPointer(stem, firstPointer);
+  long end = checkedPointer(stem, endPointer);
+  // The writer's pointers rise: every stream has a record.
+  if (end < first) damaged(stem, "pointers out of order");
+  return {first, end};
+}
+
+// A non-empty entry's records against the files' pointer and data records.
+void checkEntryRecords(std::string_view stem, int entry, long first, long end, long pointerCount, long dataRecords) {
+  if (first < 1) damaged(stem, "pointer below the first record");
+  if (entry == 1 && first != 1) damaged(stem, "first entry not at the first record");
+  if (end - 1 > dataRecords) damaged(stem, "pointer past the file");
+  // The pointer after the last entry is the end of the data.
+  if (pointerCount == entry + 1 && dataRecords != end - 1) damaged(stem, "last pointer not at the end of the data");
+}
+
+}  // namespace
+
 std::string loadEntry(std::string_view stem, int recordLength, int entry) {
   std::string base(stem);
   if (entry < 1) damaged(stem, "entry " + std::to_string(entry));
   RecordFile pointers(base + "V", 2, RecordFile::Access::kReadOnly);
-  long first = checkedPointer(stem, pointers.read(entry));
-  long end = checkedPointer(stem, pointers.read(entry + 1));
-  // The writer's pointers rise: every stream has a record.
-  if (end < first) damaged(stem, "pointers out of order");
+  auto [first, end] = entryPointers(stem, pointers.read(entry), pointers.read(entry + 1));
   if (end == first) return {};
-  if (first < 1) damaged(stem, "pointer below the first record");
-  if (entry == 1 && first != 1) damaged(stem, "first entry not at the first record");
   RecordFile data(base + "RAF", recordLength, RecordFile::Access::kReadOnly);
-  if (!data.hasRecord(end - 1)) damaged(stem, "pointer past the file");
-  // The pointer after the last entry is the end of the data.
-  if (pointers.recordCount() == entry + 1 && data.recordCount() != end - 1)
-    damaged(stem, "last pointer not at the end of the data");
+  checkEntryRecords(stem, entry, first, end, pointers.recordCount(), data.recordCount());
   std::string out;
   out.reserve(static_cast<size_t>((end - first) * recordLength));
   for (long r = first; r < end; ++r) out += data.read(r);
   return out;
 }
 
-Split splitStream(std::string stream, AirwayTokens& k) {
+EntryFiles readEntryFiles(std::string_view stem, int recordLength) {
+  std::string base(stem);
+  return {base, recordLength, readWholeFile(base + "V"), readWholeFile(base + "RAF")};
+}
+
+std::string loadEntry(const EntryFiles& f, int entry) {
+  if (entry < 1) damaged(f.stem, "entry " + std::to_string(entry));
+  const long pointerCount = static_cast<long>(f.pointers.size() / 2);
+  if (entry + 1 > pointerCount) damaged(f.stem, "V record " + std::to_string(entry + 1) + " past the file");
+  auto pointer = [&f](int k) { return f.pointers.substr(static_cast<size_t>(k - 1) * 2, 2); };
+  const long length = f.recordLength;
+  auto [first, end] = entryPointers(f.stem, pointer(entry), pointer(entry + 1));
+  if (end == first) return {};
+  checkEntryRecords(f.stem, entry, first, end, pointerCount, static_cast<long>(f.data.size()) / length);
+  return f.data.substr(static_cast<size_t>((first - 1) * length), static_cast<size_t>((end - first) * length));
+}
+
+Split splitStream(std::string stream, AirwayTokens& k, const EntryFiles* combos) {
   Split split;
   auto& tok = k.place;
   auto advance = [&] {
@@ -143,7 +181,7 @@ restart:
         std::string rest = stream.substr(static_cast<size_t>(q + 2));
         // LOADENTRY refuses a reference outside COMBO.V.
         ++split.combos;
-        std::string piece = loadEntry(kComboStem, kComboRecordLength, entry);
+        std::string piece = combos ? loadEntry(*combos, entry) : loadEntry(kComboStem, kComboRecordLength, entry);
         checkComboPiece(piece);
         stream = piece + rest;
         goto restart;

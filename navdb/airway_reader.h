@@ -17,6 +17,17 @@ namespace wd {
 // "V". Empty when the entry has no records.
 std::string loadEntry(std::string_view stem, int recordLength, int entry);
 
+// Both files of a stem read whole, for a reader of every entry.
+struct EntryFiles {
+  std::string stem;
+  int recordLength = 0;
+  std::string pointers, data;
+};
+EntryFiles readEntryFiles(std::string_view stem, int recordLength);
+
+// loadEntry from files read whole, with the same checks.
+std::string loadEntry(const EntryFiles& files, int entry);
+
 // The tokens of one airway group: places 1 .. size - 1 (place 0 unused), the
 // current place, and the COMBO entries that a split inserted.
 struct AirwayTokens {
@@ -34,7 +45,8 @@ struct Split {
 };
 
 // Appends the tokens of a stream from place t on; t is left on the last
-// token made.
-Split splitStream(std::string stream, AirwayTokens& tokens);
+// token made. The COMBO pieces come from `combos` when given, else from the
+// files.
+Split splitStream(std::string stream, AirwayTokens& tokens, const EntryFiles* combos = nullptr);
 
 }  // namespace wd

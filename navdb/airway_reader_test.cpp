@@ -42,8 +42,14 @@ TEST_F(AirwayReaderTest, ItemsSplitIntoTheirTokens) {
   EXPECT_EQ(s.combos, 1);
   // The shared piece fills its 12-byte record: no padding between its
   // tokens and the rest of the entry.
-  EXPECT_EQ(tokensOf(t), (std::vector<std::string>{"$JOT", ">12273---", "]45", "<ANVIL090JOT", ">999360abc",
-                                                   "$IOW", "<BUBBA", "'\xfb", "$OB"}));
+  const std::vector<std::string> want{"$JOT", ">12273---", "]45", "<ANVIL090JOT", ">999360abc",
+                                      "$IOW", "<BUBBA", "'\xfb", "$OB"};
+  EXPECT_EQ(tokensOf(t), want);
+  // The same from the files read whole.
+  AirwayTokens w(100);
+  EntryFiles combos = readEntryFiles("COMBO.", kComboRecordLength);
+  EXPECT_EQ(splitStream(loadEntry(readEntryFiles("VICTORX.", kAirwayRecordLength), 1), w, &combos).combos, 1);
+  EXPECT_EQ(tokensOf(w), want);
 }
 
 TEST_F(AirwayReaderTest, AFullTokenListStopsTheSplit) {
@@ -61,6 +67,7 @@ TEST_F(AirwayReaderTest, AnEntryWithoutRecordsIsEmpty) {
   writeAirwayDatabase(db);
   station.write("VICTORX.V", pointerRecord(1) + pointerRecord(1));
   EXPECT_EQ(loadEntry("VICTORX.", kAirwayRecordLength, 1), "");
+  EXPECT_EQ(loadEntry(readEntryFiles("VICTORX.", kAirwayRecordLength), 1), "");
 }
 
 TEST_F(AirwayReaderTest, DamagedFilesAreFileErrors) {
@@ -138,6 +145,12 @@ TEST_F(AirwayReaderTest, DamagedFilesAreFileErrors) {
       splitStream(loadEntry("VICTORX.", kAirwayRecordLength, 1), t);
     });
     EXPECT_EQ(error, kBadRecordNumber) << c.what;
+    int whole = errorOf([] {
+      AirwayTokens t(100);
+      EntryFiles combos = readEntryFiles("COMBO.", kComboRecordLength);
+      splitStream(loadEntry(readEntryFiles("VICTORX.", kAirwayRecordLength), 1), t, &combos);
+    });
+    EXPECT_EQ(whole, kBadRecordNumber) << c.what << ", the files read whole";
   }
 }
 

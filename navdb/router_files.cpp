@@ -74,12 +74,23 @@ int readRouterOffset(char type) {
 
 long routerCellRecord(int pr, int pc, int columns) { return pc + static_cast<long>(pr - 1) * columns; }
 
-std::string cellAirway(const RecordFile& matrix, long record, int offset) {
-  if (!matrix.hasRecord(record)) return {};
-  std::string b = matrix.read(record);
-  int16_t v = getInt16(b, 0);
+namespace {
+
+std::string cellText(int16_t v, int offset) {
   if (v == kEmptyCell) return {};
   return std::to_string(std::abs(static_cast<int>(v)) - offset);
+}
+
+}  // namespace
+
+std::string cellAirway(const RecordFile& matrix, long record, int offset) {
+  if (!matrix.hasRecord(record)) return {};
+  return cellText(getInt16(matrix.read(record), 0), offset);
+}
+
+std::string cellAirway(std::string_view matrixBytes, long record, int offset) {
+  if (record < 1 || record > static_cast<long>(matrixBytes.size() / 2)) return {};
+  return cellText(getInt16(matrixBytes, static_cast<size_t>(record - 1) * 2), offset);
 }
 
 }  // namespace wd

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/record_file.h"
@@ -45,5 +46,6 @@ long routerCellRecord(int pr, int pc, int columns);
 // The airway number text of a cell, empty for an empty cell or a record
 // past the file's end.
 std::string cellAirway(const RecordFile& matrix, long record, int offset);
+std::string cellAirway(std::string_view matrixBytes, long record, int offset);
 
 }  // namespace wd

@@ -15,11 +15,13 @@
 #include "common/numbers.h"
 #include "common/station_path.h"
 #include "navdb/sphere.h"
+#include "navdb/xsctn_lookup.h"
 #include "planner/plan.h"
 #include "planner/planner_testing.h"
 #include "planner/program/sample_station_testing.h"
 #include "planner/program/vivavevo.h"
 #include "planner/program/airway_reference_testing.h"
+#include "planner/route/airway_paths.h"
 #include "planner/run_state.h"
 #include "standins/standin.h"
 #include "tools/navimport/airports.h"
@@ -164,6 +166,42 @@ TEST_F(AutomaticSample, HopsAreAirwaysOfTheDataBetweenItsVors) {
     EXPECT_EQ(screen.find("No Link"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("No link"), std::string::npos) << screen;
   }
+}
+
+// The search changes airways at an intersection exactly where the planner's
+// own look-up finds the name: its one pass over the index agrees with
+// scanXsctn for every intersection of both airway types.
+TEST_F(AutomaticSample, TheSearchNamesTheIntersectionsTheLookUpFinds) {
+  static int compared = 0, named = 0;
+  compared = named = 0;
+  RunResult r = runConsole(
+      [](const std::string&) {
+        for (char type : {'V', 'J'}) {
+          const AirwayGraph g = readAirwayGraph(type);
+          RouterNet net;
+          net.type = type;
+          // Searches from a navaid until one meets an intersection on its way.
+          auto looked = [&g] {
+            for (size_t n = 0; n < g.fixes.size(); ++n)
+              if (g.fixes[n].size() > 3) return g.nameable[n] >= 0;
+            return false;
+          };
+          for (size_t to = 1; to < g.fixes.size() && !looked(); ++to)
+            if (g.fixes[to].size() <= 3) shortestAirwayPath(g, net, g.fixes[0], g.fixes[to], {});
+          EXPECT_TRUE(looked()) << type;
+          for (size_t n = 0; n < g.fixes.size(); ++n) {
+            if (g.fixes[n].size() <= 3) continue;
+            EXPECT_EQ(g.nameable[n], scanXsctn(g.fixes[n]).indexRecord != 0 ? 1 : 0) << type << " " << g.fixes[n];
+            ++compared;
+            named += g.nameable[n] == 1;
+          }
+        }
+        return 0;
+      },
+      *station, {});
+  ASSERT_EQ(r.end, RunEnd::kReturned) << r.error;
+  EXPECT_GT(compared, 100);
+  EXPECT_GT(named, 100);
 }
 
 TEST_F(AutomaticSample, CommandLineRequestsNeverWait) {

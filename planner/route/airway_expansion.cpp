@@ -164,11 +164,13 @@ std::vector<LinkCandidate> linkCandidates(Expansion& x, int k, int a) {
   for (int p = a - 1; p >= x.first(k) && !crossover(p); --p) places.push_back(p);
   places.push_back(a);
   std::vector<LinkCandidate> out;
+  // The first six characters, as LEFT$ takes them, without a copy.
+  auto head = [](const std::string& t) { return std::string_view(t).substr(0, 6); };
   for (int c : places) {
     const std::string& cand = x.token(c);
-    if (!isFixToken(cand) || left(cand, 6) == "<xxxxx") continue;
+    if (!isFixToken(cand) || head(cand) == "<xxxxx") continue;
     for (int p = x.first(k + 1); p <= x.last(k + 1); ++p) {
-      if (left(x.token(p), 6) != left(cand, 6)) continue;
+      if (head(x.token(p)) != head(cand)) continue;
       out.push_back({c, p});
       break;
     }

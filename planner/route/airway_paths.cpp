@@ -2,21 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
 #include <queue>
 #include <set>
+#include <unordered_map>
 
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
 #include "navdb/airway_keys.h"
 #include "navdb/airway_reader.h"
 #include "navdb/airway_stream.h"
+#include "navdb/navdb_paths.h"
 #include "navdb/sphere.h"
+#include "navdb/run_indexes.h"
 #include "navdb/xsctn_lookup.h"
+#include "navdb/xsctn_record.h"
 #include "planner/route/run_navaid_list.h"
 
 namespace wd {
@@ -60,12 +66,39 @@ int legNm(const std::string& t) {
   return std::atoi(t.substr(1, t.size() - 4).c_str()) / 1000;
 }
 
-// Navaid positions by identifier, read once per graph.
-using Places = std::map<std::string, Place>;
+// Navaid positions by identifier, from OMNI.RAF read whole once per graph.
+struct Places {
+  const NavaidList& list = runNavaidList();
+  std::string records = readWholeFile(kOmniRaf);
+  std::map<std::string, Place> known;
+};
+
+// The list line of a navaid, 0 when absent: the list is strictly ascending,
+// so a binary search finds the line findNavaid finds.
+int navaidLine(const NavaidList& list, const std::string& id) {
+  const std::vector<std::string>& ids = list.ids;
+  if (ids.size() < 2) return 0;
+  auto it = std::lower_bound(ids.begin() + 1, ids.end(), id);
+  return it != ids.end() && *it == id ? static_cast<int>(it - ids.begin()) : 0;
+}
+
+// As navaidPlace, from the records read whole.
+Place readPlace(const std::string& id, const Places& places) {
+  const int line = navaidLine(places.list, id);
+  if (line == 0) return {};
+  const long record = places.list.rafRecord(line);
+  const auto at = static_cast<size_t>(record - 1) * kNavaidRecordLength;
+  if (record < 1 || at + kNavaidRecordLength > places.records.size())
+    raise(kBadRecordNumber, "OMNI.RAF record " + std::to_string(record));
+  NavaidRecord r = decodeNavaidRecord(std::string_view(places.records).substr(at, kNavaidRecordLength));
+  std::string why = navaidRecordDamage(r);
+  if (!why.empty()) raise(kBadRecordNumber, "OMNI.RAF record " + std::to_string(record) + ": " + why);
+  return {navaidLatitude(r), navaidLongitude(r), true};
+}
 
 const Place& placeOf(const std::string& id, Places& places) {
-  auto [it, added] = places.try_emplace(id);
-  if (added) it->second = navaidPlace(id);
+  auto [it, added] = places.known.try_emplace(id);
+  if (added) it->second = readPlace(id, places);
   return it->second;
 }
 
@@ -122,21 +155,38 @@ AirwayGraph readAirwayGraph(char type) {
   };
   if (!fileExists(kAirwayKeyList)) return g;
   AirwayKeyList keys = readAirwayKeyList();
+  // Each entry is read once, the files whole, COMBO's too.
+  const EntryFiles airways = readEntryFiles(kAirwayStem, kAirwayRecordLength);
+  // Without COMBO's files a reference to them fails as the expansion's does.
+  const bool haveCombos = fileExists(std::string(kComboStem) + "V") && fileExists(std::string(kComboStem) + "RAF");
+  const EntryFiles combos = haveCombos ? readEntryFiles(kComboStem, kComboRecordLength) : EntryFiles{};
   Places places;
   int first = type == 'J' ? keys.victorLast + 1 : 1, last = type == 'J' ? keys.jetLast : keys.victorLast;
   std::set<int> numbers;
-  for (int e = first; e <= last && e < static_cast<int>(keys.keys.size()); ++e)
-    if (int n = keyNumber(keys.keys[static_cast<size_t>(e)], keys.keyOffset)) numbers.insert(n);
+  // The type's entries by key, in order: findAirwayEntry without a scan.
+  std::unordered_map<std::string, std::vector<int>> entriesOf;
+  for (int e = first; e <= last && e < static_cast<int>(keys.keys.size()); ++e) {
+    const std::string& key = keys.keys[static_cast<size_t>(e)];
+    if (int n = keyNumber(key, keys.keyOffset)) numbers.insert(n);
+    if (e >= 1 && key.size() >= 3) entriesOf[key.substr(0, 3)].push_back(e);
+  }
+  auto entryFrom = [&](const std::string& name, int from) {
+    auto it = entriesOf.find(airwayKey(name, keys.keyOffset));
+    if (it == entriesOf.end()) return 0;
+    auto e = std::lower_bound(it->second.begin(), it->second.end(), from);
+    return e == it->second.end() ? 0 : *e;
+  };
+  AirwayTokens tokens(kAirwayTokens);
   for (int number : numbers) {
     // The entries the expansion reads for the name, in one token list as
-    // it splits them.
+    // it splits them; the list is emptied for each name.
     const std::string name = std::string(1, type) + std::to_string(number);
-    AirwayTokens tokens(kAirwayTokens);
+    for (int p = 0; p <= std::min(tokens.size, tokens.t + 2); ++p) tokens.place[static_cast<size_t>(p)].clear();
+    tokens.t = 1;
     bool whole = true;
-    for (int e = findAirwayEntry(keys, name); e != 0 && whole;
-         e = keys.continues(e) ? findAirwayEntry(keys, name, e + 1) : 0) {
-      std::string stream = loadEntry(kAirwayStem, kAirwayRecordLength, e);
-      whole = !stream.empty() && splitStream(std::move(stream), tokens).result == SplitResult::kDone;
+    for (int e = entryFrom(name, first); e != 0 && whole; e = keys.continues(e) ? entryFrom(name, e + 1) : 0) {
+      std::string stream = loadEntry(airways, e);
+      whole = !stream.empty() && splitStream(std::move(stream), tokens, haveCombos ? &combos : nullptr).result == SplitResult::kDone;
       tokens.t = tokens.t + 1;
       whole = whole && tokens.t < tokens.size;
     }
@@ -171,22 +221,45 @@ AirwayGraph readAirwayGraph(char type) {
       if (fixes[i].crossed) continue;
       int a = node(fixes[i - 1].name), b = node(fixes[i].name);
       if (a == b) continue;
-      g.links[static_cast<size_t>(a)].push_back({b, fixes[i].nm, airway});
-      g.links[static_cast<size_t>(b)].push_back({a, fixes[i].nm, airway});
+      g.links[static_cast<size_t>(a)].push_back({b, fixes[i].nm, number, airway});
+      g.links[static_cast<size_t>(b)].push_back({a, fixes[i].nm, number, airway});
     }
   }
+  g.nameable.assign(g.fixes.size(), -1);
   return g;
 }
 
 namespace {
 
-bool avoids(const RouterNet& net, const RouteChoices& ch, const std::string& fix, const std::string& airway) {
-  for (size_t i = 0; i < 2; ++i) {
-    int pc = ch.avoidVor[i];
-    if (pc > 1 && pc - 1 <= net.columns.count && net.columns.ids[static_cast<size_t>(pc - 1)] == fix) return true;
-    if (!ch.avoidAirway[i].empty() && ch.avoidAirway[i] == airway) return true;
+// Looks every intersection of the graph up at once, in one pass over the
+// run's XSCTN.V, each found as scanXsctn finds it (at or after its start
+// record).
+void markIntersections(const AirwayGraph& g) {
+  // A name record's five bytes as one number: the pass hashes no strings.
+  auto packed = [](std::string_view k) {
+    uint64_t v = 0;
+    for (char c : k) v = v << 8 | static_cast<unsigned char>(c);
+    return v;
+  };
+  std::unordered_map<uint64_t, size_t> last;  // the last record of each name wanted
+  for (size_t n = 0; n < g.fixes.size(); ++n) {
+    if (g.fixes[n].size() <= 3) continue;
+    g.nameable[n] = 0;
+    last.emplace(packed(padRight(g.fixes[n], kXsctnIndexLength)), std::string::npos);
   }
-  return false;
+  const std::string& index = runXsctnIndex();
+  const std::string_view records(index.data(), index.size() / kXsctnIndexLength * kXsctnIndexLength);
+  for (size_t at = 0; at < records.size(); at += kXsctnIndexLength) {
+    auto it = last.find(packed(records.substr(at, kXsctnIndexLength)));
+    if (it != last.end()) it->second = at / kXsctnIndexLength;
+  }
+  for (size_t n = 0; n < g.fixes.size(); ++n) {
+    if (g.fixes[n].size() <= 3) continue;
+    std::string key = padRight(g.fixes[n], kXsctnIndexLength);
+    size_t found = last[packed(key)];
+    auto start = static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())));
+    g.nameable[n] = found != std::string::npos && found >= start;
+  }
 }
 
 }  // namespace
@@ -243,24 +316,43 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
 
   // A route changes airways only where its word can name the fix: a navaid
   // or an intersection of the station. Elsewhere it stays on its airway.
-  std::vector<int> named(g.fixes.size(), -1);
-  auto nameable = [&](int n) {
-    int& k = named[static_cast<size_t>(n)];
-    if (k < 0) {
-      const std::string& fix = g.fixes[static_cast<size_t>(n)];
-      k = fix.size() <= 3 ? findNavaid(runNavaidList(), fix).found : scanXsctn(fix).indexRecord != 0;
-    }
+  auto nameable = [&g](int n) {
+    signed char& k = g.nameable[static_cast<size_t>(n)];
+    if (k < 0 && g.fixes[static_cast<size_t>(n)].size() <= 3) k = navaidLine(runNavaidList(), g.fixes[static_cast<size_t>(n)]) != 0;
+    if (k < 0) markIntersections(g);
     return k == 1;
   };
   // Search states: a fix reached on an airway.
   struct State {
     int fix;
-    std::string airway;
+    const AirwayLink* link;  // the link flown to it; none at the start
     int previous;
     double nm;
+    int sameFix;  // the fix's state before it, -1 for none
   };
-  std::vector<State> states{{a->second, {}, -1, 0}};
-  std::map<std::pair<int, std::string>, int> stateOf{{{a->second, {}}, 0}};
+  std::vector<State> states{{a->second, nullptr, -1, 0, -1}};
+  std::vector<int> lastState(g.fixes.size(), -1);  // the states of a fix, newest first
+  lastState[static_cast<size_t>(a->second)] = 0;
+  // The state of a fix reached on an airway; a new one when there is none.
+  auto stateOf = [&](int fix, int number) {
+    for (int k = lastState[static_cast<size_t>(fix)]; k >= 0; k = states[static_cast<size_t>(k)].sameFix) {
+      const AirwayLink* l = states[static_cast<size_t>(k)].link;
+      if ((l ? l->number : 0) == number) return std::pair{k, false};
+    }
+    return std::pair{static_cast<int>(states.size()), true};
+  };
+  std::vector<char> avoidedFix(g.fixes.size(), 0);
+  for (int pc : choices.avoidVor) {
+    if (pc <= 1 || pc - 1 > net.columns.count) continue;
+    auto f = g.index.find(net.columns.ids[static_cast<size_t>(pc - 1)]);
+    if (f != g.index.end()) avoidedFix[static_cast<size_t>(f->second)] = 1;
+  }
+  auto avoided = [&](const AirwayLink& l) {
+    if (avoidedFix[static_cast<size_t>(l.to)]) return true;
+    for (const std::string& w : choices.avoidAirway)
+      if (!w.empty() && w == l.airway) return true;
+    return false;
+  };
   using Item = std::pair<double, int>;
   std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
   open.push({0, 0});
@@ -274,29 +366,31 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
       reached = s;
       break;
     }
-    bool change = here.airway.empty() || nameable(here.fix);
+    const int airway = here.link ? here.link->number : 0;
+    bool change = airway == 0 || nameable(here.fix);
     for (const AirwayLink& l : g.links[static_cast<size_t>(here.fix)]) {
-      if (!change && l.airway != here.airway) continue;
-      if (avoids(net, choices, g.fixes[static_cast<size_t>(l.to)], l.airway)) continue;
+      if (!change && l.number != airway) continue;
+      if (avoided(l)) continue;
       // Each change of airway costs a little, so that of two routes of about
       // the same length the one with fewer airways (and route words) wins.
-      double nd = d + l.nm + (here.airway.empty() || l.airway == here.airway ? 0 : kAirwayChangeNm);
-      auto [it, added] = stateOf.try_emplace({l.to, l.airway}, static_cast<int>(states.size()));
+      double nd = d + l.nm + (airway == 0 || l.number == airway ? 0 : kAirwayChangeNm);
+      auto [k, added] = stateOf(l.to, l.number);
       if (added) {
-        states.push_back({l.to, l.airway, s, nd});
-      } else if (nd < states[static_cast<size_t>(it->second)].nm) {
-        states[static_cast<size_t>(it->second)].nm = nd;
-        states[static_cast<size_t>(it->second)].previous = s;
+        states.push_back({l.to, &l, s, nd, lastState[static_cast<size_t>(l.to)]});
+        lastState[static_cast<size_t>(l.to)] = k;
+      } else if (nd < states[static_cast<size_t>(k)].nm) {
+        states[static_cast<size_t>(k)].nm = nd;
+        states[static_cast<size_t>(k)].previous = s;
       } else {
         continue;
       }
-      open.push({nd, it->second});
+      open.push({nd, k});
     }
   }
   if (reached < 0) return std::nullopt;
   AirwayPath path;
   for (int s = reached; states[static_cast<size_t>(s)].previous >= 0; s = states[static_cast<size_t>(s)].previous)
-    path.hops.push_back({states[static_cast<size_t>(s)].airway, g.fixes[static_cast<size_t>(states[static_cast<size_t>(s)].fix)]});
+    path.hops.push_back({states[static_cast<size_t>(s)].link->airway, g.fixes[static_cast<size_t>(states[static_cast<size_t>(s)].fix)]});
   std::reverse(path.hops.begin(), path.hops.end());
   path.metres = hopsMetres(g, from, path.hops).value_or(states[static_cast<size_t>(reached)].nm * kMetresPerNm);
   return path;

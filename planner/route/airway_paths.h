@@ -3,7 +3,7 @@
 // router's walk left, and what a walk that strays too far gives way to.
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,16 +15,20 @@ namespace wd {
 struct AirwayLink {
   int to;
   int nm;
-  std::string airway;  // number text
+  int number;          // the airway's number
+  std::string airway;  // its text
 };
 
 // Every fix of one type's plain-numbered airways (V23, not V23A: those the
 // matrix is made of), joined where an airway flies from one to the next in
 // the airway files, each leg as long as the files say.
 struct AirwayGraph {
-  std::map<std::string, int> index;  // by the fix's route word
+  std::unordered_map<std::string, int> index;  // by the fix's route word
   std::vector<std::string> fixes;
   std::vector<std::vector<AirwayLink>> links;
+  // Whether a route word can name fix n (-1: not yet looked up); the
+  // searches of one run share it.
+  mutable std::vector<signed char> nameable;
 };
 
 // Empty when the station has no airway files.

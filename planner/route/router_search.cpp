@@ -170,13 +170,13 @@ Walk rowWalk(const RouterNet& net, int rB, int cB, int rE, int cE, const RouteCh
 bool openRouterMatrix(RouterNet& net) {
   std::string path = routerMatrixPath(net.type);
   if (!fileExists(path)) return false;
-  net.matrix = RecordFile(path, 2, RecordFile::Access::kReadOnly);
-  return net.matrix.recordCount() >= 1;
+  net.matrix = readWholeFile(path);
+  return net.matrix.size() >= 2;
 }
 
 void checkRouterMatrix(const RouterNet& net) {
   long needed = routerCellRecord(net.rows.count + 1, net.columns.count + 1, net.columns.count);
-  if (net.matrix.recordCount() < needed) raise(kBadRecordNumber, routerMatrixPath(net.type) + " shorter than its lists");
+  if (static_cast<long>(net.matrix.size() / 2) < needed) raise(kBadRecordNumber, routerMatrixPath(net.type) + " shorter than its lists");
 }
 
 std::string routerCell(const RouterNet& net, int pr, int pc) {

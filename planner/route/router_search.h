@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/record_file.h"
 #include "navdb/router_files.h"
 
 namespace wd {
@@ -18,7 +17,7 @@ inline constexpr const char* kGapMark = "?---\x10";  // "?---►"
 struct RouterNet {
   char type = 'V';
   RouterList rows, columns;
-  RecordFile matrix;
+  std::string matrix;  // the whole file: the walk reads thousands of its cells
   int offset = 0;
 };
 

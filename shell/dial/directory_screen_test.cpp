@@ -109,6 +109,24 @@ TEST(Directory, AFailedWindsCallShowsUnderStaleDataAndItsReasonIsKept) {
   EXPECT_NE(st.read(kCallLogFile).find("GWDI.EXE: Nothing captured: MISSING.TXT: "), std::string::npos);
 }
 
+// The expired filing's longer status leaves the message less room: it
+// loses whole words, never letters run into the winds status.
+TEST(Directory, AFailedCallBesideExpiredWindsKeepsItsWordsApartFromTheWindsStatus) {
+  StandInStation st;
+  st.setNavDate("06-01-2026");
+  st.write(kVendorSourcesFile, "1 0 MISSING.TXT\r\n");
+  st.write(kWindsFile, padRight("20 08 V  EXPIRED VALID 191800Z FOR USE 1400-2100Z", 108) + std::string(9 * 108, ' '));
+  std::vector<Call> calls;
+  auto r = runShell(st, withStandIns(st, calls, "{wait 1}{F10}{wait 1}1{wait 20}"));
+  ASSERT_EQ(calls.size(), 1u) << r.dump();
+  const std::string row = r.row(1).substr(0, 58);
+  const std::string winds = "Vendor winds on 20 @ 08 lcl EXPIRED";
+  const size_t at = row.find(winds);
+  ASSERT_NE(at, std::string::npos) << r.dump();
+  EXPECT_EQ(row.substr(0, 16), "Winds not rcvd! ") << r.dump();
+  EXPECT_EQ(row.substr(16, at - 16).find_first_not_of('.'), std::string::npos) << "only dots between: " << row;
+}
+
 TEST(Directory, DialRecordGoesWhenTheTerminalProgramIsMissing) {
   StandInStation st;
   st.remove("GWDI.EXE");

@@ -204,6 +204,14 @@ void statusTick() {
     long width = std::max(0L, 60 - static_cast<long>(s.windsStatusText.size()) - 2);
     std::string before = s.statusShown;
     s.statusShown = left(s.statusShown + ".", width);
+    // A message longer than its field loses whole messages ("Winds not
+    // rcvd! STALE DATA!" keeps the first), else whole words: a word cut
+    // short would run into the winds status ("STALE DVendor winds").
+    if (before.find_first_not_of('.', s.statusShown.size()) != std::string::npos) {
+      size_t end = s.statusShown.rfind("! ");
+      end = end != std::string::npos ? end + 1 : s.statusShown.rfind(' ');
+      if (end != std::string::npos) s.statusShown.resize(end + 1);
+    }
     grew = s.statusShown != before;
     ClockTarget t = targetAhead(0);
     waited = !t.past();

@@ -13,6 +13,7 @@
 
 #include "common/console_harness.h"
 #include "common/numbers.h"
+#include "tools/damagematrix/comparable.h"
 #include "planner/program/vivavevo.h"
 #include "prefconv/prefconv.h"
 #include "shell/alarm.h"
@@ -156,7 +157,8 @@ std::string differing(const Files& written, const Files& start, const Baseline& 
   for (const auto& [name, bytes] : b.report->written) names.insert(name);
   std::string out;
   for (const std::string& name : names)
-    if (finalBytes(name, written, start) != finalBytes(name, b.report->written, *b.station))
+    if (comparableBytes(name, finalBytes(name, written, start)) !=
+        comparableBytes(name, finalBytes(name, b.report->written, *b.station)))
       out += (out.empty() ? "" : " ") + name;
   return out;
 }

@@ -343,6 +343,8 @@ TEST_F(AutomaticSample, ACommandLineAdditionalRequestEnds) {
   std::string want, t;
   while (in >> t) want += (want.empty() ? "" : "-") + t;
   EXPECT_NE(station->read("PRINTER.OUT").find(want), std::string::npos) << want;
+  // The plan is the one asked for: from ORD to MCI, the sheet between them.
+  EXPECT_NE(station->read("PLAN").find("ROUTE: ORD-MCI"), std::string::npos) << station->read("PLAN").substr(0, 200);
   // From the menu (no request), S starts the planner with no words.
   RunResult menu = runConsole(alternateRoutesMain, *station, {});
   EXPECT_EQ(menu.replacedTail, "");

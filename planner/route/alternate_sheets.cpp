@@ -39,6 +39,18 @@ RouteList sheetRoute(const std::string& line) {
   return list;
 }
 
+RouteList withEnds(const RouteList& sheet, const std::string& departure, const std::string& destination) {
+  RouteList out = sheet;
+  if (sheet.count == 0) return out;
+  std::vector<std::string> entries(sheet.entry.begin() + 1, sheet.entry.begin() + 1 + sheet.count);
+  if (!departure.empty() && departure != entries.front()) entries.insert(entries.begin(), departure);
+  if (!destination.empty() && destination != entries.back()) entries.push_back(destination);
+  if (entries.size() > static_cast<size_t>(kRouteListSize)) return out;
+  for (size_t i = 0; i < entries.size(); ++i) out.entry[i + 1] = entries[i];
+  out.count = static_cast<int>(entries.size());
+  return out;
+}
+
 AutomaticPlan alternateRoute() {
   color(7, 0);
   printAt(5, 11, "Valid after  Addtnl Rtng");
@@ -68,6 +80,9 @@ AutomaticPlan alternateRoute() {
     setStatusMessage(cp437("Alternate Route # not valid...See ◄L►◄O►"));
     return {};
   }
+  // A sheet runs from entry VOR to exit VOR; a request handed back by S asked
+  // from its own departure to its own destination, which the sheet must keep.
+  if (!interactiveMode()) route = withEnds(route, g_run.departureText, g_run.destinationText);
   RouteListWords w = routeListWords(route);
   if (w.tooMany) abandonPlan("Too many Airways ");
   return {true, w.words, {}, {}};

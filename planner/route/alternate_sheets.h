@@ -13,6 +13,10 @@ namespace wd {
 // the line is too short for the hop count it gives.
 RouteList sheetRoute(const std::string& line);
 
+// The sheet with the departure before it and the destination after it,
+// where they are not already its ends (and the list has room).
+RouteList withEnds(const RouteList& sheet, const std::string& departure, const std::string& destination);
+
 // Asks for the sheet number; 0 or nothing goes back to the menu, a sheet
 // that POSSIBLE does not hold says "Alternate Route # not valid...See ◄L►◄O►".
 AutomaticPlan alternateRoute();

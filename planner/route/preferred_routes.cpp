@@ -34,6 +34,10 @@ IndexRecords readIndex(const RecordFile& index) {
   IndexRecords r;
   r.count = index.recordCount();
   if (r.count > 0) r.bytes = readWholeFile(kPreferredIndex);
+  // The writer writes whole records only: a part record is a cut file, and
+  // a route saved over it would hide that.
+  if (r.bytes.size() % kPoolIndexLength != 0)
+    raise(kBadRecordNumber, std::string(kPreferredIndex) + " ends in part of a record");
   r.count = std::min(r.count, static_cast<long>(r.bytes.size() / kPoolIndexLength));
   return r;
 }

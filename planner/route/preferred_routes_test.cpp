@@ -145,5 +145,18 @@ TEST_F(PoolTest, ADamagedRouteRecordIsAnErrorNotARoute) {
   EXPECT_EQ(errorOf([] { recallPool(kOrdDen); }), kBadRecordNumber);
 }
 
+// A cut index must not take a route over its part record: the pool would
+// then look whole and the cut go unseen.
+TEST_F(PoolTest, AnIndexCutInsideARecordIsAnErrorForSavingAndRecalling) {
+  convert({{"ORD-DEN", {word("ORD"), word("IRK"), word("DEN")}}});
+  std::string index = st.read("PREFNAVX.V");
+  st.write("PREFNAVX.V", index.substr(0, index.size() - 10));
+  std::string cut = st.read("PREFNAVX.V");
+  EXPECT_EQ(errorOf([] { savePool(poolKey("ORD", "MCI"), {word("ORD"), word("IRK"), word("MCI")}); }),
+            kBadRecordNumber);
+  EXPECT_EQ(errorOf([] { recallPool(kOrdDen); }), kBadRecordNumber);
+  EXPECT_EQ(st.read("PREFNAVX.V"), cut);
+}
+
 }  // namespace
 }  // namespace wd

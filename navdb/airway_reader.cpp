@@ -18,8 +18,6 @@ namespace {
   raise(kBadRecordNumber, std::string(stem) + " " + what);
 }
 
-char at(const std::string& s, long q) { return s[static_cast<size_t>(q - 1)]; }
-
 std::string numberWithoutBlank(float v) {
   // A whole number of up to seven digits prints as its digits: the stream's
   // legs and segments, thousands a route.
@@ -143,8 +141,54 @@ std::string loadEntry(const EntryFiles& f, int entry) {
   return f.data.substr(static_cast<size_t>((first - 1) * length), static_cast<size_t>((end - first) * length));
 }
 
-Split splitStream(std::string stream, AirwayTokens& k, const EntryFiles* combos) {
+namespace {
+
+// The stream a split walks: the COMBO piece being inserted, then what the
+// entry has left after the reference. Held as two views so an insertion
+// costs no copy of the rest; items never straddle the two (a piece holds
+// its items whole).
+class Joined {
+ public:
+  explicit Joined(std::string_view whole) : tail_(whole) {}
+  size_t size() const { return head_.size() + tail_.size(); }
+  char operator[](size_t i) const { return i < head_.size() ? head_[i] : tail_[i - head_.size()]; }
+  // Bytes [pos, pos + n): a view when they lie in one part, else copied.
+  std::string_view bytes(size_t pos, size_t n) {
+    if (pos + n <= head_.size()) return head_.substr(pos, n);
+    if (pos >= head_.size()) return tail_.substr(pos - head_.size(), n);
+    scratch_.assign(head_.substr(pos));
+    scratch_.append(tail_.substr(0, n - (head_.size() - pos)));
+    return scratch_;
+  }
+  // The stream becomes `piece` followed by everything from `pos` on.
+  void insert(std::string piece, size_t pos) {
+    if (pos >= head_.size()) {
+      tail_ = tail_.substr(pos - head_.size());
+    } else {
+      // A reference inside a piece: pieces hold none, but stay exact.
+      std::string rest(bytes(pos, size() - pos));
+      spill_ = std::move(rest);
+      tail_ = spill_;
+    }
+    piece_ = std::move(piece);
+    head_ = piece_;
+  }
+  bool onlyBlanksFrom(size_t pos) const {
+    for (size_t i = pos; i < size(); ++i)
+      if ((*this)[i] != ' ') return false;
+    return true;
+  }
+
+ private:
+  std::string piece_, spill_, scratch_;
+  std::string_view head_, tail_;
+};
+
+}  // namespace
+
+Split splitStream(std::string whole, AirwayTokens& k, const EntryFiles* combos) {
   Split split;
+  Joined stream(whole);
   auto& tok = k.place;
   auto advance = [&] {
     ++k.t;
@@ -157,17 +201,19 @@ Split splitStream(std::string stream, AirwayTokens& k, const EntryFiles* combos)
   auto need = [&](long q, long bytes) {
     if (q + bytes > static_cast<long>(stream.size())) damaged("airway stream", "item cut short");
   };
+  auto at = [&](long q) { return stream[static_cast<size_t>(q - 1)]; };
+  auto sub = [&](long pos, long n) { return stream.bytes(static_cast<size_t>(pos), static_cast<size_t>(n)); };
 restart:
   long q = 0, s = 1;
   for (;;) {
     ++q;
     if (q > static_cast<long>(stream.size())) damaged("airway stream", "without its end");
-    char c = at(stream, q);
+    char c = at(q);
     if (!isAirwayTypeChar(c)) continue;
   typed:
     const std::string& current = tok[static_cast<size_t>(k.t)];
     if (!current.empty() && current != " " && !advance()) return split;
-    tok[static_cast<size_t>(k.t)] = stream.substr(static_cast<size_t>(s - 1), static_cast<size_t>(q - s));
+    tok[static_cast<size_t>(k.t)].assign(sub(s - 1, q - s));
     {
       // navaidItem holds 1 to 3 characters; more means a lost type character.
       const std::string& made = tok[static_cast<size_t>(k.t)];
@@ -177,58 +223,60 @@ restart:
     switch (c) {
       case kComboMark: {
         need(q, 2);
-        int entry = getInt16(stream, static_cast<size_t>(q)) - kStoredBias;
-        std::string rest = stream.substr(static_cast<size_t>(q + 2));
+        int entry = getInt16(sub(q, 2), 0) - kStoredBias;
         // LOADENTRY refuses a reference outside COMBO.V.
         ++split.combos;
         std::string piece = combos ? loadEntry(*combos, entry) : loadEntry(kComboStem, kComboRecordLength, entry);
         checkComboPiece(piece);
-        stream = piece + rest;
+        stream.insert(std::move(piece), static_cast<size_t>(q + 2));
         goto restart;
       }
       case ']': case '>': case '<': {
         if (!tok[static_cast<size_t>(k.t)].empty() && !advance()) return split;
-        std::string token(1, c);
+        std::string& token = tok[static_cast<size_t>(k.t)];
+        token.assign(1, c);
         long next = q + 1;
         if (c == ']') {
           need(q, 1);
-          token += numberWithoutBlank(static_cast<float>(getByte(stream, static_cast<size_t>(q))));
+          token += numberWithoutBlank(static_cast<float>(getByte(sub(q, 1), 0)));
           next = q + 2;
         } else if (c == '>') {
           need(q, 7);
+          std::string_view item = sub(q, 7);
           std::array<uint8_t, 4> mbf;
-          for (size_t i = 0; i < 4; ++i) mbf[i] = static_cast<uint8_t>(stream[static_cast<size_t>(q) + i]);
+          for (size_t i = 0; i < 4; ++i) mbf[i] = static_cast<uint8_t>(item[i]);
           float v = mbfToFloat(mbf) - kStoredBias;
           if (!soundLegValue(v)) damaged("airway stream", "leg value out of range");
-          token += numberWithoutBlank(v) + stream.substr(static_cast<size_t>(q + 4), 3);
+          token += numberWithoutBlank(v);
+          token += item.substr(4, 3);
           next = q + 8;
         } else {
           need(q, 7);
-          token += stream.substr(static_cast<size_t>(q), 5);
-          int v = getInt16(stream, static_cast<size_t>(q + 5)) - kStoredBias;
+          std::string_view item = sub(q, 7);
+          token += item.substr(0, 5);
+          int v = getInt16(item, 5) - kStoredBias;
           if (!soundRadial(v)) damaged("airway stream", "radial out of range");
           next = q + 8;
           if (v > 0) {
             need(q, 10);
             std::string digits = std::to_string(v);
-            token += (digits.size() < 3 ? std::string(3 - digits.size(), '0') : "") + digits +
-                     stream.substr(static_cast<size_t>(q + 7), 3);
+            if (digits.size() < 3) token.append(3 - digits.size(), '0');
+            token += digits;
+            token += sub(q + 7, 3);
             next = q + 11;
           }
         }
-        tok[static_cast<size_t>(k.t)] = token;
         q = next;
         s = q;
         if (q > static_cast<long>(stream.size())) damaged("airway stream", "without its end");
-        c = at(stream, q);
+        c = at(q);
         if (isAirwayTypeChar(c)) goto typed;
         continue;
       }
       case kStreamEnd: {
         // The end mark lies in the entry's last record; only padding follows.
         size_t after = static_cast<size_t>(q);
-        if (stream.find_first_not_of(' ', after) != std::string::npos ||
-            stream.size() - after >= static_cast<size_t>(kAirwayRecordLength))
+        if (!stream.onlyBlanksFrom(after) || stream.size() - after >= static_cast<size_t>(kAirwayRecordLength))
           damaged("airway stream", "data after its end");
         const std::string& last = tok[static_cast<size_t>(k.t)];
         if (last.empty() || last == " ") --k.t;

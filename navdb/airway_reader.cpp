@@ -1,7 +1,6 @@
 #include "navdb/airway_reader.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -19,17 +18,12 @@ namespace {
   raise(kBadRecordNumber, std::string(stem) + " " + what);
 }
 
-void appendNumberWithoutBlank(std::string& out, float v) {
+std::string numberWithoutBlank(float v) {
   // A whole number of up to seven digits prints as its digits: the stream's
   // legs and segments, thousands a route.
-  if (v == static_cast<float>(static_cast<long>(v)) && std::fabs(v) < 1e7f) {
-    char digits[16];
-    auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long>(v)).ptr;
-    out.append(digits, end);
-    return;
-  }
+  if (v == static_cast<float>(static_cast<long>(v)) && std::fabs(v) < 1e7f) return std::to_string(static_cast<long>(v));
   std::string t = numberText(v);
-  out += !t.empty() && t[0] == ' ' ? std::string_view(t).substr(1) : std::string_view(t);
+  return !t.empty() && t[0] == ' ' ? t.substr(1) : t;
 }
 
 // pointerRecord stores byte 0 as a decimal digit pair.
@@ -244,7 +238,7 @@ restart:
         long next = q + 1;
         if (c == ']') {
           need(q, 1);
-          appendNumberWithoutBlank(token, static_cast<float>(getByte(sub(q, 1), 0)));
+          token += numberWithoutBlank(static_cast<float>(getByte(sub(q, 1), 0)));
           next = q + 2;
         } else if (c == '>') {
           need(q, 7);
@@ -253,7 +247,7 @@ restart:
           for (size_t i = 0; i < 4; ++i) mbf[i] = static_cast<uint8_t>(item[i]);
           float v = mbfToFloat(mbf) - kStoredBias;
           if (!soundLegValue(v)) damaged("airway stream", "leg value out of range");
-          appendNumberWithoutBlank(token, v);
+          token += numberWithoutBlank(v);
           token += item.substr(4, 3);
           next = q + 8;
         } else {
@@ -265,11 +259,9 @@ restart:
           next = q + 8;
           if (v > 0) {
             need(q, 10);
-            char digits[8];
-            auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-            const auto length = static_cast<size_t>(end - digits);
-            if (length < 3) token.append(3 - length, '0');
-            token.append(digits, end);
+            std::string digits = std::to_string(v);
+            if (digits.size() < 3) token.append(3 - digits.size(), '0');
+            token += digits;
             token += sub(q + 7, 3);
             next = q + 11;
           }

@@ -5,19 +5,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "navdb/sphere_testing.h"
+
 namespace wd {
 namespace {
 
-float arcsec(double deg, double min, double sec) { return static_cast<float>(deg * 3600 + min * 60 + sec); }
+using namespace wd::testing;
 
-struct Place {
-  const char* name;
-  float lat, lon;
-};
-
-// Navaid positions (the first two as published; the others near enough).
-const Place kOrd{"ORD", arcsec(41, 59, 15.6), arcsec(87, 54, 17.6)};
-const Place kDen{"DEN", arcsec(39, 48, 45.1), arcsec(104, 39, 38.7)};
+// Navaid positions (ORD and DEN as published; the others near enough).
 const Place kPlaces[] = {
     kOrd,
     kDen,

@@ -5,20 +5,12 @@
 #include <cmath>
 
 #include "common/console_harness.h"
+#include "navdb/sphere_testing.h"
 
 namespace wd {
 namespace {
 
-float arcsec(double deg, double min, double sec) { return static_cast<float>(deg * 3600 + min * 60 + sec); }
-
-struct Place {
-  const char* name;
-  float lat, lon;
-};
-
-// Two navaids as published.
-const Place kOrd{"ORD", arcsec(41, 59, 15.6), arcsec(87, 54, 17.6)};
-const Place kDen{"DEN", arcsec(39, 48, 45.1), arcsec(104, 39, 38.7)};
+using namespace wd::testing;
 
 Plan planOf(std::initializer_list<Place> places) {
   Plan p;

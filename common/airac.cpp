@@ -50,7 +50,9 @@ std::optional<long> dayOfDate(std::string_view date) {
   int d = std::stoi(std::string(date.substr(3, 2)));
   int y = std::stoi(std::string(date.substr(6, 4)));
   if (m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
-  return daysFromCivil(y, m, d);
+  long day = daysFromCivil(y, m, d);
+  if (dateOfDay(day) != date) return std::nullopt;  // 02-30 and the like
+  return day;
 }
 
 std::string dateOfDay(long day) {

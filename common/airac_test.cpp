@@ -35,7 +35,7 @@ TEST(Airac, NamesAndDatesThatAreNone) {
   for (const char* name : {"2013.14", "2013.00", "2013.1x", "", "13.10", "2013-10"})
     EXPECT_FALSE(airacCycleNamed(name)) << name;
   EXPECT_TRUE(airacCycleNamed("2020.14"));  // 2020 had fourteen cycles
-  for (const char* date : {"", "13-01-2026", "02-00-2026", "2-1-2026", "02/01/2026", "0a-01-2026"})
+  for (const char* date : {"", "13-01-2026", "02-00-2026", "2-1-2026", "02/01/2026", "0a-01-2026", "02-30-2021"})
     EXPECT_FALSE(dayOfDate(date)) << date;
 }
 

@@ -1,8 +1,10 @@
 #include "plan/fms.h"
 
-#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <sstream>
+
+#include "common/airac.h"
 
 namespace wd {
 namespace {
@@ -85,23 +87,12 @@ FmsPlan readFms(std::string_view text) {
 }
 
 std::string airacCycle(std::string_view date) {
-  unsigned m = 0, d = 0;
-  int y = 0;
-  std::string t(date);
-  if (std::sscanf(t.c_str(), "%u-%u-%d", &m, &d, &y) != 3) return "0000";
-  using namespace std::chrono;
-  year_month_day ymd{year{y}, month{m}, day{d}};
-  if (!ymd.ok()) return "0000";
-  // Cycle 1301 took effect on 01-10-2013; every cycle runs 28 days.
-  const sys_days epoch = sys_days{year{2013} / January / 10};
-  auto floorDiv = [](long a, long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
-  long k = floorDiv((sys_days{ymd} - epoch).count(), 28);
-  year cycleYear = year_month_day{epoch + days{28 * k}}.year();
-  long first = floorDiv((sys_days{cycleYear / January / 1} - epoch).count() + 27, 28);
-  long number = k - first + 1;
-  char out[32];
-  std::snprintf(out, sizeof out, "%02d%02ld", static_cast<int>(cycleYear) % 100, number);
-  return out;
+  std::optional<long> day = dayOfDate(date);
+  if (!day) return "0000";
+  const AiracCycle cycle = airacCycleOn(*day);
+  std::string yynn = cycle.name.substr(2);  // "2013.10" -> "1310"
+  yynn.erase(2, 1);
+  return yynn;
 }
 
 }  // namespace wd

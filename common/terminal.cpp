@@ -80,6 +80,7 @@ class TerminalBackend : public ConsoleBackend {
     if (!started_) return;
     reset_prog_mode();
     clearok(curscr, TRUE);
+    drawnValid_ = false;
     draw();
   }
 
@@ -110,21 +111,33 @@ class TerminalBackend : public ConsoleBackend {
     if (!started_ || ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return;
     resizeterm(ws.ws_row, ws.ws_col);
     clearok(curscr, TRUE);
+    drawnValid_ = false;
     draw();
   }
 
+  // Hands curses only the cells that changed since the last draw: the idle
+  // desk redraws a scrolling line a few times a second, and setting all 2000
+  // cells each time was most of its CPU. curses still works out the bytes.
   void draw() {
     if (!haveLast_) return;
-    erase();
     if (LINES < kRows || COLS < kCols) {
+      erase();
       curs_set(0);
       mvaddstr(0, 0, "Please enlarge this window to 80 x 25.");
       refresh();
+      drawnValid_ = false;
       return;
     }
+    if (!drawnValid_) erase();
+    bool changed = !drawnValid_;
     for (int r = 1; r <= kRows; ++r) {
       for (int c = 1; c <= kCols; ++c) {
         const Cell& cell = last_.at(r, c);
+        if (drawnValid_) {
+          const Cell& before = drawn_.at(r, c);
+          if (before.ch == cell.ch && before.attr == cell.attr) continue;
+        }
+        changed = true;
         int fg = cell.attr & 15, bg = (cell.attr >> 4) & 7;
         attr_t a = A_NORMAL;
         if (cell.attr & 0x80) a |= A_BLINK;
@@ -136,19 +149,30 @@ class TerminalBackend : public ConsoleBackend {
         mvadd_wch(r - 1, c - 1, &cc);
       }
     }
+    if (!changed && sameCursor(drawn_, last_)) return;
     if (last_.cursorVisible) {
       curs_set(last_.cursorStop - last_.cursorStart >= 4 ? 2 : 1);
       move(last_.row - 1, last_.col - 1);
     } else {
       curs_set(0);
     }
+    drawn_ = last_;
+    drawnValid_ = true;
     refresh();
+  }
+
+  static bool sameCursor(const Screen& a, const Screen& b) {
+    if (a.cursorVisible != b.cursorVisible) return false;
+    if (!a.cursorVisible) return true;
+    return a.row == b.row && a.col == b.col && a.cursorStart == b.cursorStart && a.cursorStop == b.cursorStop;
   }
 
   bool started_ = false;
   bool bright_ = false;
   bool haveLast_ = false;
   Screen last_;
+  Screen drawn_;             // what curses was last given
+  bool drawnValid_ = false;  // false: curses' screen is not drawn_
   TerminalInput input_{STDIN_FILENO};
 };
 

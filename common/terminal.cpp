@@ -44,14 +44,10 @@ class TerminalBackend : public ConsoleBackend {
     // curses reads no input, nor looks at it while drawing.
     typeahead(-1);
     input_.onResize = [this] { resize(); };
-    if (has_colors()) {
+    colours_ = has_colors();
+    if (colours_) {
       start_color();
       bright_ = COLORS >= 16;
-      for (int fg = 0; fg < 16; ++fg)
-        for (int bg = 0; bg < 8; ++bg) {
-          short f = static_cast<short>(kCursesColour[fg & 7] + ((bright_ && fg >= 8) ? 8 : 0));
-          init_pair(static_cast<short>(1 + fg * 8 + bg), f, kCursesColour[bg]);
-        }
     }
     clearok(curscr, TRUE);
   }
@@ -113,15 +109,28 @@ class TerminalBackend : public ConsoleBackend {
     draw();
   }
 
+  // The colour pair of foreground fg on background bg, made when first used.
+  short pair(int fg, int bg) {
+    short n = static_cast<short>(1 + fg * 8 + bg);
+    if (!pairMade_[n]) {
+      short f = static_cast<short>(kCursesColour[fg & 7] + ((bright_ && fg >= 8) ? 8 : 0));
+      init_pair(n, f, kCursesColour[bg]);
+      pairMade_[n] = true;
+    }
+    return n;
+  }
+
   void draw() {
     if (!haveLast_) return;
-    erase();
     if (LINES < kRows || COLS < kCols) {
+      erase();
       curs_set(0);
       mvaddstr(0, 0, "Please enlarge this window to 80 x 25.");
       refresh();
       return;
     }
+    // Every cell is written, a row at a time into the window's own line.
+    cchar_t line[kCols];
     for (int r = 1; r <= kRows; ++r) {
       for (int c = 1; c <= kCols; ++c) {
         const Cell& cell = last_.at(r, c);
@@ -131,10 +140,9 @@ class TerminalBackend : public ConsoleBackend {
         if (!bright_ && fg >= 8) a |= A_BOLD;
         wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), 0};
         if (glyph[0] == 0) glyph[0] = L' ';
-        cchar_t cc;
-        setcchar(&cc, glyph, a, has_colors() ? static_cast<short>(1 + fg * 8 + bg) : 0, nullptr);
-        mvadd_wch(r - 1, c - 1, &cc);
+        setcchar(&line[c - 1], glyph, a, colours_ ? pair(fg, bg) : 0, nullptr);
       }
+      mvadd_wchnstr(r - 1, 0, line, kCols);
     }
     if (last_.cursorVisible) {
       curs_set(last_.cursorStop - last_.cursorStart >= 4 ? 2 : 1);
@@ -146,7 +154,9 @@ class TerminalBackend : public ConsoleBackend {
   }
 
   bool started_ = false;
+  bool colours_ = false;
   bool bright_ = false;
+  bool pairMade_[1 + 16 * 8] = {};
   bool haveLast_ = false;
   Screen last_;
   TerminalInput input_{STDIN_FILENO};

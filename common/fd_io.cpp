@@ -1,5 +1,6 @@
 #include "common/fd_io.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,6 +34,24 @@ int writeAllAt(int fd, std::string_view bytes, off_t offset) {
 }
 
 int readAll(int fd, std::string& out) {
+  // A regular file is read straight into place at the size it has; what
+  // it may have grown by since comes after.
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    const size_t at = out.size(), size = static_cast<size_t>(st.st_size);
+    out.resize(at + size);
+    size_t got = 0;
+    while (got < size) {
+      ssize_t n = ::read(fd, out.data() + at + got, size - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        const int err = n < 0 ? errno : 0;
+        out.resize(at + got);
+        return err;
+      }
+      got += static_cast<size_t>(n);
+    }
+  }
   char buffer[65536];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);

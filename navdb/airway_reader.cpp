@@ -222,8 +222,7 @@ void setIntersection(std::string& t, std::string_view name, int radial, std::str
   }
 }
 
-// The same places without the texts: the lengths and first bytes those
-// texts would have.
+// The same places without the texts: a raw token's length and first bytes.
 bool isEmpty(const StreamToken& t) { return t.size == 0; }
 bool isBlank(const StreamToken& t) { return t.size == 1 && t.head[0] == ' '; }
 void setHead(StreamToken& t, char kind, std::string_view rest, size_t size) {
@@ -240,17 +239,15 @@ void setRaw(StreamToken& t, std::string_view text) {
   }
   setHead(t, text[0], text.substr(1), text.size());
 }
-void setSegment(StreamToken& t, int value) { setHead(t, ']', {}, 1 + std::to_string(value).size()); }
-void setLeg(StreamToken& t, float value, std::string_view third) {
-  // The miles are the leading digits of the leg's number, less three.
-  const bool whole = value < 1e7f;
-  const std::string number = whole ? std::string() : numberWithoutBlank(value);
-  setHead(t, '>', {}, 1 + (whole ? std::to_string(static_cast<long>(value)).size() : number.size()) + third.size());
-  t.nm = whole ? static_cast<int>(static_cast<long>(value) / 1000) : std::atoi(number.c_str()) / 1000;
+// A made token is never empty nor blank; its size is its head's.
+void setSegment(StreamToken& t, int) { setHead(t, ']', {}, 1); }
+void setLeg(StreamToken& t, float value, std::string_view) {
+  setHead(t, '>', {}, 1);
+  // The miles are the leg number's digits but its last three, as the text
+  // the expansion makes reads.
+  t.nm = value < 1e7f ? static_cast<int>(static_cast<long>(value) / 1000) : std::atoi(numberWithoutBlank(value).c_str()) / 1000;
 }
-void setIntersection(StreamToken& t, std::string_view name, int radial, std::string_view vor) {
-  setHead(t, '<', name, 1 + name.size() + (radial > 0 ? std::max<size_t>(3, std::to_string(radial).size()) + vor.size() : 0));
-}
+void setIntersection(StreamToken& t, std::string_view name, int, std::string_view) { setHead(t, '<', name, 1 + name.size()); }
 
 template <class Token>
 Split splitInto(std::string_view whole, TokenPlaces<Token>& k, const EntryFiles* combos) {

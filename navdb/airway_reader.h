@@ -44,8 +44,8 @@ struct TokenPlaces {
 using AirwayTokens = TokenPlaces<std::string>;
 
 // A token as a reader of fixes and legs needs it, without building its
-// text: its length, its first bytes (a fix's name, the crossover mark) and
-// a leg's whole nautical miles.
+// text: its first bytes (a fix's name, the crossover mark), their count (a
+// raw token's whole length) and a leg's whole nautical miles.
 struct StreamToken {
   uint32_t size = 0;
   std::array<char, 6> head{};

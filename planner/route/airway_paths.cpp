@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -62,19 +63,12 @@ std::string_view tokenFix(const StreamToken& t) {
   return name;
 }
 
-std::string unpackedFix(uint64_t key) {
-  std::string name(static_cast<size_t>(key >> 56), ' ');
-  for (size_t i = 0; i < name.size(); ++i) name[i] = static_cast<char>(key >> (8 * i));
-  return name;
-}
-
-size_t packedSize(uint64_t key) { return static_cast<size_t>(key >> 56); }
 
 // Navaid positions by identifier, from OMNI.RAF read whole once per graph.
 struct Places {
   const NavaidList& list = runNavaidList();
   std::string records = readWholeFile(kOmniRaf);
-  std::unordered_map<uint64_t, Place> known;
+  PackedMap<Place> known{4096};
 };
 
 // The list line of a navaid, 0 when absent: the list is strictly ascending,
@@ -100,10 +94,12 @@ Place readPlace(const std::string& id, const Places& places) {
   return {navaidLatitude(r), navaidLongitude(r), true};
 }
 
-const Place& placeOf(uint64_t id, Places& places) {
-  auto [it, added] = places.known.try_emplace(id);
-  if (added) it->second = readPlace(unpackedFix(id), places);
-  return it->second;
+// A copy: the table may move its places as it grows.
+Place placeOf(uint64_t id, Places& places) {
+  if (const Place* known = places.known.find(id)) return *known;
+  const Place read = readPlace(unpackedFix(id), places);
+  places.known.tryEmplace(id, read);
+  return read;
 }
 
 constexpr double kAirwayChangeNm = 10;
@@ -116,11 +112,11 @@ constexpr double kLegSlackNm = 20;
 // airway's legs between them: then it cannot be the airway's fix.
 template <class Fixes>
 bool placedAlongAirway(const Fixes& fixes, size_t i, Places& places) {
-  const Place& here = placeOf(fixes[i].name, places);
+  const Place here = placeOf(fixes[i].name, places);
   if (!here.known) return true;
   bool checked = false;
   auto agrees = [&](size_t j, int nm) {
-    const Place& there = placeOf(fixes[j].name, places);
+    const Place there = placeOf(fixes[j].name, places);
     if (!there.known) return false;
     checked = true;
     return greatCircleLeg(here.lat, here.lon, there.lat, there.lon).distance / kMetresPerNm <= nm + kLegSlackNm;
@@ -147,17 +143,10 @@ bool placedAlongAirway(const Fixes& fixes, size_t i, Places& places) {
 
 }  // namespace
 
-uint64_t packedFix(std::string_view name) {
-  if (name.size() > 7) return 0;
-  uint64_t key = static_cast<uint64_t>(name.size()) << 56;
-  for (size_t i = 0; i < name.size(); ++i) key |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
-  return key;
-}
-
 int AirwayGraph::find(std::string_view fix) const {
   const uint64_t key = packedFix(fix);
-  auto it = key ? index.find(key) : index.end();
-  return it == index.end() ? -1 : it->second;
+  const int* n = key ? index.find(key) : nullptr;
+  return n ? *n : -1;
 }
 
 AirwayGraph readAirwayGraph(char type) {
@@ -190,11 +179,11 @@ AirwayGraph readAirwayGraph(char type) {
   // fix, in that order, once all are known.
   std::vector<std::pair<int, AirwayLink>> found;
   found.reserve(airways.data.size() / kAirwayRecordLength);
-  g.index.reserve(airways.data.size() / kAirwayRecordLength);
+  g.index = PackedMap<int>(airways.data.size() / kAirwayRecordLength);
   auto node = [&g](uint64_t fix) {
-    auto [it, added] = g.index.try_emplace(fix, static_cast<int>(g.fixes.size()));
+    auto [n, added] = g.index.tryEmplace(fix, static_cast<int>(g.fixes.size()));
     if (added) g.fixes.push_back(unpackedFix(fix));
-    return it->second;
+    return *n;
   };
   // The fixes in order, each with the miles flown to it from the last.
   struct Fix {
@@ -266,25 +255,24 @@ void markIntersections(const AirwayGraph& g) {
   // A name record's five bytes as one number: the pass hashes no strings.
   auto packed = [](std::string_view k) {
     uint64_t v = 0;
-    for (char c : k) v = v << 8 | static_cast<unsigned char>(c);
-    return v;
+    std::memcpy(&v, k.data(), kXsctnIndexLength);
+    return v | uint64_t{1} << 63;  // never 0, the table's free mark
   };
-  std::unordered_map<uint64_t, size_t> last;  // the last record of each name wanted
+  PackedMap<size_t> last(g.fixes.size());  // the last record of each name wanted
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
     g.nameable[n] = 0;
-    last.emplace(packed(padRight(g.fixes[n], kXsctnIndexLength)), std::string::npos);
+    last.tryEmplace(packed(padRight(g.fixes[n], kXsctnIndexLength)), std::string::npos);
   }
   const std::string& index = runXsctnIndex();
   const std::string_view records(index.data(), index.size() / kXsctnIndexLength * kXsctnIndexLength);
   for (size_t at = 0; at < records.size(); at += kXsctnIndexLength) {
-    auto it = last.find(packed(records.substr(at, kXsctnIndexLength)));
-    if (it != last.end()) it->second = at / kXsctnIndexLength;
+    if (size_t* wanted = last.find(packed(records.substr(at, kXsctnIndexLength)))) *wanted = at / kXsctnIndexLength;
   }
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
     std::string key = padRight(g.fixes[n], kXsctnIndexLength);
-    size_t found = last[packed(key)];
+    size_t found = *last.find(packed(key));
     auto start = static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())));
     g.nameable[n] = found != std::string::npos && found >= start;
   }

@@ -8,9 +8,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "planner/route/packed_fixes.h"
+#include "planner/route/packed_fixes.h"
 #include "planner/route/router_search.h"
 
 namespace wd {
@@ -30,8 +31,8 @@ struct AirwayGraph {
   // links[first[n]] .. links[first[n + 1] - 1].
   std::vector<int> first;
   std::vector<AirwayLink> links;
-  // Fix numbers by packed name (packedFix).
-  std::unordered_map<uint64_t, int> index;
+  // Fix numbers by packed name.
+  PackedMap<int> index;
   // Whether a route word can name fix n (-1: not yet looked up); the
   // searches of one run share it.
   mutable std::vector<signed char> nameable;
@@ -42,10 +43,6 @@ struct AirwayGraph {
     return {links.data() + first[static_cast<size_t>(n)], links.data() + first[static_cast<size_t>(n) + 1]};
   }
 };
-
-// A name of up to 7 bytes as one number (its length in the top byte); 0 for
-// a longer name.
-uint64_t packedFix(std::string_view name);
 
 // Empty when the station has no airway files.
 AirwayGraph readAirwayGraph(char type);

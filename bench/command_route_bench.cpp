@@ -22,9 +22,16 @@
 #include "common/station_path.h"
 #include "navdb/navdb_paths.h"
 #include "navdb/navaid_records.h"
+#include "navdb/run_indexes.h"
 #include "navdb/sphere.h"
+#include "planner/plan.h"
 #include "planner/planner_testing.h"
 #include "planner/program/vivavevo.h"
+#include "planner/route/autoroute.h"
+#include "planner/route/route_entry.h"
+#include "planner/route/router_candidates.h"
+#include "planner/route/run_navaid_list.h"
+#include "planner/run_state.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"
 
@@ -79,6 +86,58 @@ BENCHMARK(BM_CommandLineVictorRoute)->Unit(benchmark::kMillisecond);
 
 void BM_CommandLineJetRoute(benchmark::State& state) { commandRoute(state, 'J'); }
 BENCHMARK(BM_CommandLineJetRoute)->Unit(benchmark::kMillisecond);
+
+// The router's part of the same request, without the typed route's
+// expansion, the log and the plan files: the candidates, the matrix walk, the
+// airway graph and its searches, with the run's navaid list and intersection
+// index read anew each time, as each run reads them.
+benchmark::State* g_state = nullptr;
+char g_type = 'V';
+
+int routerAlone(const std::string&) {
+  const std::string from = station().ends().substr(0, 3), to = station().ends().substr(4);
+  resetPlannerRun();
+  g_run.externalRequest = true;  // no keys: the preset answers
+  Plan ends;
+  ends.typedLine[1] = from;
+  ends.typedLine[2] = to;
+  readTypedLines(ends);
+  resolveEntries(ends);
+  Leg leg = greatCircleLeg(ends.latitude[1], ends.longitude[1], ends.latitude[2], ends.longitude[2]);
+  int count = 0;
+  for (auto _ : *g_state) {
+    forgetRunIndexes();
+    forgetRunNavaidList();
+    g_run.word5 = std::string(1, g_type);
+    RoutingRun run;
+    run.course = {ends.latitude[1], ends.longitude[1], ends.latitude[2], ends.longitude[2], leg.course, leg.distance};
+    run.candidates = buildCandidates(runNavaidList(), run.course);
+    run.departure = from;
+    run.destination = to;
+    run.departureNavaid = run.destinationNavaid = true;
+    if (autoRoute(run) != g_type || !run.gapFrom.empty()) {
+      g_state->SkipWithError("no route");
+      break;
+    }
+    count = run.route.count;
+  }
+  g_state->counters["entries"] = count;
+  return 0;
+}
+
+void router(benchmark::State& state, char type) {
+  Station& s = station();
+  g_state = &state;
+  g_type = type;
+  RunResult r = runConsole(routerAlone, s.st, {});
+  if (r.end != RunEnd::kReturned) state.SkipWithError(r.error.c_str());
+}
+
+void BM_VictorRouter(benchmark::State& state) { router(state, 'V'); }
+BENCHMARK(BM_VictorRouter)->Unit(benchmark::kMillisecond);
+
+void BM_JetRouter(benchmark::State& state) { router(state, 'J'); }
+BENCHMARK(BM_JetRouter)->Unit(benchmark::kMillisecond);
 
 // What a route of that type needs at the least. The read floor: every
 // station file its run opens, read whole once, and a great-circle leg for

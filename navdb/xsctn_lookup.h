@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wd {
 
@@ -26,6 +27,11 @@ struct XsctnMatch {
 // data record outside XSCTN.RAF, or one that cannot be true
 // (xsctnRecordDamage), error 63.
 XsctnMatch scanXsctn(std::string_view name);
+
+// scanXsctn for each of names (match i is name i's), in one pass over the
+// index and one open of XSCTN.RAF; the same errors, raised in the names'
+// order.
+std::vector<XsctnMatch> scanXsctnAll(const std::vector<std::string>& names);
 
 // A position text as route entry reads it: DDMMSS, one separator, DDDMMSS
 // (14 characters; shorter texts read as if blank-padded).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -46,13 +47,6 @@ long xsctnStartRecord(std::string_view key, long indexBytes) {
 }
 
 namespace {
-
-// A name record's five bytes as one number, so the pass hashes no strings.
-uint64_t packedKey(std::string_view key) {
-  uint64_t v = 0;
-  for (char c : key) v = v << 8 | static_cast<unsigned char>(c);
-  return v;
-}
 
 // The fix text of the name found at index record k, from its data record;
 // XSCTN.RAF is opened at the first record wanted.
@@ -105,23 +99,27 @@ std::vector<XsctnMatch> scanXsctnAll(const std::vector<std::string>& names) {
     long found = 0;
   };
   std::unordered_map<uint64_t, Wanted> wanted;
+  auto sieve = std::make_unique<XsctnKeySieve>();
   size_t first = records;
   for (const std::string& n : names) {
     std::string key = padRight(n, kXsctnIndexLength);
     Wanted w{static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())))};
-    wanted.emplace(packedKey(key), w);
+    wanted.emplace(xsctnKey(key), w);
+    sieve->add(xsctnKey(key));
     first = std::min(first, w.start);
   }
   size_t left = wanted.size();
   for (size_t r = first; r < records && left > 0; ++r) {
-    auto it = wanted.find(packedKey(std::string_view(index).substr(r * kXsctnIndexLength, kXsctnIndexLength)));
+    const uint64_t key = xsctnKey(std::string_view(index).substr(r * kXsctnIndexLength, kXsctnIndexLength));
+    if (!sieve->mayHold(key)) continue;
+    auto it = wanted.find(key);
     if (it == wanted.end() || it->second.found != 0 || r < it->second.start) continue;
     it->second.found = static_cast<long>(r) + 1;
     --left;
   }
   std::optional<RecordFile> data;
   for (size_t i = 0; i < names.size(); ++i) {
-    long k = wanted[packedKey(padRight(names[i], kXsctnIndexLength))].found;
+    long k = wanted[xsctnKey(padRight(names[i], kXsctnIndexLength))].found;
     if (k == 0) continue;
     out[i].indexRecord = k;
     out[i].fixText = matchedFixText(index, data, k);

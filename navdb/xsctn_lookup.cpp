@@ -104,13 +104,13 @@ std::vector<XsctnMatch> scanXsctnAll(const std::vector<std::string>& names) {
   for (const std::string& n : names) {
     std::string key = padRight(n, kXsctnIndexLength);
     Wanted w{static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())))};
-    wanted.emplace(xsctnKey(key), w);
-    sieve->add(xsctnKey(key));
+    wanted.emplace(xsctnKey(key.data()), w);
+    sieve->add(xsctnKey(key.data()));
     first = std::min(first, w.start);
   }
   size_t left = wanted.size();
   for (size_t r = first; r < records && left > 0; ++r) {
-    const uint64_t key = xsctnKey(std::string_view(index).substr(r * kXsctnIndexLength, kXsctnIndexLength));
+    const uint64_t key = xsctnKey(index.data() + r * kXsctnIndexLength);
     if (!sieve->mayHold(key)) continue;
     auto it = wanted.find(key);
     if (it == wanted.end() || it->second.found != 0 || r < it->second.start) continue;
@@ -119,7 +119,7 @@ std::vector<XsctnMatch> scanXsctnAll(const std::vector<std::string>& names) {
   }
   std::optional<RecordFile> data;
   for (size_t i = 0; i < names.size(); ++i) {
-    long k = wanted[xsctnKey(padRight(names[i], kXsctnIndexLength))].found;
+    long k = wanted[xsctnKey(padRight(names[i], kXsctnIndexLength).data())].found;
     if (k == 0) continue;
     out[i].indexRecord = k;
     out[i].fixText = matchedFixText(index, data, k);

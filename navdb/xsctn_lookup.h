@@ -4,6 +4,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,12 +31,12 @@ struct XsctnMatch {
 // (xsctnRecordDamage), error 63.
 XsctnMatch scanXsctn(std::string_view name);
 
-// A name record's five bytes as one number, and a sieve of the numbers
+// The five bytes of a name record as one number, and a sieve of the numbers
 // wanted by a pass over the whole index: most records are passed over at a
 // glance, without a look in a hash table.
-inline uint64_t xsctnKey(std::string_view record) {
+inline uint64_t xsctnKey(const char* record) {
   uint64_t v = 0;
-  for (char c : record) v = v << 8 | static_cast<unsigned char>(c);
+  std::memcpy(&v, record, 5);
   return v;
 }
 struct XsctnKeySieve {

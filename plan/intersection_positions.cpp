@@ -17,16 +17,16 @@ std::unordered_map<std::string, Position> intersectionPositions(const std::vecto
   std::unordered_map<uint64_t, long> wanted;
   auto sieve = std::make_unique<XsctnKeySieve>();
   for (const std::string& n : names) {
-    wanted[xsctnKey(padRight(n, kXsctnIndexLength))] = 0;
-    sieve->add(xsctnKey(padRight(n, kXsctnIndexLength)));
+    const uint64_t key = xsctnKey(padRight(n, kXsctnIndexLength).data());
+    wanted[key] = 0;
+    sieve->add(key);
   }
   if (wanted.empty()) return out;
   const std::string& index = runXsctnIndex();
   const long records = static_cast<long>(index.size()) / kXsctnIndexLength;
   size_t left = wanted.size();
   for (long k = 3; k <= records && left > 0; ++k) {
-    const uint64_t key =
-        xsctnKey(std::string_view(index).substr(static_cast<size_t>((k - 1) * kXsctnIndexLength), kXsctnIndexLength));
+    const uint64_t key = xsctnKey(index.data() + (k - 1) * kXsctnIndexLength);
     if (!sieve->mayHold(key)) continue;
     auto w = wanted.find(key);
     if (w == wanted.end() || w->second != 0) continue;
@@ -37,7 +37,7 @@ std::unordered_map<std::string, Position> intersectionPositions(const std::vecto
   RecordFile data(kXsctnData, kXsctnDataLength, RecordFile::Access::kReadOnly);
   for (const std::string& n : names) {
     std::string name = trimRight(n);
-    long k = wanted[xsctnKey(padRight(name, kXsctnIndexLength))];
+    long k = wanted[xsctnKey(padRight(name, kXsctnIndexLength).data())];
     double record = static_cast<double>(k) + base + 10;
     if (k == 0 || out.count(name) || record < 1 ||
         record * kXsctnDataLength > static_cast<double>(data.length()))

@@ -63,16 +63,27 @@ void collectWaitingKeys() {
   }
 }
 
+void runEvents();
+
 // Blocks until the deadline, handling events and keeping typed keys; with
-// untilKey, only until a key is waiting.
+// untilKey, only until a key is waiting. A timed wait is one wait of the
+// backend: keys that came before it end it at once and are taken one by
+// one, so that a tone of 1.26 ms costs the program one system call.
 void waitUntil(double deadline, bool untilKey = false) {
+  if (untilKey) pollEvents();
+  bool waited = false;
   for (;;) {
-    pollEvents();
+    runEvents();
     if (untilKey && !state().typeAhead.empty()) return;
     double remaining = deadline - state().clock->monotonic();
-    if (remaining <= 0) return;
+    if (remaining <= 0) {
+      // A wait that never blocked still checks the armed keys.
+      if (!waited) pollEvents();
+      return;
+    }
     showIfDirty();
     std::string k = backend().waitForKey(remaining);
+    waited = true;
     if (!k.empty()) accept(k);
   }
 }
@@ -226,6 +237,12 @@ void pollEvents() {
   // A function key pressed during a long step waits in the terminal until
   // someone reads it; read it here so the step boundary sees its event.
   collectWaitingKeys();
+  runEvents();
+}
+
+namespace {
+
+void runEvents() {
   auto& events = state().events;
   while (!events.empty()) {
     int n = events.front();
@@ -241,6 +258,8 @@ void pollEvents() {
     handler();
   }
 }
+
+}  // namespace
 
 void sleepSeconds(double seconds) { waitUntil(state().clock->monotonic() + seconds); }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "common/clock.h"
 #include "common/console_harness.h"
 #include "common/cp437.h"
 #include "common/keys.h"
@@ -159,6 +160,66 @@ TEST(Console, ManyShortTonesAddUpToTheirDesignLength) {
   ASSERT_EQ(r.tones.size(), 27000u);
   EXPECT_NEAR(r.elapsed, 27000 * 0.023 / 18.2, 1e-9);
   EXPECT_NEAR(r.tones.back().at, 26999 * 0.023 / 18.2, 1e-9);
+}
+
+// A backend that records every wait it is asked for and delivers its keys
+// at given moments of the virtual clock.
+class WaitCountingBackend : public ConsoleBackend {
+ public:
+  WaitCountingBackend(VirtualClock& clock, std::vector<double>& waits, std::vector<std::pair<double, std::string>> keys)
+      : clock_(clock), waits_(waits), keys_(std::move(keys)) {}
+  void show(const Screen&) override {}
+  std::string waitForKey(double seconds) override {
+    waits_.push_back(seconds);
+    if (!keys_.empty() && keys_.front().first <= clock_.monotonic() + seconds) {
+      clock_.advance(keys_.front().first - clock_.monotonic());
+      std::string k = keys_.front().second;
+      keys_.erase(keys_.begin());
+      return k;
+    }
+    clock_.advance(seconds);
+    return {};
+  }
+  void toneOn(int, double) override {}
+  void toneOff() override {}
+  void suspend() override {}
+  void resume() override {}
+  void end() override {}
+
+ private:
+  VirtualClock& clock_;
+  std::vector<double>& waits_;
+  std::vector<std::pair<double, std::string>> keys_;
+};
+
+// A tone is one wait of the backend for its length: no look at the keys
+// before or after it, so that a 1.26 ms click costs one system call. A key
+// that comes before or during the tone still runs its handler there, and
+// the tone still lasts its length.
+TEST(Console, EachToneIsOneWaitOfItsLength) {
+  std::vector<double> waits;
+  auto clock = std::make_unique<VirtualClock>(LocalTime{});
+  VirtualClock& c = *clock;
+  const double click = 0.023 / kTicksPerSecond;
+  installConsole(std::make_unique<WaitCountingBackend>(
+                     c, waits, std::vector<std::pair<double, std::string>>{{0, functionKey(10)}, {3.5 * click, functionKey(10)}}),
+                 std::move(clock));
+  std::vector<double> stops;
+  bindKey(10, [&] { stops.push_back(c.monotonic()); });
+  armKey(10);
+  for (int i = 0; i < 5; ++i) sound(300, 0.023);
+  sound(300, 0);  // no tone, no wait
+  sleepSeconds(0);  // a wait that never blocks still looks at the keys
+  const double elapsed = c.monotonic();
+  endConsole();  // and with it the clock
+
+  EXPECT_NEAR(elapsed, 5 * click, 1e-15);
+  EXPECT_EQ(stops, (std::vector<double>{0, 3.5 * click}));
+  // The tones whose wait a key cut short wait out the rest: 5 tones, 2 keys,
+  // and the one look of the zero wait.
+  ASSERT_EQ(waits.size(), 8u);
+  EXPECT_NEAR(waits[0], click, 1e-15);
+  EXPECT_EQ(waits.back(), 0);
 }
 
 TEST(Console, RunEndsWhenKeysRunOutOrTimeIsUpOrItBusyWaits) {

@@ -1,6 +1,11 @@
 #include "navdb/xsctn_lookup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 
 #include "common/errors.h"
 #include "common/numbers.h"
@@ -41,6 +46,24 @@ long xsctnStartRecord(std::string_view key, long indexBytes) {
   return start < 2 ? 2 : start;
 }
 
+namespace {
+
+// The fix text of the name found at index record k, from its data record;
+// XSCTN.RAF is opened at the first record wanted.
+std::string matchedFixText(const std::string& index, std::optional<RecordFile>& data, long k) {
+  const long records = static_cast<long>(index.size()) / kXsctnIndexLength;
+  double base = records >= 2 ? roundHalfEven(val(indexRecord(index, 2))) : 0;
+  double record = static_cast<double>(k) + base + 10;
+  if (record < 1 || record > 1e9) raise(kBadRecordNumber, "XSCTN.RAF record outside the file");
+  if (!data) data.emplace(kXsctnData, kXsctnDataLength, RecordFile::Access::kReadOnly);
+  std::string bytes = data->read(static_cast<long>(record));
+  std::string why = xsctnRecordDamage(bytes);
+  if (!why.empty()) raise(kBadRecordNumber, "XSCTN.RAF record " + std::to_string(static_cast<long>(record)) + ": " + why);
+  return decodeXsctnRecord(bytes);
+}
+
+}  // namespace
+
 XsctnMatch scanXsctn(std::string_view name) {
   std::string key = padRight(name, kXsctnIndexLength);
   const std::string& index = runXsctnIndex();
@@ -59,16 +82,49 @@ XsctnMatch scanXsctn(std::string_view name) {
     ++at;
   }
   if (match.indexRecord == 0) return match;
-
-  double base = records >= 2 ? roundHalfEven(val(indexRecord(index, 2))) : 0;
-  double record = static_cast<double>(match.indexRecord) + base + 10;
-  if (record < 1 || record > 1e9) raise(kBadRecordNumber, "XSCTN.RAF record outside the file");
-  RecordFile data(kXsctnData, kXsctnDataLength, RecordFile::Access::kReadOnly);
-  std::string bytes = data.read(static_cast<long>(record));
-  std::string why = xsctnRecordDamage(bytes);
-  if (!why.empty()) raise(kBadRecordNumber, "XSCTN.RAF record " + std::to_string(static_cast<long>(record)) + ": " + why);
-  match.fixText = decodeXsctnRecord(bytes);
+  std::optional<RecordFile> data;
+  match.fixText = matchedFixText(index, data, match.indexRecord);
   return match;
+}
+
+std::vector<XsctnMatch> scanXsctnAll(const std::vector<std::string>& names) {
+  std::vector<XsctnMatch> out(names.size());
+  if (names.empty()) return out;
+  const std::string& index = runXsctnIndex();
+  const size_t records = index.size() / kXsctnIndexLength;
+  // Each key's start record (0-based, the first it may be found at) and
+  // the record it is found at, 0 until then.
+  struct Wanted {
+    size_t start = 0;
+    long found = 0;
+  };
+  std::unordered_map<uint64_t, Wanted> wanted;
+  auto sieve = std::make_unique<XsctnKeySieve>();
+  size_t first = records;
+  for (const std::string& n : names) {
+    std::string key = padRight(n, kXsctnIndexLength);
+    Wanted w{static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())))};
+    wanted.emplace(xsctnKey(key.data()), w);
+    sieve->add(xsctnKey(key.data()));
+    first = std::min(first, w.start);
+  }
+  size_t left = wanted.size();
+  for (size_t r = first; r < records && left > 0; ++r) {
+    const uint64_t key = xsctnKey(index.data() + r * kXsctnIndexLength);
+    if (!sieve->mayHold(key)) continue;
+    auto it = wanted.find(key);
+    if (it == wanted.end() || it->second.found != 0 || r < it->second.start) continue;
+    it->second.found = static_cast<long>(r) + 1;
+    --left;
+  }
+  std::optional<RecordFile> data;
+  for (size_t i = 0; i < names.size(); ++i) {
+    long k = wanted[xsctnKey(padRight(names[i], kXsctnIndexLength).data())].found;
+    if (k == 0) continue;
+    out[i].indexRecord = k;
+    out[i].fixText = matchedFixText(index, data, k);
+  }
+  return out;
 }
 
 Position positionFromText(std::string_view text) {

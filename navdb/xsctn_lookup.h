@@ -2,8 +2,12 @@
 // text says: a position, or a DME fix measured from a navaid.
 #pragma once
 
+#include <bitset>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wd {
 
@@ -26,6 +30,26 @@ struct XsctnMatch {
 // data record outside XSCTN.RAF, or one that cannot be true
 // (xsctnRecordDamage), error 63.
 XsctnMatch scanXsctn(std::string_view name);
+
+// The five bytes of a name record as one number, and a sieve of the numbers
+// wanted by a pass over the whole index: most records are passed over at a
+// glance, without a look in a hash table.
+inline uint64_t xsctnKey(const char* record) {
+  uint64_t v = 0;
+  std::memcpy(&v, record, 5);
+  return v;
+}
+struct XsctnKeySieve {
+  std::bitset<1 << 16> bits;
+  static size_t slot(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 48); }
+  void add(uint64_t key) { bits.set(slot(key)); }
+  bool mayHold(uint64_t key) const { return bits.test(slot(key)); }
+};
+
+// scanXsctn for each of names (match i is name i's), in one pass over the
+// index and one open of XSCTN.RAF; the same errors, raised in the names'
+// order.
+std::vector<XsctnMatch> scanXsctnAll(const std::vector<std::string>& names);
 
 // A position text as route entry reads it: DDMMSS, one separator, DDDMMSS
 // (14 characters; shorter texts read as if blank-padded).

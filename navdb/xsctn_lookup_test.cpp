@@ -93,6 +93,32 @@ TEST_F(XsctnLookupTest, ScanStartsAfterItsStartRecordAndNeverGoesBack) {
   EXPECT_EQ(scanXsctn("BEBOP").indexRecord, 3);
 }
 
+// All at once, each name is found where its own scan finds it: a copy
+// stored before the start record is passed over for a later one.
+TEST_F(XsctnLookupTest, ScanOfManyNamesFindsWhatEachScanFinds) {
+  // Records 3 to 12; SMITH starts at 7 (compared from 8), R at 5 (from 6).
+  writeIndexInOrder({"BEBOP", "A0001", "SMITH", "R", "A0002", "A0003", "SMITH", "A0004", "A0005", "A0006"});
+  const std::vector<std::pair<std::string, long>> cases = {
+      {"SMITH", 9}, {"BEBOP", 3}, {"R", 6}, {"NOPE", 0}, {"SMITHY", 9}, {"BEBOP", 3}, {"A0006", 12}};
+  std::vector<std::string> names;
+  for (const auto& c : cases) names.push_back(c.first);
+  std::vector<XsctnMatch> all = scanXsctnAll(names);
+  ASSERT_EQ(all.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].first);
+    EXPECT_EQ(all[i].indexRecord, cases[i].second);
+    EXPECT_EQ(all[i].indexRecord, scanXsctn(cases[i].first).indexRecord);
+    EXPECT_EQ(all[i].fixText, cases[i].second ? "415907 875417   " : "");
+  }
+  EXPECT_TRUE(scanXsctnAll({}).empty());
+
+  std::string data = station.read("XSCTN/XSCTN.RAF");
+  data[13 + 6] = static_cast<char>(180);  // A0001's record (the second): its byte of two digits
+  writeWholeFile("\\WINGDESK.DIR\\XSCTN\\XSCTN.RAF", data);
+  EXPECT_EQ(errorOf([] { scanXsctnAll({"BEBOP", "A0001"}); }), kBadRecordNumber);
+  EXPECT_EQ(scanXsctnAll({"BEBOP", "SMITH"})[1].indexRecord, 9);
+}
+
 // The index is read once per run and station directory, then searched in
 // memory: a change to the file shows only once the run's copy is dropped.
 TEST_F(XsctnLookupTest, IndexIsReadOncePerRun) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <random>
 
 #include "plan/fms.h"
 #include "plan/fpl.h"
 #include "plan/gpx.h"
 #include "plan/kml.h"
 #include "plan/plan_exports.h"
+#include "plan/xml_text.h"
 
 namespace wd {
 namespace {
@@ -89,6 +92,23 @@ TEST(DeviceFormats, DataCycleOfADate) {
   } cases[] = {{"09-19-2013", "1310"}, {"01-10-2013", "1301"}, {"01-09-2013", "1213"}, {"01-02-2020", "2001"},
                {"12-31-2020", "2014"}, {"12-30-2020", "2013"}, {"not a date", "0000"}, {"02-30-2021", "0000"}};
   for (const Case& c : cases) EXPECT_EQ(airacCycle(c.date), c.cycle) << c.date;
+}
+
+// The coordinates are printf's "%.6f" to the byte, halves and all: the
+// files written before it was made faster are the same.
+TEST(DeviceFormats, DegreesAreTheFixedSixDigitsOfPrintf) {
+  std::vector<double> values = {0.0, -0.0, 41.982778, -87.906389, 0.0000005, 0.0000015, -0.0000025, 1.2345675,
+                                179.9999995, -180.0, 89.99999949999999, 1e-300, 123456789.123456789};
+  std::mt19937_64 random(20261221);
+  std::uniform_real_distribution<double> degrees(-180, 180);
+  for (int i = 0; i < 20000; ++i) values.push_back(degrees(random));
+  // Arc-seconds over 3600, as the route points make them.
+  for (int s = -648000; s <= 648000; s += 997) values.push_back(s / 3600.0);
+  for (double v : values) {
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.6f", v);
+    ASSERT_EQ(degreesText(v), expected) << v;
+  }
 }
 
 TEST(DeviceFormats, ExportDirectoryGetsAllFourOrNone) {

@@ -1,6 +1,7 @@
 #include "plan/intersection_positions.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "common/errors.h"
 #include "common/numbers.h"
@@ -10,28 +11,24 @@
 #include "navdb/xsctn_record.h"
 
 namespace wd {
-namespace {
-
-// Five bytes as one number: a cheap key for the index's 18000 names.
-uint64_t nameKey(std::string_view name) {
-  uint64_t k = 0;
-  for (char c : name) k = k << 8 | static_cast<unsigned char>(c);
-  return k;
-}
-
-}  // namespace
 
 std::unordered_map<std::string, Position> intersectionPositions(const std::vector<std::string>& names) {
   std::unordered_map<std::string, Position> out;
   std::unordered_map<uint64_t, long> wanted;
-  for (const std::string& n : names) wanted[nameKey(padRight(n, kXsctnIndexLength))] = 0;
+  auto sieve = std::make_unique<XsctnKeySieve>();
+  for (const std::string& n : names) {
+    const uint64_t key = xsctnKey(padRight(n, kXsctnIndexLength).data());
+    wanted[key] = 0;
+    sieve->add(key);
+  }
   if (wanted.empty()) return out;
   const std::string& index = runXsctnIndex();
   const long records = static_cast<long>(index.size()) / kXsctnIndexLength;
   size_t left = wanted.size();
   for (long k = 3; k <= records && left > 0; ++k) {
-    auto w = wanted.find(
-        nameKey(std::string_view(index).substr(static_cast<size_t>((k - 1) * kXsctnIndexLength), kXsctnIndexLength)));
+    const uint64_t key = xsctnKey(index.data() + (k - 1) * kXsctnIndexLength);
+    if (!sieve->mayHold(key)) continue;
+    auto w = wanted.find(key);
     if (w == wanted.end() || w->second != 0) continue;
     w->second = k;
     --left;
@@ -40,7 +37,7 @@ std::unordered_map<std::string, Position> intersectionPositions(const std::vecto
   RecordFile data(kXsctnData, kXsctnDataLength, RecordFile::Access::kReadOnly);
   for (const std::string& n : names) {
     std::string name = trimRight(n);
-    long k = wanted[nameKey(padRight(name, kXsctnIndexLength))];
+    long k = wanted[xsctnKey(padRight(name, kXsctnIndexLength).data())];
     double record = static_cast<double>(k) + base + 10;
     if (k == 0 || out.count(name) || record < 1 ||
         record * kXsctnDataLength > static_cast<double>(data.length()))

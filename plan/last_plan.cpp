@@ -330,10 +330,14 @@ FiledPlan readFiledPlan() {
   } catch (const RuntimeError& e) {
     if (e.number() != kFileNotFound) throw;
   }
-  FiledPlan plan = parseFiledPlan(omni, log);
-  placeIntersections(plan.fixes);
-  lookUpNavaidKinds(plan.fixes);
-  return plan;
+  return filedPlanOf(omni, log);
+}
+
+FiledPlan filedPlanOf(std::string_view planOmni, std::string_view plan) {
+  FiledPlan out = parseFiledPlan(planOmni, plan);
+  placeIntersections(out.fixes);
+  lookUpNavaidKinds(out.fixes);
+  return out;
 }
 
 }  // namespace wd

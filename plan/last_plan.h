@@ -54,6 +54,10 @@ struct FiledPlan {
 // two placed fixes, error 63.
 FiledPlan readFiledPlan();
 
+// The same from the texts of the two files, as they are being filed; the
+// database is read as readFiledPlan reads it.
+FiledPlan filedPlanOf(std::string_view planOmni, std::string_view plan);
+
 // The pieces, for a reader that has the texts already: the database is not
 // read (navaids stay kVor, airway intersections unplaced).
 FiledPlan parseFiledPlan(std::string_view planOmni, std::string_view plan);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "common/errors.h"
 #include "common/fd_io.h"
@@ -89,24 +90,41 @@ std::string copyExports(const std::string& dir, const std::string& stem, const s
   return "EXPORT: " + dir + " " + std::strerror(failed);
 }
 
-std::string writePlanExports() {
-  FiledPlan plan;
-  std::string texts[4];
+namespace {
+
+// The four texts of a filed plan, each written to its station file (or
+// taken into the open set).
+PlanExports makeExports(const std::function<FiledPlan()>& filed) {
+  PlanExports out;
   try {
-    plan = readFiledPlan();
+    FiledPlan plan = filed();
     std::string cycle = stationDataCycle();
-    for (ExportFormat f : kExportFormats) {
-      texts[indexOf(f)] = exportText(plan, f, cycle);
-      writeWholeFile(exportStationFile(f), texts[indexOf(f)]);
-    }
+    for (ExportFormat f : kExportFormats) out.texts[indexOf(f)] = exportText(plan, f, cycle);
+    for (ExportFormat f : kExportFormats) writeWholeFile(exportStationFile(f), out.texts[indexOf(f)]);
+    out.stem = routeFileStem(plan);
   } catch (const RuntimeError& e) {
+    out.failure = std::string("EXPORT: ") + e.what();
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string finishPlanExports(const PlanExports& exports) {
+  if (!exports.failure.empty()) {
     // No device file may show another plan than the one just filed.
     for (ExportFormat f : kExportFormats) std::remove(realPath(exportStationFile(f)).c_str());
-    return std::string("EXPORT: ") + e.what();
+    return exports.failure;
   }
   const char* dir = std::getenv("WINGDESK_EXPORT_DIR");
   if (dir == nullptr || *dir == '\0') return {};
-  return copyExports(dir, routeFileStem(plan), texts);
+  return copyExports(dir, exports.stem, exports.texts);
+}
+
+std::string writePlanExports() { return finishPlanExports(makeExports(readFiledPlan)); }
+
+PlanExports addPlanExports(std::string_view planOmni, std::string_view plan) {
+  return makeExports([&] { return filedPlanOf(planOmni, plan); });
 }
 
 }  // namespace wd

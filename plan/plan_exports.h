@@ -33,6 +33,20 @@ std::string stationDataCycle();
 // station's device files are removed rather than left showing an older plan.
 std::string writePlanExports();
 
+// The same for a plan being filed as one set (common/file_set.h) from the
+// texts of its PLANOMNI and PLAN: the four files join the open set, so that
+// the set's one barrier serves them too. After the commit, finishPlanExports
+// copies them to the export directory, or removes the station's device
+// files when they could not be made; it returns what went wrong, "" when
+// nothing did.
+struct PlanExports {
+  std::string texts[4];
+  std::string stem;
+  std::string failure;  // why they could not be made; "" when they were
+};
+PlanExports addPlanExports(std::string_view planOmni, std::string_view plan);
+std::string finishPlanExports(const PlanExports& exports);
+
 // Copies the four files' texts into dir as stem + extension, all or none;
 // "" or the reason.
 std::string copyExports(const std::string& dir, const std::string& stem, const std::string (&texts)[4]);

@@ -1,5 +1,6 @@
 #include "plan/xml_text.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -97,9 +98,15 @@ std::string xmlAttribute(std::string_view element, std::string_view name) {
 }
 
 std::string degreesText(double degrees) {
+  // The bytes of printf's "%.6f", without its format parsing (the device
+  // files hold hundreds of these).
   char text[32];
-  std::snprintf(text, sizeof text, "%.6f", degrees);
-  return text;
+  auto [end, ec] = std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed, 6);
+  if (ec != std::errc()) {
+    std::snprintf(text, sizeof text, "%.6f", degrees);
+    return text;
+  }
+  return std::string(text, end);
 }
 
 }  // namespace wd

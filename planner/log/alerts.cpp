@@ -1,6 +1,7 @@
 #include "planner/log/alerts.h"
 
 #include <optional>
+#include <unordered_map>
 
 #include "common/errors.h"
 #include "common/numbers.h"
@@ -69,24 +70,36 @@ std::optional<Position> positionOfText(const std::string& text) {
 }
 
 // An airway fix carries only its name; its position is the intersection's.
+// The list's airway fixes are looked up together, once per name.
 // Damaged intersection files are an error, not a leg left unchecked.
-std::optional<Position> airwayFixPosition(const std::string& entry) {
-  std::string name = fixNameOf(entry, "");
-  XsctnMatch m = scanXsctn(name);
-  if (m.indexRecord == 0) return std::nullopt;
-  FixValues v = decodeFixText(name, m.fixText);
-  if (v.isDme() || v.position.longitude == 0) return std::nullopt;
-  return v.position;
+using AirwayFixPositions = std::unordered_map<std::string, std::optional<Position>>;
+
+AirwayFixPositions airwayFixPositions(const std::vector<std::string>& entries) {
+  std::vector<std::string> names;
+  AirwayFixPositions out;
+  for (const std::string& e : entries) {
+    if (e == kFixListEnd) break;
+    if (legEntryOf(e) || fixKind(e) != FixKind::kAirwayFix) continue;
+    std::string name = fixNameOf(e, "");
+    if (out.emplace(name, std::nullopt).second) names.push_back(name);
+  }
+  std::vector<XsctnMatch> found = scanXsctnAll(names);
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (found[i].indexRecord == 0) continue;
+    FixValues v = decodeFixText(names[i], found[i].fixText);
+    if (!v.isDme() && v.position.longitude != 0) out[names[i]] = v.position;
+  }
+  return out;
 }
 
-std::optional<Position> fixPosition(const std::string& entry) {
+std::optional<Position> fixPosition(const std::string& entry, const AirwayFixPositions& airwayFixes) {
   switch (fixKind(entry)) {
     case FixKind::kNavaid: return positionOfText(navaidTextOf(entry).substr(13, 13));
     case FixKind::kAirport:
     case FixKind::kWaypoint:
     case FixKind::kIntersection:
     case FixKind::kDme: return positionOfText(positionTextOf(entry));
-    case FixKind::kAirwayFix: return airwayFixPosition(entry);
+    case FixKind::kAirwayFix: return airwayFixes.at(fixNameOf(entry, ""));
     default: return std::nullopt;
   }
 }
@@ -131,6 +144,7 @@ LegAlerts checkLegAlerts(const FixList& fixes, int routeMode) {
   if (!grids.terrain.loaded && !grids.airspace.loaded) return out;
   std::vector<std::string>& alerts = out.lines;
 
+  const AirwayFixPositions airwayFixes = airwayFixPositions(fixes.entries);
   bool complete = true;
   std::optional<Position> from;
   int segment = -1;  // nm of the list's leg entry before the next fix; -1 none
@@ -141,7 +155,7 @@ LegAlerts checkLegAlerts(const FixList& fixes, int routeMode) {
       continue;
     }
     if (fixKind(e) == FixKind::kNone) continue;
-    std::optional<Position> to = fixPosition(e);
+    std::optional<Position> to = fixPosition(e, airwayFixes);
     std::string alert;
     if (!alerts.empty()) {
       if (!from || !to) {

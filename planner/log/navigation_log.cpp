@@ -167,12 +167,14 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   std::vector<std::string> omni = omniLines(fixes, stations, state.windTexts);
   omniText.insert(omniText.end(), omni.begin(), omni.end());
 
-  // The listings and print-outs read these files together: one set.
+  // The listings and print-outs read these files together: one set, and
+  // the devices' copies join it, made from the same texts.
   FileSet planFiles;
-  writeWholeFile(kPlanFile, kReset + joinLines(planText));
+  const std::string planBytes = kReset + joinLines(planText), omniBytes = joinLines(omniText);
+  writeWholeFile(kPlanFile, planBytes);
   writeWholeFile(kFuelFile, joinLines(lines.fuel));
   writeWholeFile(kPlanListFile, joinLines(listText));
-  writeWholeFile(kPlanOmniFile, joinLines(omniText));
+  writeWholeFile(kPlanOmniFile, omniBytes);
   writeAirportsFile(airports);
 
   FormData form;
@@ -181,9 +183,10 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   form.hours = trip.hours;
   form.timed = state.unflyableLeg == 0;
   writeFormFiles(plan, form, state);
+  const PlanExports exports = addPlanExports(omniBytes, planBytes);
   planFiles.commit();
-  // Made from the committed set. The devices' copies never fail the plan; what went wrong shows on row 1.
-  std::string exportNote = writePlanExports();
+  // The devices' copies never fail the plan; what went wrong shows on row 1.
+  std::string exportNote = finishPlanExports(exports);
   if (!exportNote.empty() && g_run.statusMessage.empty()) setStatusMessage(exportNote);
 
   LastPlan last;

@@ -1,12 +1,18 @@
 #include "planner/log/navigation_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "common/record_file.h"
+#include "common/station_files.h"
 #include "planner/log/log_header.h"
 #include "planner/log/log_test_fixture.h"
+#include "planner/planner_testing.h"
 
 namespace wd {
 namespace {
@@ -147,6 +153,28 @@ TEST_F(NavigationLogTest, ListingAndHandOverFiles) {
   expectLines(station.read("FAAFORMW"), {",, 0 , 0 "});
   expectLines(station.read("XTALK"), {" 1.06, 6000, 63.88459,,6000,,"});
   EXPECT_EQ(station.read("AIRPORTS"), std::string("\x02\0    KAAAILKCCCWI", 18));
+}
+
+// The devices' copies are filed with the plan, as one set: one journal
+// holds them all, and a copy a power cut emptied is mended from it at the
+// next start, like the plan's own files.
+TEST_F(NavigationLogTest, DevicesCopiesAreFiledInThePlansSet) {
+  writePlannerSettings(station);  // the data cycle the FMS copy names
+  ASSERT_EQ(run(meridianPlan()).end, RunEnd::kReturned);
+  const std::string kml = station.read("PLAN.KML");
+  ASSERT_NE(kml.find("<kml"), std::string::npos) << g_run.statusMessage;
+  const std::string journal = station.read(kFileSetDone);
+  for (const char* name : {"PLAN", "FUEL", "PLANLIST", "PLANOMNI", "PLAN.GPX", "PLAN.KML", "PLAN.FPL", "PLAN.FMS"})
+    EXPECT_NE(journal.find(std::string(" ") + name + "\r\n"), std::string::npos) << name;
+
+  struct stat written;
+  ASSERT_EQ(::stat(station.path(kFileSetDone).c_str(), &written), 0);
+  ASSERT_EQ(::truncate(station.path("PLAN.KML").c_str(), 0), 0);
+  timespec times[2] = {written.st_atim, written.st_mtim};
+  times[1].tv_sec -= 1;
+  ASSERT_EQ(::utimensat(AT_FDCWD, station.path("PLAN.KML").c_str(), times, 0), 0);
+  runBody([] {}, station);  // a program starts
+  EXPECT_EQ(station.read("PLAN.KML"), kml);
 }
 
 // Every kind of fix on the meridian, with magnetic headings: the true

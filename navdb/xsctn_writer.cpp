@@ -52,8 +52,9 @@ std::string fillerName(long i) {
 }  // namespace
 
 XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
-  std::sort(entries.begin(), entries.end(),
-            [](const XsctnEntry& a, const XsctnEntry& b) { return keyLess(a.name, b.name); });
+  auto byKey = [](const XsctnEntry& a, const XsctnEntry& b) { return keyLess(a.name, b.name); };
+  // The importer's come sorted by name, which is the same order.
+  if (!std::is_sorted(entries.begin(), entries.end(), byKey)) std::sort(entries.begin(), entries.end(), byKey);
   const long n = static_cast<long>(entries.size());
 
   // For each fraction, how many names come before its first name.
@@ -84,21 +85,21 @@ XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
 
   XsctnLayout out;
   out.fillers = fillers;
-  out.index.reserve(static_cast<size_t>(n + fillers));
-  out.data.reserve(static_cast<size_t>(n + fillers));
+  out.index.reserve(static_cast<size_t>(n + fillers) * kXsctnIndexLength);
+  out.data.reserve(static_cast<size_t>(n + fillers) * kXsctnDataLength);
   const std::string fillerData = encodeXsctnRecord("       00       ");
   long firstLate = groups.empty() ? n : groups.front().before;
   for (long i = 0; i < n; ++i) {
     if (i == firstLate)
       for (long j = 0; j < fillers; ++j) {
-        out.index.push_back(key(fillerName(j)));
-        out.data.push_back(fillerData);
+        out.index += key(fillerName(j));
+        out.data += fillerData;
       }
     const XsctnEntry& e = entries[static_cast<size_t>(i)];
-    std::string r = encodeXsctnRecord(e.fixText);
-    if (r.empty()) throw std::invalid_argument("fix text of " + e.name + " has no record");
-    out.index.push_back(key(e.name));
-    out.data.push_back(std::move(r));
+    std::string r = e.record.empty() ? encodeXsctnRecord(e.fixText) : e.record;
+    if (r.size() != kXsctnDataLength) throw std::invalid_argument("fix text of " + e.name + " has no record");
+    out.index += key(e.name);
+    out.data += r;
   }
   return out;
 }
@@ -106,13 +107,9 @@ XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
 void writeXsctnFiles(const XsctnLayout& layout, std::string_view headerText) {
   std::filesystem::create_directories(realPath(kXsctnDir));
   std::string index = padRight(headerText, 5) + padRight(std::to_string(kXsctnBase), 5);
-  index.reserve(index.size() + layout.index.size() * kXsctnIndexLength);
-  for (const std::string& name : layout.index) index += padRight(name, kXsctnIndexLength);
-  std::string data;
-  data.reserve(layout.data.size() * kXsctnDataLength);
-  for (const std::string& r : layout.data) data += r;
+  index += layout.index;
   forgetRunIndexes();
-  writeWholeFile(kXsctnData, data);
+  writeWholeFile(kXsctnData, layout.data);
   writeWholeFile(kXsctnIndex, index);
 }
 

@@ -13,18 +13,21 @@ namespace wd {
 struct XsctnEntry {
   std::string name;     // 1 to 5 characters
   std::string fixText;  // 16 characters with a record (encodeXsctnRecord)
+  // The record itself where the maker has encoded it already (fixText may
+  // then be empty); empty: encoded from fixText.
+  std::string record{};
 };
 
 // The index base written in record 2: data record = index record - 2.
 inline constexpr int kXsctnBase = -12;
 
 struct XsctnLayout {
-  std::vector<std::string> index;  // records 3 .. as 5-byte texts
-  std::vector<std::string> data;   // the matching 13-byte records
+  std::string index;  // records 3 .. as 5-byte texts, back to back
+  std::string data;   // the matching 13-byte records, back to back
   long fillers = 0;
 };
 
-// Sorts the entries and puts filler records where they are needed: after
+// Sorts the entries (unless they come sorted) and puts filler records where they are needed: after
 // the names that start at record 3 and before the first name past "F    ",
 // each filler pushing every later name one record on. A filler is
 // "F", a blank, byte 127 and two counting bytes: it sorts between the two

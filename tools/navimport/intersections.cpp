@@ -57,8 +57,8 @@ std::string positionFixText(long lat, long lon) {
   return std::string(fixTextInto(t, lat, lon));
 }
 
-std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, const Region& region,
-                                           ImportReport& report) {
+std::vector<XsctnRecord> buildIntersections(const std::vector<FixRow>& rows, const Region& region,
+                                            ImportReport& report) {
   // The records are made for the fixes kept only: a national region has some
   // 66000 candidates.
   struct Candidate {
@@ -96,9 +96,9 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
         report.drop(kFile, dropped.row->line, "duplicate name",
                     "name " + std::string(dropped.row->name()) + " taken by the fix at line " + std::to_string(taker.row->line));
       });
-  std::vector<XsctnEntry> out;
+  std::vector<XsctnRecord> out;
   out.reserve(kept.size() + kept.size() / 100);  // room for the airway fixes added later
-  for (const Candidate* c : kept) out.push_back({std::string(c->row->name()), {}, positionRecord(c->lat, c->lon)});
+  for (const Candidate* c : kept) out.push_back(xsctnRecord(c->row->name(), positionRecord(c->lat, c->lon)));
   report.kept["intersections"] += static_cast<long>(out.size());
   return out;
 }
@@ -125,17 +125,18 @@ std::vector<AirwayFix> airwayFixes(const std::vector<AirwayRow>& rows, const Nav
   return out;
 }
 
-long addAirwayFixes(std::vector<XsctnEntry>& fixes, const std::vector<AirwayFix>& airwayFixes, ImportReport& report) {
+long addAirwayFixes(std::vector<XsctnRecord>& fixes, const std::vector<AirwayFix>& airwayFixes, ImportReport& report) {
   std::vector<const AirwayFix*> order;
   for (const AirwayFix& f : airwayFixes) order.push_back(&f);
   std::sort(order.begin(), order.end(), [](const AirwayFix* a, const AirwayFix* b) {
     return a->name != b->name ? a->name < b->name : a->line < b->line;
   });
-  std::vector<XsctnEntry> added;
+  std::vector<XsctnRecord> added;
   for (const AirwayFix* f : order) {
+    // The names are letters and digits: their order is that of the keys.
     auto at = std::lower_bound(fixes.begin(), fixes.end(), f->name,
-                               [](const XsctnEntry& e, const std::string& n) { return e.name < n; });
-    if ((at != fixes.end() && at->name == f->name) || (!added.empty() && added.back().name == f->name)) continue;
+                               [](const XsctnRecord& e, const std::string& n) { return e.name() < n; });
+    if ((at != fixes.end() && at->name() == f->name) || (!added.empty() && added.back().name() == f->name)) continue;
     std::string record = positionRecord(f->lat, f->lon);
     if (!nameFits(f->name) || record.empty()) {
       report.drop(kAwyFile, f->line, "airway fix has no intersection record",
@@ -143,13 +144,12 @@ long addAirwayFixes(std::vector<XsctnEntry>& fixes, const std::vector<AirwayFix>
                       " has no intersection record");
       continue;
     }
-    added.push_back({f->name, {}, std::move(record)});
+    added.push_back(xsctnRecord(f->name, record));
   }
   // Both runs are sorted by name and share none: a merge, not a sort.
   const auto fromData = static_cast<std::ptrdiff_t>(fixes.size());
-  for (XsctnEntry& e : added) fixes.push_back(std::move(e));
-  std::inplace_merge(fixes.begin(), fixes.begin() + fromData, fixes.end(),
-                     [](const XsctnEntry& a, const XsctnEntry& b) { return a.name < b.name; });
+  fixes.insert(fixes.end(), added.begin(), added.end());
+  std::inplace_merge(fixes.begin(), fixes.begin() + fromData, fixes.end());
   report.kept["intersections from the airway data alone"] += static_cast<long>(added.size());
   return static_cast<long>(added.size());
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "common/station_files.h"
 #include "common/station_path.h"
 #include "navdb/airway_writer.h"
 #include "navdb/router_writer.h"
@@ -91,7 +92,10 @@ ImportReport compileAndWrite(const NavData& d, const Region& region, NavData* sp
   // own report, merged where they used to come. The rest runs here, one
   // step after another, so that the memory each frees serves the next.
   ImportReport airwayReport, laterReport;
-  auto airwaysLater = aside([&] { return compileAirways(d.awy.rows, d.nav.rows, navaids, region, airwayReport); });
+  auto airwaysLater = aside([&] {
+    auto a = compileAirways(d.awy.rows, d.nav.rows, navaids, region, airwayReport);
+    return a;
+  });
   std::vector<AirportEntry> airports = buildAirports(d.apt.rows, region, report);
   if (spent) freeRows(spent->apt.rows);
   std::vector<XsctnRecord> fixes = buildIntersections(d.fix.rows, region, report);
@@ -118,13 +122,26 @@ ImportReport compileAndWrite(const NavData& d, const Region& region, NavData* sp
   // Everything is compiled before the first file is written.
   CycleInfo cycle = navDataCycle(d);
   std::string yynn = cycle.cycle.empty() ? "" : cycle.cycle.substr(2, 2) + cycle.cycle.substr(5, 2);
-  writeNavaidDatabase(navaids);
-  writeAirportDatabase(airports);
-  writeXsctnFiles(xsctn, yynn);
-  AirwayRecordCounts records = writeAirwayDatabase(airways);
+  // The files are written side by side, as each one's sync is most of its
+  // time; a failure is taken in the order the files used to be written.
+  // The airport and intersection writers both forget the run indexes: one
+  // thread. The routers share OMNI with the navaids, made here first.
+  std::filesystem::create_directories(realPath(kOmniDir));
+  auto navaidsWritten = aside([&] { writeNavaidDatabase(navaids); });
+  auto placesWritten = aside([&] {
+    writeAirportDatabase(airports);
+    writeXsctnFiles(xsctn, yynn);
+  });
+  auto airwaysWritten = aside([&] { return writeAirwayDatabase(airways); });
+  auto routersWritten = aside([&] {
+    for (const RouterNetwork& net : routers) writeRouterFiles(net);
+  });
+  navaidsWritten.get();
+  placesWritten.get();
+  AirwayRecordCounts records = airwaysWritten.get();
+  routersWritten.get();
   report.kept["VICTORX.RAF records"] = records.entryRecords;
   report.kept["COMBO.RAF records"] = records.comboRecords;
-  for (const RouterNetwork& net : routers) writeRouterFiles(net);
   return report;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -84,7 +85,7 @@ std::string randomLetters() {
   static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   unsigned char bytes[kTempRandom];
   if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter{0};  // files may be written from several threads
     unsigned seed = static_cast<unsigned>(::getpid()) * 2654435761u + ++counter;
     for (unsigned char& b : bytes) b = static_cast<unsigned char>(seed >>= 3);
   }

@@ -242,8 +242,9 @@ class Compiler {
         n.lat = navLat;
         n.lon = navLon;
         n.variation = variationText(nav->second->station);
-        for (const Point& v : vorRows_[name])
-          if (distanceNm(p.lat, p.lon, v.lat, v.lon) <= kSameNavaidNm) n.vor = true;
+        if (auto rows = vorRows_.find(name); rows != vorRows_.end())
+          for (const Point& v : rows->second)
+            if (distanceNm(p.lat, p.lon, v.lat, v.lon) <= kSameNavaidNm) n.vor = true;
       }
     }
     nodes_.push_back(n);
@@ -361,8 +362,8 @@ class Compiler {
 
   ImportReport& report_;
   long outside_ = 0;
-  std::map<std::string, std::vector<Point>> vorRows_;
-  std::map<std::string, const NavaidEntry*> navaids_;
+  std::unordered_map<std::string, std::vector<Point>> vorRows_;
+  std::unordered_map<std::string, const NavaidEntry*> navaids_;
   std::vector<Node> nodes_;
   std::vector<ChainFix> places_;
   // Look-ups only, never walked: hashed.

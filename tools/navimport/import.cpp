@@ -92,10 +92,7 @@ ImportReport compileAndWrite(const NavData& d, const Region& region, NavData* sp
   // own report, merged where they used to come. The rest runs here, one
   // step after another, so that the memory each frees serves the next.
   ImportReport airwayReport, laterReport;
-  auto airwaysLater = aside([&] {
-    auto a = compileAirways(d.awy.rows, d.nav.rows, navaids, region, airwayReport);
-    return a;
-  });
+  auto airwaysLater = aside([&] { return compileAirways(d.awy.rows, d.nav.rows, navaids, region, airwayReport); });
   std::vector<AirportEntry> airports = buildAirports(d.apt.rows, region, report);
   if (spent) freeRows(spent->apt.rows);
   std::vector<XsctnRecord> fixes = buildIntersections(d.fix.rows, region, report);

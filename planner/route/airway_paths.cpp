@@ -253,26 +253,36 @@ namespace {
 // record).
 void markIntersections(const AirwayGraph& g) {
   // A name record's five bytes as one number: the pass hashes no strings.
-  auto packed = [](std::string_view k) {
-    uint64_t v = 0;
-    std::memcpy(&v, k.data(), kXsctnIndexLength);
-    return v | uint64_t{1} << 63;  // never 0, the table's free mark
+  static_assert(kXsctnIndexLength == 5);
+  auto packed = [](const char* k) {
+    uint32_t head;
+    std::memcpy(&head, k, 4);
+    return head | uint64_t{static_cast<unsigned char>(k[4])} << 32 | uint64_t{1} << 63;  // never 0: a free slot
   };
+  // Most records name no fix of the graph: a bit per hash of the names
+  // wanted turns them away before the table is probed.
+  constexpr int kFilterBits = 16;
+  std::vector<uint64_t> filter(size_t{1} << (kFilterBits - 6), 0);
+  auto bit = [](uint64_t key) { return static_cast<size_t>((key * 0xD6E8FEB86659FD93ull) >> (64 - kFilterBits)); };
   PackedMap<size_t> last(g.fixes.size());  // the last record of each name wanted
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
     g.nameable[n] = 0;
-    last.tryEmplace(packed(padRight(g.fixes[n], kXsctnIndexLength)), std::string::npos);
+    const uint64_t key = packed(padRight(g.fixes[n], kXsctnIndexLength).c_str());
+    last.tryEmplace(key, std::string::npos);
+    filter[bit(key) >> 6] |= uint64_t{1} << (bit(key) & 63);
   }
   const std::string& index = runXsctnIndex();
-  const std::string_view records(index.data(), index.size() / kXsctnIndexLength * kXsctnIndexLength);
-  for (size_t at = 0; at < records.size(); at += kXsctnIndexLength) {
-    if (size_t* wanted = last.find(packed(records.substr(at, kXsctnIndexLength)))) *wanted = at / kXsctnIndexLength;
+  const size_t records = index.size() / kXsctnIndexLength;
+  for (size_t r = 0; r < records; ++r) {
+    const uint64_t key = packed(index.data() + r * kXsctnIndexLength);
+    if (!(filter[bit(key) >> 6] >> (bit(key) & 63) & 1)) continue;
+    if (size_t* wanted = last.find(key)) *wanted = r;
   }
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
     std::string key = padRight(g.fixes[n], kXsctnIndexLength);
-    size_t found = *last.find(packed(key));
+    size_t found = *last.find(packed(key.c_str()));
     auto start = static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())));
     g.nameable[n] = found != std::string::npos && found >= start;
   }
@@ -348,6 +358,51 @@ std::optional<double> hopsMetres(const AirwayGraph& graph, const std::string& fr
   return nm * kMetresPerNm;
 }
 
+namespace {
+
+// The search's open states, fewest miles first and, of equal miles, the
+// state made first.
+class PairOpen {
+ public:
+  explicit PairOpen(size_t expected) { heap_.reserve(expected); }
+  bool empty() const { return heap_.empty(); }
+  void push(double nm, int state) {
+    heap_.push_back({nm, state});
+    std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
+  }
+  std::pair<double, int> pop() {
+    std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
+    auto top = heap_.back();
+    heap_.pop_back();
+    return top;
+  }
+
+ private:
+  std::vector<std::pair<double, int>> heap_;
+};
+
+// The same order with whole miles below 2^32 and the state in one number.
+class PackedOpen {
+ public:
+  explicit PackedOpen(size_t expected) { heap_.reserve(expected); }
+  bool empty() const { return heap_.empty(); }
+  void push(double nm, int state) {
+    heap_.push_back(static_cast<uint64_t>(nm) << 32 | static_cast<uint32_t>(state));
+    std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
+  }
+  std::pair<double, int> pop() {
+    std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
+    const uint64_t top = heap_.back();
+    heap_.pop_back();
+    return {static_cast<double>(top >> 32), static_cast<int>(top & 0xffffffffu)};
+  }
+
+ private:
+  std::vector<uint64_t> heap_;
+};
+
+}  // namespace
+
 std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterNet& net, const std::string& from,
                                              const std::string& to, const RouteChoices& choices) {
   if (from == to) return AirwayPath{};
@@ -394,41 +449,47 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
   auto avoided = [&](const AirwayLink& l) {
     return avoidedFix[static_cast<size_t>(l.to)] || l.number == avoidedNumber[0] || l.number == avoidedNumber[1];
   };
-  using Item = std::pair<double, int>;
-  std::vector<Item> heap;
-  heap.reserve(states.capacity());
-  std::priority_queue<Item, std::vector<Item>, std::greater<>> open(std::greater<>{}, std::move(heap));
-  open.push({0, 0});
-  int reached = -1;
-  while (!open.empty()) {
-    auto [d, s] = open.top();
-    open.pop();
-    if (d > states[static_cast<size_t>(s)].nm) continue;
-    const State here = states[static_cast<size_t>(s)];
-    if (here.fix == goal) {
-      reached = s;
-      break;
-    }
-    const int airway = here.link ? here.link->number : 0;
-    bool change = airway == 0 || nameable(here.fix);
-    for (const AirwayLink& l : g.linksOf(here.fix)) {
-      if (!change && l.number != airway) continue;
-      if (avoided(l)) continue;
-      // Each change of airway costs a little, so that of two routes of about
-      // the same length the one with fewer airways (and route words) wins.
-      double nd = d + l.nm + (airway == 0 || l.number == airway ? 0 : kAirwayChangeNm);
-      auto [k, added] = stateOf(l.to, l.number);
-      if (added) {
-        states.push_back({l.to, &l, s, nd, lastState[static_cast<size_t>(l.to)]});
-        lastState[static_cast<size_t>(l.to)] = k;
-      } else if (nd < states[static_cast<size_t>(k)].nm) {
-        states[static_cast<size_t>(k)].nm = nd;
-        states[static_cast<size_t>(k)].previous = s;
-      } else {
-        continue;
+  auto search = [&](auto& open) {
+    open.push(0, 0);
+    while (!open.empty()) {
+      auto [d, s] = open.pop();
+      if (d > states[static_cast<size_t>(s)].nm) continue;
+      const State here = states[static_cast<size_t>(s)];
+      if (here.fix == goal) return s;
+      const int airway = here.link ? here.link->number : 0;
+      bool change = airway == 0 || nameable(here.fix);
+      for (const AirwayLink& l : g.linksOf(here.fix)) {
+        if (!change && l.number != airway) continue;
+        if (avoided(l)) continue;
+        // Each change of airway costs a little, so that of two routes of about
+        // the same length the one with fewer airways (and route words) wins.
+        double nd = d + l.nm + (airway == 0 || l.number == airway ? 0 : kAirwayChangeNm);
+        auto [k, added] = stateOf(l.to, l.number);
+        if (added) {
+          states.push_back({l.to, &l, s, nd, lastState[static_cast<size_t>(l.to)]});
+          lastState[static_cast<size_t>(l.to)] = k;
+        } else if (nd < states[static_cast<size_t>(k)].nm) {
+          states[static_cast<size_t>(k)].nm = nd;
+          states[static_cast<size_t>(k)].previous = s;
+        } else {
+          continue;
+        }
+        open.push(nd, k);
       }
-      open.push({nd, k});
     }
+    return -1;
+  };
+  // Miles are whole: while no path can reach 2^32 of them, a state's miles
+  // and number make one key with the same order.
+  double most = 0;
+  for (const AirwayLink& l : g.links) most += l.nm + kAirwayChangeNm;
+  int reached = -1;
+  if (most < 4294967296.0) {
+    PackedOpen open(states.capacity());
+    reached = search(open);
+  } else {
+    PairOpen open(states.capacity());
+    reached = search(open);
   }
   if (reached < 0) return std::nullopt;
   AirwayPath path;

@@ -228,9 +228,15 @@ AirwayGraph readAirwayGraph(char type) {
       if (packedSize(fixes[i].name) <= 3 && !placedAlongAirway(fixes, i, places))
         fixes[i].name = packedFix(unpackedFix(fixes[i].name) + "\x01" + airway);
     }
+    // Each leg's start is the last leg's end, unless a crossover lies between.
+    int previous = -1;
     for (size_t i = 1; i < fixes.size(); ++i) {
-      if (fixes[i].crossed) continue;
-      int a = node(fixes[i - 1].name), b = node(fixes[i].name);
+      if (fixes[i].crossed) {
+        previous = -1;
+        continue;
+      }
+      int a = previous >= 0 ? previous : node(fixes[i - 1].name), b = node(fixes[i].name);
+      previous = b;
       if (a == b) continue;
       found.push_back({a, {b, fixes[i].nm, number}});
       found.push_back({b, {a, fixes[i].nm, number}});
@@ -420,22 +426,21 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
   // Search states: a fix reached on an airway.
   struct State {
     int fix;
-    const AirwayLink* link;  // the link flown to it; none at the start
+    int number;  // the airway flown to it, 0 at the start
     int previous;
-    double nm;
     int sameFix;  // the fix's state before it, -1 for none
+    double nm;
+    const AirwayLink* link;  // the link flown to it; none at the start
   };
   std::vector<State> states;
   states.reserve(g.links.size() / 2 + 1);
-  states.push_back({start, nullptr, -1, 0, -1});
+  states.push_back({start, 0, -1, -1, 0, nullptr});
   std::vector<int> lastState(g.fixes.size(), -1);  // the states of a fix, newest first
   lastState[static_cast<size_t>(start)] = 0;
   // The state of a fix reached on an airway; a new one when there is none.
   auto stateOf = [&](int fix, int number) {
-    for (int k = lastState[static_cast<size_t>(fix)]; k >= 0; k = states[static_cast<size_t>(k)].sameFix) {
-      const AirwayLink* l = states[static_cast<size_t>(k)].link;
-      if ((l ? l->number : 0) == number) return std::pair{k, false};
-    }
+    for (int k = lastState[static_cast<size_t>(fix)]; k >= 0; k = states[static_cast<size_t>(k)].sameFix)
+      if (states[static_cast<size_t>(k)].number == number) return std::pair{k, false};
     return std::pair{static_cast<int>(states.size()), true};
   };
   std::vector<char> avoidedFix(g.fixes.size(), 0);
@@ -456,7 +461,7 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
       if (d > states[static_cast<size_t>(s)].nm) continue;
       const State here = states[static_cast<size_t>(s)];
       if (here.fix == goal) return s;
-      const int airway = here.link ? here.link->number : 0;
+      const int airway = here.number;
       bool change = airway == 0 || nameable(here.fix);
       for (const AirwayLink& l : g.linksOf(here.fix)) {
         if (!change && l.number != airway) continue;
@@ -466,7 +471,7 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
         double nd = d + l.nm + (airway == 0 || l.number == airway ? 0 : kAirwayChangeNm);
         auto [k, added] = stateOf(l.to, l.number);
         if (added) {
-          states.push_back({l.to, &l, s, nd, lastState[static_cast<size_t>(l.to)]});
+          states.push_back({l.to, l.number, s, lastState[static_cast<size_t>(l.to)], nd, &l});
           lastState[static_cast<size_t>(l.to)] = k;
         } else if (nd < states[static_cast<size_t>(k)].nm) {
           states[static_cast<size_t>(k)].nm = nd;

@@ -443,16 +443,16 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
       if (states[static_cast<size_t>(k)].number == number) return std::pair{k, false};
     return std::pair{static_cast<int>(states.size()), true};
   };
-  std::vector<char> avoidedFix(g.fixes.size(), 0);
-  for (int pc : choices.avoidVor) {
+  std::array<int, 2> avoidedFix{-1, -1};
+  for (size_t i = 0; i < avoidedFix.size(); ++i) {
+    const int pc = choices.avoidVor[i];
     if (pc <= 1 || pc - 1 > net.columns.count) continue;
-    const int f = g.find(net.columns.ids[static_cast<size_t>(pc - 1)]);
-    if (f >= 0) avoidedFix[static_cast<size_t>(f)] = 1;
+    avoidedFix[i] = g.find(net.columns.ids[static_cast<size_t>(pc - 1)]);
   }
   std::array<int, 2> avoidedNumber{};
   for (size_t i = 0; i < avoidedNumber.size(); ++i) avoidedNumber[i] = airwayNumberOf(choices.avoidAirway[i]);
   auto avoided = [&](const AirwayLink& l) {
-    return avoidedFix[static_cast<size_t>(l.to)] || l.number == avoidedNumber[0] || l.number == avoidedNumber[1];
+    return l.to == avoidedFix[0] || l.to == avoidedFix[1] || l.number == avoidedNumber[0] || l.number == avoidedNumber[1];
   };
   auto search = [&](auto& open) {
     open.push(0, 0);

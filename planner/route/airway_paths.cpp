@@ -326,7 +326,6 @@ std::optional<double> hopsMetres(const AirwayGraph& graph, const std::string& fr
   std::vector<double> dist(graph.fixes.size(), -1);
   std::vector<int> touched;
   using Item = std::pair<double, int>;
-  std::vector<Item> heap;
   for (const AirwayHop& hop : hops) {
     const int a = graph.find(at), b = graph.find(hop.fix);
     if (a < 0 || b < 0) return std::nullopt;
@@ -334,8 +333,7 @@ std::optional<double> hopsMetres(const AirwayGraph& graph, const std::string& fr
     // Along the one airway: a search that takes no other.
     for (int n : touched) dist[static_cast<size_t>(n)] = -1;
     touched.clear();
-    heap.clear();
-    std::priority_queue<Item, std::vector<Item>, std::greater<>> open(std::greater<>{}, std::move(heap));
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
     dist[static_cast<size_t>(a)] = 0;
     touched.push_back(a);
     open.push({0, a});

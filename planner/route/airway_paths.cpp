@@ -228,9 +228,15 @@ AirwayGraph readAirwayGraph(char type) {
       if (packedSize(fixes[i].name) <= 3 && !placedAlongAirway(fixes, i, places))
         fixes[i].name = packedFix(unpackedFix(fixes[i].name) + "\x01" + airway);
     }
+    // Each leg's start is the last leg's end, unless a crossover lies between.
+    int previous = -1;
     for (size_t i = 1; i < fixes.size(); ++i) {
-      if (fixes[i].crossed) continue;
-      int a = node(fixes[i - 1].name), b = node(fixes[i].name);
+      if (fixes[i].crossed) {
+        previous = -1;
+        continue;
+      }
+      int a = previous >= 0 ? previous : node(fixes[i - 1].name), b = node(fixes[i].name);
+      previous = b;
       if (a == b) continue;
       found.push_back({a, {b, fixes[i].nm, number}});
       found.push_back({b, {a, fixes[i].nm, number}});
@@ -253,26 +259,36 @@ namespace {
 // record).
 void markIntersections(const AirwayGraph& g) {
   // A name record's five bytes as one number: the pass hashes no strings.
-  auto packed = [](std::string_view k) {
-    uint64_t v = 0;
-    std::memcpy(&v, k.data(), kXsctnIndexLength);
-    return v | uint64_t{1} << 63;  // never 0, the table's free mark
+  static_assert(kXsctnIndexLength == 5);
+  auto packed = [](const char* k) {
+    uint32_t head;
+    std::memcpy(&head, k, 4);
+    return head | uint64_t{static_cast<unsigned char>(k[4])} << 32 | uint64_t{1} << 63;  // never 0: a free slot
   };
+  // Most records name no fix of the graph: a bit per hash of the names
+  // wanted turns them away before the table is probed.
+  constexpr int kFilterBits = 16;
+  std::vector<uint64_t> filter(size_t{1} << (kFilterBits - 6), 0);
+  auto bit = [](uint64_t key) { return static_cast<size_t>((key * 0xD6E8FEB86659FD93ull) >> (64 - kFilterBits)); };
   PackedMap<size_t> last(g.fixes.size());  // the last record of each name wanted
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
     g.nameable[n] = 0;
-    last.tryEmplace(packed(padRight(g.fixes[n], kXsctnIndexLength)), std::string::npos);
+    const uint64_t key = packed(padRight(g.fixes[n], kXsctnIndexLength).c_str());
+    last.tryEmplace(key, std::string::npos);
+    filter[bit(key) >> 6] |= uint64_t{1} << (bit(key) & 63);
   }
   const std::string& index = runXsctnIndex();
-  const std::string_view records(index.data(), index.size() / kXsctnIndexLength * kXsctnIndexLength);
-  for (size_t at = 0; at < records.size(); at += kXsctnIndexLength) {
-    if (size_t* wanted = last.find(packed(records.substr(at, kXsctnIndexLength)))) *wanted = at / kXsctnIndexLength;
+  const size_t records = index.size() / kXsctnIndexLength;
+  for (size_t r = 0; r < records; ++r) {
+    const uint64_t key = packed(index.data() + r * kXsctnIndexLength);
+    if (!(filter[bit(key) >> 6] >> (bit(key) & 63) & 1)) continue;
+    if (size_t* wanted = last.find(key)) *wanted = r;
   }
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
     std::string key = padRight(g.fixes[n], kXsctnIndexLength);
-    size_t found = *last.find(packed(key));
+    size_t found = *last.find(packed(key.c_str()));
     auto start = static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())));
     g.nameable[n] = found != std::string::npos && found >= start;
   }
@@ -310,7 +326,6 @@ std::optional<double> hopsMetres(const AirwayGraph& graph, const std::string& fr
   std::vector<double> dist(graph.fixes.size(), -1);
   std::vector<int> touched;
   using Item = std::pair<double, int>;
-  std::vector<Item> heap;
   for (const AirwayHop& hop : hops) {
     const int a = graph.find(at), b = graph.find(hop.fix);
     if (a < 0 || b < 0) return std::nullopt;
@@ -318,8 +333,7 @@ std::optional<double> hopsMetres(const AirwayGraph& graph, const std::string& fr
     // Along the one airway: a search that takes no other.
     for (int n : touched) dist[static_cast<size_t>(n)] = -1;
     touched.clear();
-    heap.clear();
-    std::priority_queue<Item, std::vector<Item>, std::greater<>> open(std::greater<>{}, std::move(heap));
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
     dist[static_cast<size_t>(a)] = 0;
     touched.push_back(a);
     open.push({0, a});
@@ -348,6 +362,51 @@ std::optional<double> hopsMetres(const AirwayGraph& graph, const std::string& fr
   return nm * kMetresPerNm;
 }
 
+namespace {
+
+// The search's open states, fewest miles first and, of equal miles, the
+// state made first.
+class PairOpen {
+ public:
+  explicit PairOpen(size_t expected) { heap_.reserve(expected); }
+  bool empty() const { return heap_.empty(); }
+  void push(double nm, int state) {
+    heap_.push_back({nm, state});
+    std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
+  }
+  std::pair<double, int> pop() {
+    std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
+    auto top = heap_.back();
+    heap_.pop_back();
+    return top;
+  }
+
+ private:
+  std::vector<std::pair<double, int>> heap_;
+};
+
+// The same order with whole miles below 2^32 and the state in one number.
+class PackedOpen {
+ public:
+  explicit PackedOpen(size_t expected) { heap_.reserve(expected); }
+  bool empty() const { return heap_.empty(); }
+  void push(double nm, int state) {
+    heap_.push_back(static_cast<uint64_t>(nm) << 32 | static_cast<uint32_t>(state));
+    std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
+  }
+  std::pair<double, int> pop() {
+    std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
+    const uint64_t top = heap_.back();
+    heap_.pop_back();
+    return {static_cast<double>(top >> 32), static_cast<int>(top & 0xffffffffu)};
+  }
+
+ private:
+  std::vector<uint64_t> heap_;
+};
+
+}  // namespace
+
 std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterNet& net, const std::string& from,
                                              const std::string& to, const RouteChoices& choices) {
   if (from == to) return AirwayPath{};
@@ -365,70 +424,75 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
   // Search states: a fix reached on an airway.
   struct State {
     int fix;
-    const AirwayLink* link;  // the link flown to it; none at the start
+    int number;  // the airway flown to it, 0 at the start
     int previous;
-    double nm;
     int sameFix;  // the fix's state before it, -1 for none
+    double nm;
+    const AirwayLink* link;  // the link flown to it; none at the start
   };
   std::vector<State> states;
   states.reserve(g.links.size() / 2 + 1);
-  states.push_back({start, nullptr, -1, 0, -1});
+  states.push_back({start, 0, -1, -1, 0, nullptr});
   std::vector<int> lastState(g.fixes.size(), -1);  // the states of a fix, newest first
   lastState[static_cast<size_t>(start)] = 0;
   // The state of a fix reached on an airway; a new one when there is none.
   auto stateOf = [&](int fix, int number) {
-    for (int k = lastState[static_cast<size_t>(fix)]; k >= 0; k = states[static_cast<size_t>(k)].sameFix) {
-      const AirwayLink* l = states[static_cast<size_t>(k)].link;
-      if ((l ? l->number : 0) == number) return std::pair{k, false};
-    }
+    for (int k = lastState[static_cast<size_t>(fix)]; k >= 0; k = states[static_cast<size_t>(k)].sameFix)
+      if (states[static_cast<size_t>(k)].number == number) return std::pair{k, false};
     return std::pair{static_cast<int>(states.size()), true};
   };
-  std::vector<char> avoidedFix(g.fixes.size(), 0);
-  for (int pc : choices.avoidVor) {
+  std::array<int, 2> avoidedFix{-1, -1};
+  for (size_t i = 0; i < avoidedFix.size(); ++i) {
+    const int pc = choices.avoidVor[i];
     if (pc <= 1 || pc - 1 > net.columns.count) continue;
-    const int f = g.find(net.columns.ids[static_cast<size_t>(pc - 1)]);
-    if (f >= 0) avoidedFix[static_cast<size_t>(f)] = 1;
+    avoidedFix[i] = g.find(net.columns.ids[static_cast<size_t>(pc - 1)]);
   }
   std::array<int, 2> avoidedNumber{};
   for (size_t i = 0; i < avoidedNumber.size(); ++i) avoidedNumber[i] = airwayNumberOf(choices.avoidAirway[i]);
   auto avoided = [&](const AirwayLink& l) {
-    return avoidedFix[static_cast<size_t>(l.to)] || l.number == avoidedNumber[0] || l.number == avoidedNumber[1];
+    return l.to == avoidedFix[0] || l.to == avoidedFix[1] || l.number == avoidedNumber[0] || l.number == avoidedNumber[1];
   };
-  using Item = std::pair<double, int>;
-  std::vector<Item> heap;
-  heap.reserve(states.capacity());
-  std::priority_queue<Item, std::vector<Item>, std::greater<>> open(std::greater<>{}, std::move(heap));
-  open.push({0, 0});
-  int reached = -1;
-  while (!open.empty()) {
-    auto [d, s] = open.top();
-    open.pop();
-    if (d > states[static_cast<size_t>(s)].nm) continue;
-    const State here = states[static_cast<size_t>(s)];
-    if (here.fix == goal) {
-      reached = s;
-      break;
-    }
-    const int airway = here.link ? here.link->number : 0;
-    bool change = airway == 0 || nameable(here.fix);
-    for (const AirwayLink& l : g.linksOf(here.fix)) {
-      if (!change && l.number != airway) continue;
-      if (avoided(l)) continue;
-      // Each change of airway costs a little, so that of two routes of about
-      // the same length the one with fewer airways (and route words) wins.
-      double nd = d + l.nm + (airway == 0 || l.number == airway ? 0 : kAirwayChangeNm);
-      auto [k, added] = stateOf(l.to, l.number);
-      if (added) {
-        states.push_back({l.to, &l, s, nd, lastState[static_cast<size_t>(l.to)]});
-        lastState[static_cast<size_t>(l.to)] = k;
-      } else if (nd < states[static_cast<size_t>(k)].nm) {
-        states[static_cast<size_t>(k)].nm = nd;
-        states[static_cast<size_t>(k)].previous = s;
-      } else {
-        continue;
+  auto search = [&](auto& open) {
+    open.push(0, 0);
+    while (!open.empty()) {
+      auto [d, s] = open.pop();
+      if (d > states[static_cast<size_t>(s)].nm) continue;
+      const State here = states[static_cast<size_t>(s)];
+      if (here.fix == goal) return s;
+      const int airway = here.number;
+      bool change = airway == 0 || nameable(here.fix);
+      for (const AirwayLink& l : g.linksOf(here.fix)) {
+        if (!change && l.number != airway) continue;
+        if (avoided(l)) continue;
+        // Each change of airway costs a little, so that of two routes of about
+        // the same length the one with fewer airways (and route words) wins.
+        double nd = d + l.nm + (airway == 0 || l.number == airway ? 0 : kAirwayChangeNm);
+        auto [k, added] = stateOf(l.to, l.number);
+        if (added) {
+          states.push_back({l.to, l.number, s, lastState[static_cast<size_t>(l.to)], nd, &l});
+          lastState[static_cast<size_t>(l.to)] = k;
+        } else if (nd < states[static_cast<size_t>(k)].nm) {
+          states[static_cast<size_t>(k)].nm = nd;
+          states[static_cast<size_t>(k)].previous = s;
+        } else {
+          continue;
+        }
+        open.push(nd, k);
       }
-      open.push({nd, k});
     }
+    return -1;
+  };
+  // Miles are whole: while no path can reach 2^32 of them, a state's miles
+  // and number make one key with the same order.
+  double most = 0;
+  for (const AirwayLink& l : g.links) most += l.nm + kAirwayChangeNm;
+  int reached = -1;
+  if (most < 4294967296.0) {
+    PackedOpen open(states.capacity());
+    reached = search(open);
+  } else {
+    PairOpen open(states.capacity());
+    reached = search(open);
   }
   if (reached < 0) return std::nullopt;
   AirwayPath path;

@@ -1,6 +1,6 @@
 // Shortest airway paths on a small airway database: the shorter of two
 // airways, a change of airway only where the route can name the fix, the
-// pilot's avoided airway, and no path at all.
+// pilot's avoided airway and VOR, and no path at all.
 #include "planner/route/airway_paths.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +57,7 @@ int search(const std::string&) {
   forgetRunNavaidList();
   RouterNet net;
   net.type = 'V';
+  net.columns = {{"", "BBB", "EEE", ""}, 2};  // AVOID VOR answers are column positions: BBB is 2
   std::optional<AirwayPath> p = shortestAirwayPath(readAirwayGraph('V'), net, g_from, g_to, g_choices);
   g_found = {};
   if (!p) return 0;
@@ -72,24 +73,29 @@ TEST(AirwayPaths, ShortestOverTheAirwaysTheRouteCanName) {
   writeStation();
   struct Case {
     const char *from, *to, *avoid;
+    int avoidVor;      // column position, 0: none
     const char* hops;  // nullptr: no path
     double nm;
   } cases[] = {
-      {"AAA", "CCC", "", "1:BBB 1:CCC", 90},
+      {"AAA", "CCC", "", 0, "1:BBB 1:CCC", 90},
+      {"AAA", "CCC", "", 2, "2:CCC", 150},
       // 60 nm over EEE, but not the station's EEE: no change of airway there.
-      {"AAA", "DDD", "", "1:BBB 1:CCC 3:DDD", 150},
-      {"AAA", "DDD", "1", "2:CCC 3:DDD", 210},
-      {"DDD", "AAA", "", "3:CCC 1:BBB 1:AAA", 150},
-      {"AAA", "FFF", "", nullptr, 0},
-      {"AAA", "AAA", "", "", 0},
+      {"AAA", "DDD", "", 0, "1:BBB 1:CCC 3:DDD", 150},
+      {"AAA", "DDD", "1", 0, "2:CCC 3:DDD", 210},
+      {"AAA", "DDD", "", 2, "2:CCC 3:DDD", 210},
+      {"DDD", "AAA", "", 0, "3:CCC 1:BBB 1:AAA", 150},
+      {"DDD", "AAA", "2", 2, nullptr, 0},
+      {"AAA", "FFF", "", 0, nullptr, 0},
+      {"AAA", "AAA", "", 0, "", 0},
   };
   for (const Case& c : cases) {
     g_from = c.from, g_to = c.to;
     g_choices = {};
     g_choices.avoidAirway[0] = c.avoid;
+    g_choices.avoidVor[0] = c.avoidVor;
     RunResult r = runConsole(search, st, {});
     ASSERT_EQ(r.end, RunEnd::kReturned) << r.error;
-    EXPECT_EQ(g_found.path, c.hops != nullptr) << c.from << "-" << c.to;
+    EXPECT_EQ(g_found.path, c.hops != nullptr) << c.from << "-" << c.to << " avoiding " << c.avoid << " " << c.avoidVor;
     if (!c.hops) continue;
     EXPECT_EQ(g_found.hops, c.hops) << c.from << "-" << c.to << " avoiding " << c.avoid;
     EXPECT_NEAR(g_found.nm, c.nm, 0.01) << c.from << "-" << c.to;

@@ -15,7 +15,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -112,20 +114,53 @@ std::string firstScreenFile() {
   return path;
 }
 
-void BM_PlannerStartToFirstScreen(benchmark::State& state) {
-  run(state, {std::string(WINGDESK_BIN_DIR) + "/VIVAVEVO"}, "FLIGHT PLAN MENU");
+// The planner built here, or another build of it named by STARTUP_PLANNER
+// (to compare two builds against the same floor).
+std::string plannerPath() {
+  const char* other = std::getenv("STARTUP_PLANNER");
+  return other && *other ? other : std::string(WINGDESK_BIN_DIR) + "/VIVAVEVO";
 }
+
+void BM_PlannerStartToFirstScreen(benchmark::State& state) { run(state, {plannerPath()}, "FLIGHT PLAN MENU"); }
 BENCHMARK(BM_PlannerStartToFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-void BM_StartFloor(benchmark::State& state) {
-  // What the planner reads before its first screen, in its order.
+// What the planner reads before its first screen, in its order.
+std::vector<std::string> floorArgv() {
   std::vector<std::string> argv = {WINGDESK_FLOOR, firstScreenFile()};
   for (const char* name : {"VARIABLE.ING", "ID.ING", "FAAFORM", "N123AB.FB", "OMNI/OMNI.MAG", "ALERT/TOPO.DB",
                            "ALERT/TCA.DB"})
     argv.push_back(station().path(name));
-  run(state, argv, "FLIGHT PLAN MENU");
+  return argv;
 }
+
+void BM_StartFloor(benchmark::State& state) { run(state, floorArgv(), "FLIGHT PLAN MENU"); }
 BENCHMARK(BM_StartFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// The two starts taken in turns, so that the machine's load changes both
+// alike: the ratio is the figure to quote.
+void BM_PlannerOverFloor(benchmark::State& state) {
+  std::vector<std::string> planner = {plannerPath()}, floor = floorArgv();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration plannerTime{}, floorTime{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    bool drawn = runUntil(floor, "FLIGHT PLAN MENU");
+    auto t1 = Clock::now();
+    drawn = runUntil(planner, "FLIGHT PLAN MENU") && drawn;
+    plannerTime += Clock::now() - t1;
+    floorTime += t1 - t0;
+    if (!drawn) {
+      state.SkipWithError("no first screen");
+      break;
+    }
+  }
+  using Ms = std::chrono::duration<double, std::milli>;
+  double n = static_cast<double>(state.iterations());
+  state.counters["planner_ms"] = Ms(plannerTime).count() / n;
+  state.counters["floor_ms"] = Ms(floorTime).count() / n;
+  state.counters["ratio"] = Ms(plannerTime).count() / Ms(floorTime).count();
+}
+BENCHMARK(BM_PlannerOverFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 void BM_ExecFloor(benchmark::State& state) { run(state, {"/bin/true"}, ""); }
 BENCHMARK(BM_ExecFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);

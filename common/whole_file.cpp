@@ -42,8 +42,13 @@ bool isTemporaryName(std::string_view name) {
 // One listing of a directory of the station, by the names and types the
 // listing itself gives (a file is looked at only where the file system gives
 // no type): the temporaries go, and with descend each sub-directory is
-// listed the same way. Notes whether a file set's journal is among the names.
-void removeTemporariesIn(int dirFd, bool descend, bool* journal) {
+// listed the same way. Notes which of a file set's journals are among the
+// names.
+struct Journals {
+  bool pending = false, done = false;
+};
+
+void removeTemporariesIn(int dirFd, bool descend, Journals* journals) {
   DIR* d = ::fdopendir(dirFd);
   if (!d) {
     ::close(dirFd);
@@ -64,20 +69,21 @@ void removeTemporariesIn(int dirFd, bool descend, bool* journal) {
       if (sub >= 0) removeTemporariesIn(sub, false, nullptr);
     } else if (type == DT_REG) {
       if (isTemporaryName(name)) ::unlinkat(::dirfd(d), e->d_name, 0);
-      else if (journal && (!::strcasecmp(e->d_name, kFileSetPending) || !::strcasecmp(e->d_name, kFileSetDone)))
-        *journal = true;
+      else if (journals && !::strcasecmp(e->d_name, kFileSetPending))
+        journals->pending = true;
+      else if (journals && !::strcasecmp(e->d_name, kFileSetDone))
+        journals->done = true;
     }
   }
   ::closedir(d);
 }
 
-// The station directory's temporaries removed; true when a file set's
-// journal is there.
-bool sweepStation() {
-  bool journal = false;
+// The station directory's temporaries removed; the journals found there.
+Journals sweepStation() {
+  Journals journals;
   int fd = ::open(stationDir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) removeTemporariesIn(fd, true, &journal);
-  return journal;
+  if (fd >= 0) removeTemporariesIn(fd, true, &journals);
+  return journals;
 }
 
 std::string randomLetters() {
@@ -316,11 +322,11 @@ void FileSet::commit() {
 
 namespace {
 
-void finishFileSetOrThrow() {
+void finishFileSetOrThrow(Journals there) {
   std::string text;
   std::vector<Member> members;
   std::vector<size_t> sizes;
-  if (readJournal(kFileSetPending, text)) {
+  if (there.pending && readJournal(kFileSetPending, text)) {
     // Cut short after its barrier: every member is written again from it.
     if (parseJournal(text, false, members, sizes)) {
       writeMembers(members);
@@ -334,7 +340,7 @@ void finishFileSetOrThrow() {
   // mended from its journal. Only the head is read for the check.
   int fd = -1;
   try {
-    if (!fileExists(kFileSetDone)) return;
+    if (!there.done || !fileExists(kFileSetDone)) return;
     fd = openStationFile(kFileSetDone, O_RDONLY);
   } catch (const RuntimeError&) {
     return;
@@ -361,21 +367,24 @@ void finishFileSetOrThrow() {
   writeMembers(mend);
 }
 
-}  // namespace
-
-void finishFileSet() {
-  // A set that cannot be finished must not keep the program from starting;
-  // its journal stays for the next start.
+// A set that cannot be finished must not keep the program from starting;
+// its journal stays for the next start.
+void finishFileSetFrom(Journals there) {
   try {
-    finishFileSetOrThrow();
+    finishFileSetOrThrow(there);
   } catch (const RuntimeError&) {
   }
 }
 
+}  // namespace
+
+void finishFileSet() { finishFileSetFrom({true, true}); }
+
 void finishEarlierWrites() {
-  // The listing that finds the temporaries finds the journal too: a start
-  // with no set to finish or mend looks at no file.
-  if (sweepStation()) finishFileSet();
+  // The listing that finds the temporaries finds the journals too: a start
+  // looks only for the journals that are there.
+  Journals there = sweepStation();
+  if (there.pending || there.done) finishFileSetFrom(there);
 }
 
 }  // namespace wd

@@ -1,21 +1,30 @@
 // Start-up: the planner from its exec to its first screen (the menu title)
-// on a pseudo-terminal, on the sample station, against two floors started the
-// same way. The exec of a program that does nothing (/bin/true) is what any
-// start pays; it cannot reach a screen. The honest floor is startup_floor, a
-// small C program written for the purpose, which does what every such start
-// must: it takes a UTF-8 character type, sets up the same terminal through
-// the same curses library, reads the station files the first screen depends
+// on an 80 x 25 pseudo-terminal, on the sample station, against two floors
+// started the same way.
+//
+// The floor used to be the exec of a program that does nothing (/bin/true,
+// still BM_ExecFloor). It reaches no screen, and every start that does pays
+// for more, which no program can leave out: a UTF-8 character type, the
+// curses library loaded and the terminal set up through it, the screen's
+// output. So the floor is startup_floor, a small C program written for the
+// purpose: it does those, reads the station files the first screen depends
 // on once and whole, and draws that very screen (captured from the planner
-// on the headless console, so that both draw the same cells).
+// on the headless console: both send the terminal the same bytes).
+// BM_PlannerOverFloor takes the two in turns and gives the ratio to quote.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -38,20 +47,44 @@ const TestStation& station() {
   return st;
 }
 
-// Runs argv on a fresh pseudo-terminal until its output holds `until` (or it
-// ends); then it is ended.
-bool runUntil(const std::vector<std::string>& argv, const char* until) {
-  std::vector<char*> args;
+// The environment every start gets: the terminal and the station.
+std::vector<std::string> startEnvironment() {
+  return {"TERM=xterm", "WINGDESK_DIR=" + station().dir(), "PATH=/usr/bin:/bin"};
+}
+
+// Runs argv on a fresh 80 x 25 pseudo-terminal until its output holds
+// `until` (or it ends); then it is ended. Spawned, not forked: a fork would
+// copy this process's own memory first and charge that to every start.
+// Adds the program's CPU time to cpu.
+bool runUntil(const std::vector<std::string>& argv, const char* until, double* cpu = nullptr) {
+  std::vector<std::string> envStrings = startEnvironment();
+  std::vector<char*> args, env;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  int master = -1;
+  for (const std::string& e : envStrings) env.push_back(const_cast<char*>(e.c_str()));
+  env.push_back(nullptr);
+  int master = -1, slave = -1;
   winsize size{25, 80, 0, 0};
-  pid_t pid = ::forkpty(&master, nullptr, nullptr, &size);
-  if (pid == 0) {
-    ::setenv("TERM", "xterm", 1);
-    ::setenv("WINGDESK_DIR", station().dir().c_str(), 1);
-    ::execv(args[0], args.data());
-    ::_exit(127);
+  if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0) return false;
+  std::string slaveName = ::ttyname(slave);
+  ::close(slave);
+  // A new session whose first terminal opened is this one.
+  posix_spawnattr_t attr;
+  ::posix_spawnattr_init(&attr);
+  ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addclose(&actions, master);
+  ::posix_spawn_file_actions_addopen(&actions, 0, slaveName.c_str(), O_RDWR, 0);
+  ::posix_spawn_file_actions_adddup2(&actions, 0, 1);
+  ::posix_spawn_file_actions_adddup2(&actions, 0, 2);
+  pid_t pid = -1;
+  int spawned = ::posix_spawn(&pid, args[0], &actions, &attr, args.data(), env.data());
+  ::posix_spawn_file_actions_destroy(&actions);
+  ::posix_spawnattr_destroy(&attr);
+  if (spawned != 0) {
+    ::close(master);
+    return false;
   }
   std::string out;
   bool seen = false;
@@ -68,8 +101,12 @@ bool runUntil(const std::vector<std::string>& argv, const char* until) {
     }
   }
   ::kill(pid, SIGKILL);
-  ::waitpid(pid, nullptr, 0);
+  rusage usage{};
+  ::wait4(pid, nullptr, 0, &usage);
   ::close(master);
+  if (cpu)
+    *cpu += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
   return seen || !*until;
 }
 
@@ -112,20 +149,62 @@ std::string firstScreenFile() {
   return path;
 }
 
-void BM_PlannerStartToFirstScreen(benchmark::State& state) {
-  run(state, {std::string(WINGDESK_BIN_DIR) + "/VIVAVEVO"}, "FLIGHT PLAN MENU");
+// The planner built here, or another build of it named by STARTUP_PLANNER
+// (to compare two builds against the same floor).
+std::string plannerPath() {
+  const char* other = std::getenv("STARTUP_PLANNER");
+  return other && *other ? other : std::string(WINGDESK_BIN_DIR) + "/VIVAVEVO";
 }
+
+void BM_PlannerStartToFirstScreen(benchmark::State& state) { run(state, {plannerPath()}, "FLIGHT PLAN MENU"); }
 BENCHMARK(BM_PlannerStartToFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-void BM_StartFloor(benchmark::State& state) {
-  // What the planner reads before its first screen, in its order.
+// What the planner reads before its first screen, in its order.
+std::vector<std::string> floorArgv() {
   std::vector<std::string> argv = {WINGDESK_FLOOR, firstScreenFile()};
   for (const char* name : {"VARIABLE.ING", "ID.ING", "FAAFORM", "N123AB.FB", "OMNI/OMNI.MAG", "ALERT/TOPO.DB",
                            "ALERT/TCA.DB"})
     argv.push_back(station().path(name));
-  run(state, argv, "FLIGHT PLAN MENU");
+  return argv;
 }
+
+void BM_StartFloor(benchmark::State& state) { run(state, floorArgv(), "FLIGHT PLAN MENU"); }
 BENCHMARK(BM_StartFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// The two starts taken in turns, so that the machine's load changes both
+// alike: the ratio is the figure to quote.
+void BM_PlannerOverFloor(benchmark::State& state) {
+  std::vector<std::string> planner = {plannerPath()}, floor = floorArgv();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration plannerTime{}, floorTime{};
+  double plannerCpu = 0, floorCpu = 0;
+  bool floorFirst = true;
+  auto timed = [](const std::vector<std::string>& argv, Clock::duration& total, double& cpu) {
+    auto start = Clock::now();
+    bool drawn = runUntil(argv, "FLIGHT PLAN MENU", &cpu);
+    total += Clock::now() - start;
+    return drawn;
+  };
+  for (auto _ : state) {
+    // Each goes first every other time: neither finds the other's caches warm.
+    bool drawn = floorFirst ? timed(floor, floorTime, floorCpu) && timed(planner, plannerTime, plannerCpu)
+                            : timed(planner, plannerTime, plannerCpu) && timed(floor, floorTime, floorCpu);
+    floorFirst = !floorFirst;
+    if (!drawn) {
+      state.SkipWithError("no first screen");
+      break;
+    }
+  }
+  using Ms = std::chrono::duration<double, std::milli>;
+  double n = static_cast<double>(state.iterations());
+  state.counters["planner_ms"] = Ms(plannerTime).count() / n;
+  state.counters["floor_ms"] = Ms(floorTime).count() / n;
+  state.counters["ratio"] = Ms(plannerTime).count() / Ms(floorTime).count();
+  // The programs' own CPU time (until they are ended), which the load
+  // changes least.
+  state.counters["cpu_ratio"] = plannerCpu / floorCpu;
+}
+BENCHMARK(BM_PlannerOverFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 void BM_ExecFloor(benchmark::State& state) { run(state, {"/bin/true"}, ""); }
 BENCHMARK(BM_ExecFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);

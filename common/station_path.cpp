@@ -94,6 +94,11 @@ bool fileExists(std::string_view designPath) {
   return ::lstat(realPath(designPath).c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
 }
 
+bool directoryExists(std::string_view designPath) {
+  struct stat st;
+  return ::lstat(realPath(designPath).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 void deleteFile(std::string_view designPath) {
   std::string path = realPath(designPath);
   if (::unlink(path.c_str()) != 0) raise(errorNumberFromErrno(errno), std::string(designPath));

@@ -29,6 +29,9 @@ std::string realPath(std::string_view designPath);
 // which every open then refuses by name).
 bool fileExists(std::string_view designPath);
 
+// True when the design path names an existing directory (a link is not one).
+bool directoryExists(std::string_view designPath);
+
 // KILL: deletes a file; a missing one is error 53.
 void deleteFile(std::string_view designPath);
 

@@ -113,20 +113,17 @@ class TerminalBackend : public ConsoleBackend {
   }
 
   // The colour pair of foreground fg on background bg, made when first used.
+  // Without bright colours a bright foreground is its dark one in bold and
+  // shares its pair, so that 8 colours fit the 64 pairs such terminals have.
   short pair(int fg, int bg) {
-    short n = static_cast<short>(1 + fg * 8 + bg);
-    if (!pairMade_[n]) {
+    int key = (bright_ ? fg : fg & 7) * 8 + bg;
+    if (!pairOf_[key] && nextPair_ < COLOR_PAIRS) {
       short f = static_cast<short>(kCursesColour[fg & 7] + ((bright_ && fg >= 8) ? 8 : 0));
-      init_pair(n, f, kCursesColour[bg]);
-      pairMade_[n] = true;
+      if (init_pair(nextPair_, f, kCursesColour[bg]) == OK) pairOf_[key] = nextPair_++;
     }
-    return n;
+    return pairOf_[key];
   }
 
-  // Hands curses only the rows that changed since the last draw, each whole
-  // into the window's own line: the idle desk redraws a scrolling line a few
-  // times a second, and setting all 2000 cells each time was most of its
-  // CPU. curses still works out the bytes.
   void draw() {
     if (!haveLast_) return;
     if (LINES < kRows || COLS < kCols) {
@@ -179,7 +176,8 @@ class TerminalBackend : public ConsoleBackend {
   bool started_ = false;
   bool colours_ = false;
   bool bright_ = false;
-  bool pairMade_[1 + 16 * 8] = {};
+  short pairOf_[16 * 8] = {};
+  short nextPair_ = 1;
   bool haveLast_ = false;
   Screen last_;
   Screen drawn_;             // what curses was last given

@@ -58,6 +58,20 @@ TEST(Terminal, WithoutATerminalTheScreenIsHeadlessAndWaitsSleep) {
   std::fclose(out);
 }
 
+// Whether a cell of curses shows the PC attribute's colours: the pair's
+// own colours, and bold for a bright foreground where the terminal has only
+// eight colours.
+bool showsColours(uint8_t attr, attr_t a, short pair) {
+  // The PC's colour order.
+  const short pc[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN, COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  int fg = attr & 15, bg = (attr >> 4) & 7;
+  bool bright = COLORS >= 16;
+  short f = -1, b = -1;
+  if (pair_content(pair, &f, &b) == ERR) return false;
+  if (f != pc[fg & 7] + (bright && fg >= 8 ? 8 : 0) || b != pc[bg]) return false;
+  return bright || (fg >= 8) == ((a & A_BOLD) != 0);
+}
+
 // Whether curses' own copy of the screen holds s, cell by cell.
 bool cursesHolds(const Screen& s) {
   for (int r = 1; r <= kRows; ++r)
@@ -72,7 +86,7 @@ bool cursesHolds(const Screen& s) {
       wchar_t ch = static_cast<wchar_t>(cp437ToUnicode(want.ch));
       if (ch == 0) ch = L' ';
       if (glyph[0] != ch) return false;
-      if (has_colors() && pair != 1 + (want.attr & 15) * 8 + ((want.attr >> 4) & 7)) return false;
+      if (has_colors() && !showsColours(want.attr, a, pair)) return false;
     }
   return true;
 }

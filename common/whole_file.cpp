@@ -43,42 +43,49 @@ bool isTemporaryName(std::string_view name) {
 // One listing of a directory of the station, by the names and types the
 // listing itself gives (a file is looked at only where the file system gives
 // no type): the temporaries go, and with descend each sub-directory is
-// listed the same way. Notes whether a file set's journal is among the names.
-void removeTemporariesIn(int dirFd, bool descend, bool* journal) {
-  DIR* d = ::fdopendir(dirFd);
-  if (!d) {
-    ::close(dirFd);
-    return;
-  }
-  while (dirent* e = ::readdir(d)) {
-    std::string_view name = e->d_name;
-    if (name == "." || name == "..") continue;
-    unsigned char type = e->d_type;
-    if (type == DT_UNKNOWN) {
-      struct stat st;
-      if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
+// listed the same way. Notes which of a file set's journals are among the
+// names.
+struct Journals {
+  bool pending = false, done = false;
+};
+
+void removeTemporariesIn(int dirFd, bool descend, Journals* journals) {
+  // Read by getdents64 into a buffer of its own: no directory stream to set up.
+  alignas(dirent64) char buffer[8192];
+  for (ssize_t n; (n = ::getdents64(dirFd, buffer, sizeof buffer)) > 0;) {
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+      at += e->d_reclen;
+      std::string_view name = e->d_name;
+      if (name == "." || name == "..") continue;
+      unsigned char type = e->d_type;
+      if (type == DT_UNKNOWN) {
+        struct stat st;
+        if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
+      }
+      if (type == DT_DIR) {
+        if (!descend) continue;
+        int sub = ::openat(dirFd, e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub >= 0) removeTemporariesIn(sub, false, nullptr);
+      } else if (type == DT_REG) {
+        if (isTemporaryName(name)) ::unlinkat(dirFd, e->d_name, 0);
+        else if (journals && !::strcasecmp(e->d_name, kFileSetPending))
+          journals->pending = true;
+        else if (journals && !::strcasecmp(e->d_name, kFileSetDone))
+          journals->done = true;
+      }
     }
-    if (type == DT_DIR) {
-      if (!descend) continue;
-      int sub = ::openat(::dirfd(d), e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (sub >= 0) removeTemporariesIn(sub, false, nullptr);
-    } else if (type == DT_REG) {
-      if (isTemporaryName(name)) ::unlinkat(::dirfd(d), e->d_name, 0);
-      else if (journal && (!::strcasecmp(e->d_name, kFileSetPending) || !::strcasecmp(e->d_name, kFileSetDone)))
-        *journal = true;
-    }
   }
-  ::closedir(d);
+  ::close(dirFd);
 }
 
-// The station directory's temporaries removed; true when a file set's
-// journal is there.
-bool sweepStation() {
-  bool journal = false;
+// The station directory's temporaries removed; the journals found there.
+Journals sweepStation() {
+  Journals journals;
   int fd = ::open(stationDir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) removeTemporariesIn(fd, true, &journal);
-  return journal;
+  if (fd >= 0) removeTemporariesIn(fd, true, &journals);
+  return journals;
 }
 
 std::string randomLetters() {
@@ -202,20 +209,30 @@ bool parseJournal(std::string_view text, bool sizesOnly, std::vector<Member>& me
   return text.substr(pos) == "END\r\n";
 }
 
+// The member's file as it is now, not followed if a link: a plain name in the
+// station directory itself, by the spelling its writer gave it, else (another
+// spelling, a sub-directory) through its entry.
+bool memberStat(const Member& m, int stationFd, struct stat& st) {
+  const std::string& name = m.designPath;
+  bool plain = !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
+  if (plain && stationFd >= 0 && ::fstatat(stationFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
+  try {
+    StationEntry e(m.designPath);
+    return ::fstatat(e.dirFd(), e.name().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  } catch (const RuntimeError&) {
+    return false;  // nothing to mend there
+  }
+}
+
 // False only for the member's own file (the inode it was renamed with) when
 // it came back empty from a power cut: written no later than the journal.
 // A file written since is another file, even in place.
-bool memberWhole(const Member& m, size_t size, const struct timespec& journalTime) {
-  try {
-    StationEntry e(m.designPath);
-    struct stat st;
-    if (::fstatat(e.dirFd(), e.name().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return true;
-    bool notLater = st.st_mtim.tv_sec < journalTime.tv_sec ||
-                    (st.st_mtim.tv_sec == journalTime.tv_sec && st.st_mtim.tv_nsec <= journalTime.tv_nsec);
-    return st.st_ino != m.inode || size == 0 || st.st_size != 0 || !notLater;
-  } catch (const RuntimeError&) {
-    return true;  // nothing to mend there
-  }
+bool memberWhole(const Member& m, size_t size, const struct timespec& journalTime, int stationFd) {
+  struct stat st;
+  if (!memberStat(m, stationFd, st)) return true;
+  bool notLater = st.st_mtim.tv_sec < journalTime.tv_sec ||
+                  (st.st_mtim.tv_sec == journalTime.tv_sec && st.st_mtim.tv_nsec <= journalTime.tv_nsec);
+  return st.st_ino != m.inode || size == 0 || st.st_size != 0 || !notLater;
 }
 
 void writeMembers(const std::vector<Member>& members) {
@@ -317,11 +334,11 @@ void FileSet::commit() {
 
 namespace {
 
-void finishFileSetOrThrow() {
+void finishFileSetOrThrow(Journals there) {
   std::string text;
   std::vector<Member> members;
   std::vector<size_t> sizes;
-  if (readJournal(kFileSetPending, text)) {
+  if (there.pending && readJournal(kFileSetPending, text)) {
     // Cut short after its barrier: every member is written again from it.
     if (parseJournal(text, false, members, sizes)) {
       writeMembers(members);
@@ -333,9 +350,9 @@ void finishFileSetOrThrow() {
   }
   // A finished set whose members a power cut emptied (they were not synced):
   // mended from its journal. Only the head is read for the check.
+  if (!there.done) return;
   int fd = -1;
   try {
-    if (!fileExists(kFileSetDone)) return;
     fd = openStationFile(kFileSetDone, O_RDONLY);
   } catch (const RuntimeError&) {
     return;
@@ -350,7 +367,10 @@ void finishFileSetOrThrow() {
   if (!parseJournal(head, true, members, sizes)) return;
   std::vector<bool> emptied(members.size());
   bool any = false;
-  for (size_t i = 0; i < members.size(); ++i) any |= emptied[i] = !memberWhole(members[i], sizes[i], journal.st_mtim);
+  int stationFd = ::open(stationDir().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  for (size_t i = 0; i < members.size(); ++i)
+    any |= emptied[i] = !memberWhole(members[i], sizes[i], journal.st_mtim, stationFd);
+  if (stationFd >= 0) ::close(stationFd);
   if (!any) return;
   members.clear();
   sizes.clear();
@@ -362,21 +382,24 @@ void finishFileSetOrThrow() {
   writeMembers(mend);
 }
 
-}  // namespace
-
-void finishFileSet() {
-  // A set that cannot be finished must not keep the program from starting;
-  // its journal stays for the next start.
+// A set that cannot be finished must not keep the program from starting;
+// its journal stays for the next start.
+void finishFileSetFrom(Journals there) {
   try {
-    finishFileSetOrThrow();
+    finishFileSetOrThrow(there);
   } catch (const RuntimeError&) {
   }
 }
 
+}  // namespace
+
+void finishFileSet() { finishFileSetFrom({true, true}); }
+
 void finishEarlierWrites() {
-  // The listing that finds the temporaries finds the journal too: a start
-  // with no set to finish or mend looks at no file.
-  if (sweepStation()) finishFileSet();
+  // The listing that finds the temporaries finds the journals too: a start
+  // looks only for the journals that are there.
+  Journals there = sweepStation();
+  if (there.pending || there.done) finishFileSetFrom(there);
 }
 
 }  // namespace wd

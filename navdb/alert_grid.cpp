@@ -41,6 +41,7 @@ bool headerFits(std::string_view head, long length, GridHeader& h) {
 // Told by the header and the file's length; the cells are not read.
 bool usable(const char* name) {
   try {
+    if (!fileExists(name)) return false;
     int fd = openStationFile(name, O_RDONLY);
     std::string head(kGridHeaderRecords, '\0');
     size_t got = 0;
@@ -101,6 +102,15 @@ int decodeTerrain(uint8_t b) { return b <= 20 ? b + 63 : b - 20; }
 
 uint8_t encodeTerrain(int hundreds) { return static_cast<uint8_t>(std::clamp(hundreds, 1, kHighestTerrain) + 20); }
 
-bool alertGridsUsable() { return usable(kTerrainGrid) || usable(kAirspaceGrid); }
+bool alertGridsUsable() {
+  // Both grids live in the one directory: a station without it is told by
+  // one look, not one failed look per grid.
+  try {
+    if (!directoryExists(kAlertDir)) return false;
+  } catch (const RuntimeError&) {
+    return false;
+  }
+  return usable(kTerrainGrid) || usable(kAirspaceGrid);
+}
 
 }  // namespace wd

@@ -1,7 +1,9 @@
 #include "common/fd_io.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace wd {
@@ -33,15 +35,22 @@ int writeAllAt(int fd, std::string_view bytes, off_t offset) {
 }
 
 int readAll(int fd, std::string& out) {
-  char buffer[65536];
+  // Straight into the string, sized by the file's length: one read takes a
+  // regular file whole, the next finds its end.
+  struct stat st;
+  size_t have = out.size();
+  size_t want = have + (::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
+    out.resize(want);
+    ssize_t n = ::read(fd, out.data() + have, want - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      int err = n < 0 ? errno : 0;
+      out.resize(have);
+      return err;
     }
-    if (n == 0) return 0;
-    out.append(buffer, static_cast<size_t>(n));
+    have += static_cast<size_t>(n);
+    if (have == want) want += std::max<size_t>(want, 4096);
   }
 }
 

@@ -38,4 +38,9 @@ class FileSet {
 // written again.
 void finishFileSet();
 
+// At a program's start: the station directory and its sub-directories listed
+// once, the temporaries a killed writer left removed, and the file set
+// finished when its journal is there.
+void finishEarlierWrites();
+
 }  // namespace wd

@@ -78,6 +78,26 @@ TEST(FileSet, KilledWritersLeaveOnePlanAfterTheNextStart) {
   EXPECT_EQ(namesIn(st.dir()), (std::vector<std::string>{"FUEL", "PLAN", "PLANLIST", kFileSetDone}));
 }
 
+// The start's one listing finds the journal of a set cut short after its
+// barrier, in whatever letter case the station spells it, and finishes it.
+TEST(FileSet, ASetCutShortAfterItsBarrierIsFinishedByTheNextStart) {
+  for (const char* pending : {kFileSetPending, "writeset.new"}) {
+    TestStation st;
+    setStationDir(st.dir());
+    writePlan(kNew);
+    // The journal as the kill left it, the members still old, one of the
+    // set's temporaries beside them.
+    ASSERT_EQ(::rename(st.path(kFileSetDone).c_str(), st.path(pending).c_str()), 0);
+    st.write("PLAN", kOld.plan);
+    st.write("FUEL", kOld.fuel);
+    st.write("PLANLIST", kOld.list);
+    st.write("PLAN.~wdQx7Lm2", kNew.plan);
+    runBody([] {}, st);
+    EXPECT_EQ(readPlan(st), kNew) << pending;
+    EXPECT_EQ(namesIn(st.dir()), (std::vector<std::string>{"FUEL", "PLAN", "PLANLIST", kFileSetDone})) << pending;
+  }
+}
+
 TEST(FileSet, OneSyncServesTheSet) {
   // Counted by what the set leaves: a journal that holds every member.
   TestStation st;

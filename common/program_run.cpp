@@ -29,8 +29,7 @@ ProgramOutcome runProgram(const ProgramEntry& entry, const std::string& commandT
   ConsoleEnder ender;
   ProgramOutcome out;
   try {
-    finishFileSet();
-    removeStaleTemporaries();
+    finishEarlierWrites();
     installConsole(std::move(backend), std::move(clock));
     out.exitCode = entry(commandTail);
   } catch (const ProgramExit& e) {

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -44,14 +45,10 @@ class TerminalBackend : public ConsoleBackend {
     // curses reads no input, nor looks at it while drawing.
     typeahead(-1);
     input_.onResize = [this] { resize(); };
-    if (has_colors()) {
+    colours_ = has_colors();
+    if (colours_) {
       start_color();
       bright_ = COLORS >= 16;
-      for (int fg = 0; fg < 16; ++fg)
-        for (int bg = 0; bg < 8; ++bg) {
-          short f = static_cast<short>(kCursesColour[fg & 7] + ((bright_ && fg >= 8) ? 8 : 0));
-          init_pair(static_cast<short>(1 + fg * 8 + bg), f, kCursesColour[bg]);
-        }
     }
     clearok(curscr, TRUE);
   }
@@ -80,6 +77,7 @@ class TerminalBackend : public ConsoleBackend {
     if (!started_) return;
     reset_prog_mode();
     clearok(curscr, TRUE);
+    drawnValid_ = false;
     draw();
   }
 
@@ -110,45 +108,82 @@ class TerminalBackend : public ConsoleBackend {
     if (!started_ || ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return;
     resizeterm(ws.ws_row, ws.ws_col);
     clearok(curscr, TRUE);
+    drawnValid_ = false;
     draw();
   }
 
+  // The colour pair of foreground fg on background bg, made when first used.
+  short pair(int fg, int bg) {
+    short n = static_cast<short>(1 + fg * 8 + bg);
+    if (!pairMade_[n]) {
+      short f = static_cast<short>(kCursesColour[fg & 7] + ((bright_ && fg >= 8) ? 8 : 0));
+      init_pair(n, f, kCursesColour[bg]);
+      pairMade_[n] = true;
+    }
+    return n;
+  }
+
+  // Hands curses only the rows that changed since the last draw, each whole
+  // into the window's own line: the idle desk redraws a scrolling line a few
+  // times a second, and setting all 2000 cells each time was most of its
+  // CPU. curses still works out the bytes.
   void draw() {
     if (!haveLast_) return;
-    erase();
     if (LINES < kRows || COLS < kCols) {
+      erase();
       curs_set(0);
       mvaddstr(0, 0, "Please enlarge this window to 80 x 25.");
       refresh();
+      drawnValid_ = false;
       return;
     }
+    bool changed = false;
+    cchar_t line[kCols];
     for (int r = 1; r <= kRows; ++r) {
-      for (int c = 1; c <= kCols; ++c) {
-        const Cell& cell = last_.at(r, c);
+      const Cell* row = &last_.at(r, 1);
+      if (drawnValid_ && std::equal(row, row + kCols, &drawn_.at(r, 1), [](const Cell& x, const Cell& y) {
+            return x.ch == y.ch && x.attr == y.attr;
+          }))
+        continue;
+      changed = true;
+      for (int c = 0; c < kCols; ++c) {
+        const Cell& cell = row[c];
         int fg = cell.attr & 15, bg = (cell.attr >> 4) & 7;
         attr_t a = A_NORMAL;
         if (cell.attr & 0x80) a |= A_BLINK;
         if (!bright_ && fg >= 8) a |= A_BOLD;
         wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), 0};
         if (glyph[0] == 0) glyph[0] = L' ';
-        cchar_t cc;
-        setcchar(&cc, glyph, a, has_colors() ? static_cast<short>(1 + fg * 8 + bg) : 0, nullptr);
-        mvadd_wch(r - 1, c - 1, &cc);
+        setcchar(&line[c], glyph, a, colours_ ? pair(fg, bg) : 0, nullptr);
       }
+      mvadd_wchnstr(r - 1, 0, line, kCols);
     }
+    if (drawnValid_ && !changed && sameCursor(drawn_, last_)) return;
     if (last_.cursorVisible) {
       curs_set(last_.cursorStop - last_.cursorStart >= 4 ? 2 : 1);
       move(last_.row - 1, last_.col - 1);
     } else {
       curs_set(0);
     }
+    drawn_ = last_;
+    drawnValid_ = true;
     refresh();
   }
 
+  static bool sameCursor(const Screen& a, const Screen& b) {
+    if (a.cursorVisible != b.cursorVisible) return false;
+    if (!a.cursorVisible) return true;
+    return a.row == b.row && a.col == b.col && a.cursorStart == b.cursorStart && a.cursorStop == b.cursorStop;
+  }
+
   bool started_ = false;
+  bool colours_ = false;
   bool bright_ = false;
+  bool pairMade_[1 + 16 * 8] = {};
   bool haveLast_ = false;
   Screen last_;
+  Screen drawn_;             // what curses was last given
+  bool drawnValid_ = false;  // false: curses' screen is not drawn_
   TerminalInput input_{STDIN_FILENO};
 };
 

@@ -1,11 +1,17 @@
 #include "common/terminal.h"
 
+#include <curses.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
+#include "common/cp437.h"
 #include "common/screen.h"
 
 namespace wd {
@@ -50,6 +56,71 @@ TEST(Terminal, WithoutATerminalTheScreenIsHeadlessAndWaitsSleep) {
   std::fseek(out, 0, SEEK_END);
   EXPECT_EQ(std::ftell(out), 0) << "drawn into standard output";
   std::fclose(out);
+}
+
+// Whether curses' own copy of the screen holds s, cell by cell.
+bool cursesHolds(const Screen& s) {
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kCols; ++c) {
+      cchar_t cc;
+      if (mvin_wch(r - 1, c - 1, &cc) == ERR) return false;
+      wchar_t glyph[CCHARW_MAX + 1] = {};
+      attr_t a;
+      short pair;
+      getcchar(&cc, glyph, &a, &pair, nullptr);
+      const Cell& want = s.at(r, c);
+      wchar_t ch = static_cast<wchar_t>(cp437ToUnicode(want.ch));
+      if (ch == 0) ch = L' ';
+      if (glyph[0] != ch) return false;
+      if (has_colors() && pair != 1 + (want.attr & 15) * 8 + ((want.attr >> 4) & 7)) return false;
+    }
+  return true;
+}
+
+// Only the cells that changed are handed to curses after the first draw;
+// what curses holds must still be the whole of each screen shown.
+TEST(Terminal, ScreensDrawnInTurnLeaveTheLastWhole) {
+  std::fflush(nullptr);
+  int master = -1;
+  winsize size{25, 80, 0, 0};
+  pid_t pid = ::forkpty(&master, nullptr, nullptr, &size);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::setenv("TERM", "xterm", 1);
+    auto backend = makeTerminalBackend();
+    Screen a;
+    print(a, "FLIGHT PLAN MENU");
+    backend->show(a);
+    Screen b = a;
+    b.at(1, 1).ch = 'X';                  // a changed glyph
+    b.at(12, 40).attr = attribute(14, 1);  // a changed colour only
+    b.at(25, 80).ch = 0xDB;                // the last cell, a block
+    b.cursorVisible = true;
+    b.row = 5;
+    b.col = 7;
+    backend->show(b);
+    bool afterChange = cursesHolds(b);
+    backend->show(b);  // nothing changed
+    bool afterSame = cursesHolds(b);
+    Screen c;  // back to blank
+    backend->show(c);
+    bool afterBlank = cursesHolds(c);
+    backend->end();
+    std::fflush(nullptr);
+    ::_exit((afterChange ? 0 : 1) | (afterSame ? 0 : 2) | (afterBlank ? 0 : 4));
+  }
+  // Drain the terminal so that the drawing never blocks.
+  for (;;) {
+    pollfd p{master, POLLIN, 0};
+    if (::poll(&p, 1, 5000) <= 0) break;
+    char buf[4096];
+    if (::read(master, buf, sizeof buf) <= 0) break;
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ::close(master);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a changed cell, 2: a screen shown again, 4: a blank screen";
 }
 
 }  // namespace

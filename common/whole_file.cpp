@@ -1,9 +1,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -38,29 +40,52 @@ bool isTemporaryName(std::string_view name) {
   return true;
 }
 
-void removeTemporariesIn(const std::string& dir, bool descend) {
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) return;
+// One listing of a directory of the station, by the names and types the
+// listing itself gives (a file is looked at only where the file system gives
+// no type): the temporaries go, and with descend each sub-directory is
+// listed the same way. Notes whether a file set's journal is among the names.
+void removeTemporariesIn(int dirFd, bool descend, bool* journal) {
+  DIR* d = ::fdopendir(dirFd);
+  if (!d) {
+    ::close(dirFd);
+    return;
+  }
   while (dirent* e = ::readdir(d)) {
-    std::string name = e->d_name;
+    std::string_view name = e->d_name;
     if (name == "." || name == "..") continue;
-    std::string path = dir + "/" + name;
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) continue;
-    if (S_ISDIR(st.st_mode)) {
-      if (descend) removeTemporariesIn(path, false);
-    } else if (S_ISREG(st.st_mode) && isTemporaryName(name)) {
-      ::unlink(path.c_str());
+    unsigned char type = e->d_type;
+    if (type == DT_UNKNOWN) {
+      struct stat st;
+      if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
+    }
+    if (type == DT_DIR) {
+      if (!descend) continue;
+      int sub = ::openat(::dirfd(d), e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (sub >= 0) removeTemporariesIn(sub, false, nullptr);
+    } else if (type == DT_REG) {
+      if (isTemporaryName(name)) ::unlinkat(::dirfd(d), e->d_name, 0);
+      else if (journal && (!::strcasecmp(e->d_name, kFileSetPending) || !::strcasecmp(e->d_name, kFileSetDone)))
+        *journal = true;
     }
   }
   ::closedir(d);
+}
+
+// The station directory's temporaries removed; true when a file set's
+// journal is there.
+bool sweepStation() {
+  bool journal = false;
+  int fd = ::open(stationDir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) removeTemporariesIn(fd, true, &journal);
+  return journal;
 }
 
 std::string randomLetters() {
   static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   unsigned char bytes[kTempRandom];
   if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter{0};  // files may be written from several threads
     unsigned seed = static_cast<unsigned>(::getpid()) * 2654435761u + ++counter;
     for (unsigned char& b : bytes) b = static_cast<unsigned char>(seed >>= 3);
   }
@@ -248,7 +273,7 @@ void appendWholeFile(std::string_view designPath, std::string_view bytes) {
   if (err) raise(errorNumberFromErrno(err), std::string(designPath));
 }
 
-void removeStaleTemporaries() { removeTemporariesIn(stationDir(), true); }
+void removeStaleTemporaries() { sweepStation(); }
 
 FileSet::FileSet() {
   if (g_openSet) raise(kIllegalFunctionCall, "file set already open");
@@ -346,6 +371,12 @@ void finishFileSet() {
     finishFileSetOrThrow();
   } catch (const RuntimeError&) {
   }
+}
+
+void finishEarlierWrites() {
+  // The listing that finds the temporaries finds the journal too: a start
+  // with no set to finish or mend looks at no file.
+  if (sweepStation()) finishFileSet();
 }
 
 }  // namespace wd

@@ -46,7 +46,7 @@ bool soundRadial(int v) { return v >= 0 && v <= 999; }
 // fixes they reach, from a leg on to a fix, then fewer blanks than a record.
 // Each item must lie wholly inside the piece: a piece spliced between the
 // wrong records would otherwise borrow bytes of the stream after it.
-void checkComboPiece(const std::string& piece) {
+void checkComboPiece(std::string_view piece) {
   auto bad = [](const char* what) { damaged(kComboStem, what); };
   if (piece.empty()) bad("piece without records");
   if (piece[0] != '>') bad("piece not starting with a leg");
@@ -72,7 +72,7 @@ void checkComboPiece(const std::string& piece) {
         if (next - i < 2 || next - i > 4) bad("navaid identifier out of range");
         break;
       case ' ':
-        if (piece.find_first_not_of(' ', i) != std::string::npos) bad("blank inside the piece");
+        if (piece.find_first_not_of(' ', i) != std::string_view::npos) bad("blank inside the piece");
         if (piece.size() - i >= static_cast<size_t>(kComboRecordLength)) bad("a whole record of padding");
         next = piece.size();
         break;
@@ -129,7 +129,7 @@ EntryFiles readEntryFiles(std::string_view stem, int recordLength) {
   return {base, recordLength, readWholeFile(base + "V"), readWholeFile(base + "RAF")};
 }
 
-std::string loadEntry(const EntryFiles& f, int entry) {
+std::string_view entryBytes(const EntryFiles& f, int entry) {
   if (entry < 1) damaged(f.stem, "entry " + std::to_string(entry));
   const long pointerCount = static_cast<long>(f.pointers.size() / 2);
   if (entry + 1 > pointerCount) damaged(f.stem, "V record " + std::to_string(entry + 1) + " past the file");
@@ -138,8 +138,10 @@ std::string loadEntry(const EntryFiles& f, int entry) {
   auto [first, end] = entryPointers(f.stem, pointer(entry), pointer(entry + 1));
   if (end == first) return {};
   checkEntryRecords(f.stem, entry, first, end, pointerCount, static_cast<long>(f.data.size()) / length);
-  return f.data.substr(static_cast<size_t>((first - 1) * length), static_cast<size_t>((end - first) * length));
+  return std::string_view(f.data).substr(static_cast<size_t>((first - 1) * length), static_cast<size_t>((end - first) * length));
 }
+
+std::string loadEntry(const EntryFiles& f, int entry) { return std::string(entryBytes(f, entry)); }
 
 namespace {
 
@@ -160,16 +162,14 @@ class Joined {
     scratch_.append(tail_.substr(0, n - (head_.size() - pos)));
     return scratch_;
   }
-  // The stream becomes `piece` followed by everything from `pos` on.
+  // The stream becomes `piece` followed by everything from `pos` on; a
+  // view of a piece must outlive the split.
+  void insert(std::string_view piece, size_t pos) {
+    dropBefore(pos);
+    head_ = piece;
+  }
   void insert(std::string piece, size_t pos) {
-    if (pos >= head_.size()) {
-      tail_ = tail_.substr(pos - head_.size());
-    } else {
-      // A reference inside a piece: pieces hold none, but stay exact.
-      std::string rest(bytes(pos, size() - pos));
-      spill_ = std::move(rest);
-      tail_ = spill_;
-    }
+    dropBefore(pos);
     piece_ = std::move(piece);
     head_ = piece_;
   }
@@ -180,13 +180,77 @@ class Joined {
   }
 
  private:
+  void dropBefore(size_t pos) {
+    if (pos >= head_.size()) {
+      tail_ = tail_.substr(pos - head_.size());
+    } else {
+      // A reference inside a piece: pieces hold none, but stay exact.
+      std::string rest(bytes(pos, size() - pos));
+      spill_ = std::move(rest);
+      tail_ = spill_;
+    }
+  }
   std::string piece_, spill_, scratch_;
   std::string_view head_, tail_;
 };
 
 }  // namespace
 
-Split splitStream(std::string whole, AirwayTokens& k, const EntryFiles* combos) {
+namespace {
+
+// The token text of each kind, for the expansion's places.
+bool isEmpty(const std::string& t) { return t.empty(); }
+bool isBlank(const std::string& t) { return t == " "; }
+void setRaw(std::string& t, std::string_view text) { t.assign(text); }
+void setSegment(std::string& t, int value) {
+  t.assign(1, ']');
+  t += numberWithoutBlank(static_cast<float>(value));
+}
+void setLeg(std::string& t, float value, std::string_view third) {
+  t.assign(1, '>');
+  t += numberWithoutBlank(value);
+  t += third;
+}
+void setIntersection(std::string& t, std::string_view name, int radial, std::string_view vor) {
+  t.assign(1, '<');
+  t += name;
+  if (radial > 0) {
+    std::string digits = std::to_string(radial);
+    if (digits.size() < 3) t.append(3 - digits.size(), '0');
+    t += digits;
+    t += vor;
+  }
+}
+
+// The same places without the texts: a raw token's length and first bytes.
+bool isEmpty(const StreamToken& t) { return t.size == 0; }
+bool isBlank(const StreamToken& t) { return t.size == 1 && t.head[0] == ' '; }
+void setHead(StreamToken& t, char kind, std::string_view rest, size_t size) {
+  t.size = static_cast<uint32_t>(size);
+  t.head = {};
+  t.head[0] = kind;
+  rest.copy(t.head.data() + 1, std::min(rest.size(), t.head.size() - 1));
+  t.nm = 0;
+}
+void setRaw(StreamToken& t, std::string_view text) {
+  if (text.empty()) {
+    t = {};
+    return;
+  }
+  setHead(t, text[0], text.substr(1), text.size());
+}
+// A made token is never empty nor blank; its size is its head's.
+void setSegment(StreamToken& t, int) { setHead(t, ']', {}, 1); }
+void setLeg(StreamToken& t, float value, std::string_view) {
+  setHead(t, '>', {}, 1);
+  // The miles are the leg number's digits but its last three, as the text
+  // the expansion makes reads.
+  t.nm = value < 1e7f ? static_cast<int>(static_cast<long>(value) / 1000) : std::atoi(numberWithoutBlank(value).c_str()) / 1000;
+}
+void setIntersection(StreamToken& t, std::string_view name, int, std::string_view) { setHead(t, '<', name, 1 + name.size()); }
+
+template <class Token>
+Split splitInto(std::string_view whole, TokenPlaces<Token>& k, const EntryFiles* combos) {
   Split split;
   Joined stream(whole);
   auto& tok = k.place;
@@ -211,14 +275,14 @@ restart:
     char c = at(q);
     if (!isAirwayTypeChar(c)) continue;
   typed:
-    const std::string& current = tok[static_cast<size_t>(k.t)];
-    if (!current.empty() && current != " " && !advance()) return split;
-    tok[static_cast<size_t>(k.t)].assign(sub(s - 1, q - s));
+    const Token& current = tok[static_cast<size_t>(k.t)];
+    if (!isEmpty(current) && !isBlank(current) && !advance()) return split;
     {
       // navaidItem holds 1 to 3 characters; more means a lost type character.
-      const std::string& made = tok[static_cast<size_t>(k.t)];
+      std::string_view made = sub(s - 1, q - s);
       if (!made.empty() && made[0] == '$' && (made.size() < 2 || made.size() > 4))
         damaged("airway stream", "navaid identifier out of range");
+      setRaw(tok[static_cast<size_t>(k.t)], made);
     }
     switch (c) {
       case kComboMark: {
@@ -226,19 +290,24 @@ restart:
         int entry = getInt16(sub(q, 2), 0) - kStoredBias;
         // LOADENTRY refuses a reference outside COMBO.V.
         ++split.combos;
-        std::string piece = combos ? loadEntry(*combos, entry) : loadEntry(kComboStem, kComboRecordLength, entry);
-        checkComboPiece(piece);
-        stream.insert(std::move(piece), static_cast<size_t>(q + 2));
+        if (combos) {
+          std::string_view piece = entryBytes(*combos, entry);
+          checkComboPiece(piece);
+          stream.insert(piece, static_cast<size_t>(q + 2));
+        } else {
+          std::string piece = loadEntry(kComboStem, kComboRecordLength, entry);
+          checkComboPiece(piece);
+          stream.insert(std::move(piece), static_cast<size_t>(q + 2));
+        }
         goto restart;
       }
       case ']': case '>': case '<': {
-        if (!tok[static_cast<size_t>(k.t)].empty() && !advance()) return split;
-        std::string& token = tok[static_cast<size_t>(k.t)];
-        token.assign(1, c);
+        if (!isEmpty(tok[static_cast<size_t>(k.t)]) && !advance()) return split;
+        Token& token = tok[static_cast<size_t>(k.t)];
         long next = q + 1;
         if (c == ']') {
           need(q, 1);
-          token += numberWithoutBlank(static_cast<float>(getByte(sub(q, 1), 0)));
+          setSegment(token, static_cast<uint8_t>(sub(q, 1)[0]));
           next = q + 2;
         } else if (c == '>') {
           need(q, 7);
@@ -247,24 +316,23 @@ restart:
           for (size_t i = 0; i < 4; ++i) mbf[i] = static_cast<uint8_t>(item[i]);
           float v = mbfToFloat(mbf) - kStoredBias;
           if (!soundLegValue(v)) damaged("airway stream", "leg value out of range");
-          token += numberWithoutBlank(v);
-          token += item.substr(4, 3);
+          setLeg(token, v, item.substr(4, 3));
           next = q + 8;
         } else {
           need(q, 7);
           std::string_view item = sub(q, 7);
-          token += item.substr(0, 5);
           int v = getInt16(item, 5) - kStoredBias;
           if (!soundRadial(v)) damaged("airway stream", "radial out of range");
           next = q + 8;
+          std::string_view vor;
           if (v > 0) {
             need(q, 10);
-            std::string digits = std::to_string(v);
-            if (digits.size() < 3) token.append(3 - digits.size(), '0');
-            token += digits;
-            token += sub(q + 7, 3);
+            vor = sub(q + 7, 3);
             next = q + 11;
           }
+          // The view of the name may share the split's scratch with the VOR's.
+          const std::string name(item.substr(0, 5));
+          setIntersection(token, name, v, vor);
         }
         q = next;
         s = q;
@@ -278,13 +346,21 @@ restart:
         size_t after = static_cast<size_t>(q);
         if (!stream.onlyBlanksFrom(after) || stream.size() - after >= static_cast<size_t>(kAirwayRecordLength))
           damaged("airway stream", "data after its end");
-        const std::string& last = tok[static_cast<size_t>(k.t)];
-        if (last.empty() || last == " ") --k.t;
+        const Token& last = tok[static_cast<size_t>(k.t)];
+        if (isEmpty(last) || isBlank(last)) --k.t;
         return split;
       }
       default: s = q;
     }
   }
+}
+
+}  // namespace
+
+Split splitStream(std::string whole, AirwayTokens& k, const EntryFiles* combos) { return splitInto(whole, k, combos); }
+
+Split splitStream(std::string_view stream, StreamTokens& k, const EntryFiles* combos) {
+  return splitInto(stream, k, combos);
 }
 
 }  // namespace wd

@@ -7,6 +7,8 @@
 // COMBO piece that is not legs from a leg on to a fix within its records.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,17 +27,32 @@ struct EntryFiles {
 };
 EntryFiles readEntryFiles(std::string_view stem, int recordLength);
 
-// loadEntry from files read whole, with the same checks.
+// loadEntry from files read whole, with the same checks; the view lies in
+// the files.
 std::string loadEntry(const EntryFiles& files, int entry);
+std::string_view entryBytes(const EntryFiles& files, int entry);
 
 // The tokens of one airway group: places 1 .. size - 1 (place 0 unused), the
 // current place, and the COMBO entries that a split inserted.
-struct AirwayTokens {
-  explicit AirwayTokens(int places) : place(static_cast<size_t>(places) + 1), size(places) {}
-  std::vector<std::string> place;
+template <class Token>
+struct TokenPlaces {
+  explicit TokenPlaces(int places) : place(static_cast<size_t>(places) + 1), size(places) {}
+  std::vector<Token> place;
   int size;
   int t = 1;
 };
+using AirwayTokens = TokenPlaces<std::string>;
+
+// A token as a reader of fixes and legs needs it, without building its
+// text: its first bytes (a fix's name, the crossover mark), their count (a
+// raw token's whole length) and a leg's whole nautical miles.
+struct StreamToken {
+  uint32_t size = 0;
+  std::array<char, 6> head{};
+  int nm = 0;
+  std::string_view text() const { return {head.data(), size < head.size() ? size : head.size()}; }
+};
+using StreamTokens = TokenPlaces<StreamToken>;
 
 enum class SplitResult { kDone, kTooLarge };
 
@@ -48,5 +65,9 @@ struct Split {
 // token made. The COMBO pieces come from `combos` when given, else from the
 // files.
 Split splitStream(std::string stream, AirwayTokens& tokens, const EntryFiles* combos = nullptr);
+
+// The same split into the same places, with the same checks, as StreamTokens;
+// the stream and the COMBO files stay the caller's.
+Split splitStream(std::string_view stream, StreamTokens& tokens, const EntryFiles* combos);
 
 }  // namespace wd

@@ -1,9 +1,15 @@
 #include "navdb/alert_grid.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "common/errors.h"
+#include "common/fd_io.h"
+#include "common/station_open.h"
 #include "common/station_files.h"
 #include "common/station_path.h"
 
@@ -17,21 +23,10 @@ int band(double arcsec, int degrees, int side) {
   return std::clamp(static_cast<int>(std::floor(minutes * side / 60)), 0, side - 1);
 }
 
-bool usable(const char* name) {
-  try {
-    if (!fileExists(name)) return false;
-    GridHeader header;
-    return readGridHeader(readWholeFile(name), header);
-  } catch (const RuntimeError&) {
-    return false;  // no ALERT directory
-  }
-}
-
-}  // namespace
-
-bool readGridHeader(std::string_view file, GridHeader& h) {
-  if (file.size() < static_cast<size_t>(kGridHeaderRecords)) return false;
-  auto byte = [&](size_t record) { return static_cast<int>(static_cast<uint8_t>(file[record - 1])); };
+// A grid's header, read from its first bytes, that the file's length holds.
+bool headerFits(std::string_view head, long length, GridHeader& h) {
+  if (head.size() < static_cast<size_t>(kGridHeaderRecords)) return false;
+  auto byte = [&](size_t record) { return static_cast<int>(static_cast<uint8_t>(head[record - 1])); };
   h.cellsPerDegree = byte(1);
   h.side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(h.cellsPerDegree))));
   h.lowLatitude = byte(2);
@@ -40,7 +35,31 @@ bool readGridHeader(std::string_view file, GridHeader& h) {
   h.highLongitude = byte(5);
   if (h.side < 1 || h.highLatitude < h.lowLatitude || h.highLongitude < h.lowLongitude) return false;
   if (h.highLatitude > 90 || h.highLongitude > 180) return false;
-  return static_cast<long>(file.size()) >= gridLastRecord(h);
+  return length >= gridLastRecord(h);
+}
+
+// Told by the header and the file's length; the cells are not read.
+bool usable(const char* name) {
+  try {
+    int fd = openStationFile(name, O_RDONLY);
+    std::string head(kGridHeaderRecords, '\0');
+    size_t got = 0;
+    struct stat st;
+    bool read = readAllAt(fd, head, 0, got) == 0 && ::fstat(fd, &st) == 0;
+    ::close(fd);
+    GridHeader header;
+    head.resize(got);
+    return read && headerFits(head, static_cast<long>(st.st_size), header);
+  } catch (const RuntimeError&) {
+    return false;  // no grid, or no ALERT directory
+  }
+}
+
+}  // namespace
+
+bool readGridHeader(std::string_view file, GridHeader& h) {
+  return headerFits(file.substr(0, std::min(file.size(), static_cast<size_t>(kGridHeaderRecords))),
+                    static_cast<long>(file.size()), h);
 }
 
 std::string gridDamage(std::string_view file) {

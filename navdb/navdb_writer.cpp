@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <unordered_set>
 
 #include "common/errors.h"
@@ -211,23 +213,39 @@ void writeNavaidDatabase(const NavaidDatabase& db) {
 
 std::string encodeAirportPosition(const AirportRecord& r) {
   checkPosition(r.latDeg, r.latMin, r.latSec, r.lonDeg, r.lonMin, r.lonSec, "airport");
-  return byteOf(r.latSec) + byteOf(r.latMin) + byteOf(r.latDeg) + byteOf(r.lonDeg) + byteOf(r.lonMin) +
-         byteOf(r.lonSec);
+  const int fields[] = {r.latSec, r.latMin, r.latDeg, r.lonDeg, r.lonMin, r.lonSec};
+  std::string b(6, '\0');
+  for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<char>(static_cast<uint8_t>(fields[i]));
+  return b;
 }
 
 std::string encodeAirportName(const AirportRecord& r) {
   checkText(r.state, 2, "airport state code");
   checkText(r.name, 26, "airport name");
-  return padRight(r.state, 2) + padRight(r.name, 26);
+  std::string b(28, ' ');  // both blank-filled or cut
+  r.state.copy(b.data(), 2);
+  r.name.copy(b.data() + 2, 26);
+  return b;
 }
 
 void writeAirportDatabase(const std::vector<AirportEntry>& airports) {
-  std::vector<std::string> ids;
-  std::unordered_set<std::string> seen;  // a national file holds some 20000 airports
-  std::string positions, elevations, names;
+  // A national file holds some 20000 airports: a sorted copy of the
+  // identifiers tells whether one is listed twice, and only then are they
+  // checked one by one, so that the first such is named.
+  std::vector<std::string_view> sorted;
+  sorted.reserve(airports.size());
+  for (const AirportEntry& a : airports) sorted.push_back(a.ident);
+  std::sort(sorted.begin(), sorted.end());
+  const bool twice = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+  std::unordered_set<std::string_view> seen;
+  std::string ids, positions, elevations, names;
+  ids.reserve(airports.size() * 6);
+  positions.reserve(airports.size() * 6);
+  elevations.reserve(airports.size() * 2);
+  names.reserve(airports.size() * 28);
   for (const AirportEntry& a : airports) {
     checkIdent(a.ident, 4, "airport identifier");
-    if (!seen.insert(a.ident).second) reject("airport identifier " + quoted(a.ident) + " listed twice");
+    if (twice && !seen.insert(a.ident).second) reject("airport identifier " + quoted(a.ident) + " listed twice");
     try {
       positions += encodeAirportPosition(a.record);
       checkRange(a.record.elevation, kLowestAirportElevation, 32767, "airport elevation");
@@ -236,11 +254,11 @@ void writeAirportDatabase(const std::vector<AirportEntry>& airports) {
     } catch (const NavdbWriteError& e) {
       reject("airport " + quoted(a.ident) + ": " + e.what());
     }
-    ids.push_back(a.ident);
+    ids.append(a.ident).append("\r\n");
   }
   ensureDirectory(kAirportDir);
   forgetRunIndexes();
-  writeWholeFile(kAirportIds, lines(ids));
+  writeWholeFile(kAirportIds, ids);
   writeWholeFile(kAirportPositions, positions);
   writeWholeFile(kAirportElevations, elevations);
   writeWholeFile(kAirportNames, names);

@@ -1,5 +1,6 @@
 #include "navdb/xsctn_record.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -31,6 +32,26 @@ std::string twoDigits(uint8_t b) {
 }
 
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+// Digits right-aligned after blanks (or only blanks, 0), the one text whose
+// value val reads digit by digit; false for any other.
+bool rightAlignedDigits(std::string_view s, long& value) {
+  size_t i = s.find_first_not_of(' ');
+  value = 0;
+  for (i = i == std::string_view::npos ? s.size() : i; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    value = value * 10 + (s[i] - '0');
+  }
+  return true;
+}
+
+// latitudeDigits of the integer of 0..999 (its value + 5) without making
+// strings: right-aligned digits, all blanks for 0.
+std::array<char, 3> wholeDigits(long v) {
+  std::array<char, 3> t{' ', ' ', ' '};
+  for (size_t i = 3; v > 0 && i-- > 0; v /= 10) t[i] = static_cast<char>('0' + v % 10);
+  return t;
+}
 
 // A field of digits after optional leading blanks; all blanks read as 0.
 bool fieldValue(std::string_view text, size_t at, size_t n, int& value) {
@@ -78,8 +99,12 @@ std::string encodeXsctnRecord(std::string_view fixText) {
   std::string_view head = fixText.substr(0, 3), tens = fixText.substr(7, 2), dme = fixText.substr(13, 3);
   if (tens[0] < '0' || tens[0] > '9' || tens[1] < '0' || tens[1] > '9') return {};
 
-  double headValue = blank(head) ? 0 : val(head);
-  double dmeValue = blank(dme) ? 0 : val(dme);
+  // A position fix (digits after blanks, no DME part) is read and checked
+  // without the general number reading: the importer encodes every fix.
+  long plainValue = 0;
+  const bool plainHead = rightAlignedDigits(head, plainValue), blankDme = blank(dme);
+  double headValue = plainHead ? static_cast<double>(plainValue) : blank(head) ? 0 : val(head);
+  double dmeValue = blankDme ? 0 : val(dme);
   if (headValue < 0 || headValue > 999 || dmeValue < 0 || dmeValue > 999) return {};
 
   std::string r(kXsctnDataLength, ' ');
@@ -91,7 +116,10 @@ std::string encodeXsctnRecord(std::string_view fixText) {
   putInt16(r, 11, static_cast<int16_t>(std::lround((dmeValue + 11) * 10)));
   // The number texts have one spelling per value; anything else has no
   // record. The other characters are copied, so only these two are rebuilt.
-  return latitudeDigits(getInt16(r, 0)) == head && dmeDigits(getInt16(r, 11)) == dme ? r : std::string();
+  // A blank DME part is the spelling of no distance.
+  bool headSpelt = plainHead ? head == std::string_view(wholeDigits(plainValue).data(), 3)
+                             : latitudeDigits(getInt16(r, 0)) == head;
+  return headSpelt && (blankDme || dmeDigits(getInt16(r, 11)) == dme) ? r : std::string();
 }
 
 }  // namespace wd

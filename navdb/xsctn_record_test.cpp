@@ -117,6 +117,8 @@ TEST(XsctnRecord, RefusesWhatNoRecordDecodesTo) {
            "415843  55430   ",   // longitude below 10 degrees: " 5" is not two digits
            "       270ORD025",   // the distance's number text has no leading zero
            "041000 875430   ",   // nor has the latitude's
+           "  0000 875430   ",   // nor is a zero one spelt: no degrees read back as blanks
+           "4 5843 875430   ",   // digits apart read as one number, spelt otherwise
            "415843 875430",      // too short
            "4.5843 875430   ",
        })

@@ -15,17 +15,6 @@ namespace {
 
 std::string key(std::string_view name) { return padRight(name, 5); }
 
-// key(a) < key(b) without making either: the sort compares often.
-bool keyLess(std::string_view a, std::string_view b) {
-  if (a.size() > 5 || b.size() > 5) return key(a) < key(b);
-  for (size_t i = 0; i < 5; ++i) {
-    auto ca = static_cast<unsigned char>(i < a.size() ? a[i] : ' ');
-    auto cb = static_cast<unsigned char>(i < b.size() ? b[i] : ' ');
-    if (ca != cb) return ca < cb;
-  }
-  return false;
-}
-
 // The look-up's starting fractions, in double precision: the filler count
 // below divides by 1 - f.
 double startFraction(std::string_view name) {
@@ -51,9 +40,33 @@ std::string fillerName(long i) {
 
 }  // namespace
 
+std::string_view XsctnRecord::name() const {
+  std::string_view k(key.data(), key.size());
+  return k.substr(0, k.find_last_not_of(' ') + 1);
+}
+
+XsctnRecord xsctnRecord(std::string_view name, std::string_view record) {
+  XsctnRecord r;
+  r.key.fill(' ');
+  name.copy(r.key.data(), r.key.size());
+  r.record.fill('\0');
+  record.copy(r.record.data(), r.record.size());
+  return r;
+}
+
 XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
-  std::sort(entries.begin(), entries.end(),
-            [](const XsctnEntry& a, const XsctnEntry& b) { return keyLess(a.name, b.name); });
+  std::vector<XsctnRecord> records;
+  records.reserve(entries.size());
+  for (const XsctnEntry& e : entries) {
+    std::string r = encodeXsctnRecord(e.fixText);
+    if (r.empty()) throw std::invalid_argument("fix text of " + e.name + " has no record");
+    records.push_back(xsctnRecord(e.name, r));
+  }
+  return layoutXsctnRecords(std::move(records));
+}
+
+XsctnLayout layoutXsctnRecords(std::vector<XsctnRecord> entries) {
+  if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
   const long n = static_cast<long>(entries.size());
 
   // For each fraction, how many names come before its first name.
@@ -63,7 +76,7 @@ XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
   };
   std::vector<Group> groups;
   for (long i = 0; i < n; ++i) {
-    double f = startFraction(entries[static_cast<size_t>(i)].name);
+    double f = startFraction(entries[static_cast<size_t>(i)].name());
     if (f > 0 && (groups.empty() || groups.back().f != f)) groups.push_back({f, i});
   }
 
@@ -84,21 +97,19 @@ XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
 
   XsctnLayout out;
   out.fillers = fillers;
-  out.index.reserve(static_cast<size_t>(n + fillers));
-  out.data.reserve(static_cast<size_t>(n + fillers));
+  out.index.reserve(static_cast<size_t>(n + fillers) * kXsctnIndexLength);
+  out.data.reserve(static_cast<size_t>(n + fillers) * kXsctnDataLength);
   const std::string fillerData = encodeXsctnRecord("       00       ");
   long firstLate = groups.empty() ? n : groups.front().before;
   for (long i = 0; i < n; ++i) {
     if (i == firstLate)
       for (long j = 0; j < fillers; ++j) {
-        out.index.push_back(key(fillerName(j)));
-        out.data.push_back(fillerData);
+        out.index += key(fillerName(j));
+        out.data += fillerData;
       }
-    const XsctnEntry& e = entries[static_cast<size_t>(i)];
-    std::string r = encodeXsctnRecord(e.fixText);
-    if (r.empty()) throw std::invalid_argument("fix text of " + e.name + " has no record");
-    out.index.push_back(key(e.name));
-    out.data.push_back(std::move(r));
+    const XsctnRecord& e = entries[static_cast<size_t>(i)];
+    out.index.append(e.key.data(), e.key.size());
+    out.data.append(e.record.data(), e.record.size());
   }
   return out;
 }
@@ -106,13 +117,9 @@ XsctnLayout layoutXsctn(std::vector<XsctnEntry> entries) {
 void writeXsctnFiles(const XsctnLayout& layout, std::string_view headerText) {
   std::filesystem::create_directories(realPath(kXsctnDir));
   std::string index = padRight(headerText, 5) + padRight(std::to_string(kXsctnBase), 5);
-  index.reserve(index.size() + layout.index.size() * kXsctnIndexLength);
-  for (const std::string& name : layout.index) index += padRight(name, kXsctnIndexLength);
-  std::string data;
-  data.reserve(layout.data.size() * kXsctnDataLength);
-  for (const std::string& r : layout.data) data += r;
+  index += layout.index;
   forgetRunIndexes();
-  writeWholeFile(kXsctnData, data);
+  writeWholeFile(kXsctnData, layout.data);
   writeWholeFile(kXsctnIndex, index);
 }
 

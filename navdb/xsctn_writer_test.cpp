@@ -38,17 +38,13 @@ std::vector<XsctnEntry> names(char first, int n) {
   return out;
 }
 
-std::string indexBytes(const XsctnLayout& l) {
-  std::string b = "     " + padRight(std::to_string(kXsctnBase), 5);
-  for (const std::string& n : l.index) b += n;
-  return b;
-}
+std::string indexBytes(const XsctnLayout& l) { return "     " + padRight(std::to_string(kXsctnBase), 5) + l.index; }
 
-std::string dataBytes(const XsctnLayout& l) {
-  std::string b;
-  for (const std::string& r : l.data) b += r;
-  return b;
-}
+std::string dataBytes(const XsctnLayout& l) { return l.data; }
+
+size_t records(const XsctnLayout& l) { return l.data.size() / kXsctnDataLength; }
+std::string name(const XsctnLayout& l, size_t i) { return l.index.substr(i * kXsctnIndexLength, kXsctnIndexLength); }
+std::string record(const XsctnLayout& l, size_t i) { return l.data.substr(i * kXsctnDataLength, kXsctnDataLength); }
 
 TEST(XsctnLayout, EveryNameLiesPastTheRecordItsScanStartsFrom) {
   // Few names before F and many after R: without fillers the names past R
@@ -62,8 +58,8 @@ TEST(XsctnLayout, EveryNameLiesPastTheRecordItsScanStartsFrom) {
       for (XsctnEntry& e : names(c, n)) all.push_back(e);
     XsctnLayout l = layoutXsctn(all);
     std::string index = indexBytes(l), data = dataBytes(l);
-    ASSERT_EQ(l.index.size(), l.data.size());
-    for (size_t i = 1; i < l.index.size(); ++i) EXPECT_LE(l.index[i - 1], l.index[i]);
+    ASSERT_EQ(l.index.size() / kXsctnIndexLength, records(l));
+    for (size_t i = 1; i < records(l); ++i) EXPECT_LE(name(l, i - 1), name(l, i));
     for (const XsctnEntry& e : all)
       for (StartRounding r : {StartRounding::kRounded, StartRounding::kTruncated})
         ASSERT_EQ(findFixText(index, data, e.name, r), e.fixText) << e.name << " of mix " << m.early << "/" << m.last;
@@ -81,17 +77,17 @@ TEST(XsctnLayout, WithoutFillersTheScanMissesLateNames) {
   EXPECT_GT(l.fillers, 0);
   // The same index with the fillers taken out.
   XsctnLayout bare;
-  for (size_t i = 0; i < l.index.size(); ++i)
-    if (l.index[i].find('\x7f') == std::string::npos) {
-      bare.index.push_back(l.index[i]);
-      bare.data.push_back(l.data[i]);
+  for (size_t i = 0; i < records(l); ++i)
+    if (name(l, i).find('\x7f') == std::string::npos) {
+      bare.index += name(l, i);
+      bare.data += record(l, i);
     }
   EXPECT_EQ(findFixText(indexBytes(bare), dataBytes(bare), "TAAAQ"), "");
   EXPECT_EQ(findFixText(indexBytes(l), dataBytes(l), "TAAAQ"), all[50].fixText);
   // A filler decodes to an unresolved position.
   size_t filler = 50;
-  EXPECT_NE(l.index[filler].find('\x7f'), std::string::npos);
-  EXPECT_EQ(decodeXsctnRecord(l.data[filler]).substr(6, 7), " 00    ");
+  EXPECT_NE(name(l, filler).find('\x7f'), std::string::npos);
+  EXPECT_EQ(decodeXsctnRecord(record(l, filler)).substr(6, 7), " 00    ");
 }
 
 TEST(XsctnLayout, FilesHoldHeaderBaseAndRecords) {

@@ -1,9 +1,11 @@
 #include "planner/route/airway_paths.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -53,24 +55,20 @@ int keyNumber(const std::string& key, int keyOffset) {
 }
 
 // The fix a token stands for, as a route word names it; empty for others.
-std::string tokenFix(const std::string& t) {
-  if (t.size() > 1 && t[0] == '$') return trimRight(t.substr(1, 3));
-  if (t.size() > 1 && t[0] == '<') return trimRight(t.substr(1, 5));
-  return {};
+std::string_view tokenFix(const StreamToken& t) {
+  std::string_view name;
+  if (t.size > 1 && t.head[0] == '$') name = t.text().substr(1, 3);
+  if (t.size > 1 && t.head[0] == '<') name = t.text().substr(1, 5);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
 }
 
-// Nautical miles of a leg token: ">" + distance x 1000 + course, then three
-// characters.
-int legNm(const std::string& t) {
-  if (t.size() < 5) return 0;
-  return std::atoi(t.substr(1, t.size() - 4).c_str()) / 1000;
-}
 
 // Navaid positions by identifier, from OMNI.RAF read whole once per graph.
 struct Places {
   const NavaidList& list = runNavaidList();
   std::string records = readWholeFile(kOmniRaf);
-  std::map<std::string, Place> known;
+  PackedMap<Place> known{4096};
 };
 
 // The list line of a navaid, 0 when absent: the list is strictly ascending,
@@ -96,10 +94,12 @@ Place readPlace(const std::string& id, const Places& places) {
   return {navaidLatitude(r), navaidLongitude(r), true};
 }
 
-const Place& placeOf(const std::string& id, Places& places) {
-  auto [it, added] = places.known.try_emplace(id);
-  if (added) it->second = readPlace(id, places);
-  return it->second;
+// A copy: the table may move its places as it grows.
+Place placeOf(uint64_t id, Places& places) {
+  if (const Place* known = places.known.find(id)) return *known;
+  const Place read = readPlace(unpackedFix(id), places);
+  places.known.tryEmplace(id, read);
+  return read;
 }
 
 constexpr double kAirwayChangeNm = 10;
@@ -112,11 +112,11 @@ constexpr double kLegSlackNm = 20;
 // airway's legs between them: then it cannot be the airway's fix.
 template <class Fixes>
 bool placedAlongAirway(const Fixes& fixes, size_t i, Places& places) {
-  const Place& here = placeOf(fixes[i].name, places);
+  const Place here = placeOf(fixes[i].name, places);
   if (!here.known) return true;
   bool checked = false;
   auto agrees = [&](size_t j, int nm) {
-    const Place& there = placeOf(fixes[j].name, places);
+    const Place there = placeOf(fixes[j].name, places);
     if (!there.known) return false;
     checked = true;
     return greatCircleLeg(here.lat, here.lon, there.lat, there.lon).distance / kMetresPerNm <= nm + kLegSlackNm;
@@ -125,7 +125,7 @@ bool placedAlongAirway(const Fixes& fixes, size_t i, Places& places) {
   for (size_t j = i; j > 0 && !fixes[j].crossed;) {
     nm += fixes[j].nm;
     --j;
-    if (fixes[j].name.size() <= 3 && placeOf(fixes[j].name, places).known) {
+    if (packedSize(fixes[j].name) <= 3 && placeOf(fixes[j].name, places).known) {
       if (agrees(j, nm)) return true;
       break;
     }
@@ -133,7 +133,7 @@ bool placedAlongAirway(const Fixes& fixes, size_t i, Places& places) {
   nm = 0;
   for (size_t j = i + 1; j < fixes.size() && !fixes[j].crossed; ++j) {
     nm += fixes[j].nm;
-    if (fixes[j].name.size() <= 3 && placeOf(fixes[j].name, places).known) {
+    if (packedSize(fixes[j].name) <= 3 && placeOf(fixes[j].name, places).known) {
       if (agrees(j, nm)) return true;
       break;
     }
@@ -143,16 +143,15 @@ bool placedAlongAirway(const Fixes& fixes, size_t i, Places& places) {
 
 }  // namespace
 
+int AirwayGraph::find(std::string_view fix) const {
+  const uint64_t key = packedFix(fix);
+  const int* n = key ? index.find(key) : nullptr;
+  return n ? *n : -1;
+}
+
 AirwayGraph readAirwayGraph(char type) {
   AirwayGraph g;
-  auto node = [&g](const std::string& fix) {
-    auto [it, added] = g.index.try_emplace(fix, static_cast<int>(g.fixes.size()));
-    if (added) {
-      g.fixes.push_back(fix);
-      g.links.emplace_back();
-    }
-    return it->second;
-  };
+  g.first.push_back(0);
   if (!fileExists(kAirwayKeyList)) return g;
   AirwayKeyList keys = readAirwayKeyList();
   // Each entry is read once, the files whole, COMBO's too.
@@ -176,37 +175,48 @@ AirwayGraph readAirwayGraph(char type) {
     auto e = std::lower_bound(it->second.begin(), it->second.end(), from);
     return e == it->second.end() ? 0 : *e;
   };
-  AirwayTokens tokens(kAirwayTokens);
+  // Each link as it is found: its fix, then the link; they are laid out by
+  // fix, in that order, once all are known.
+  std::vector<std::pair<int, AirwayLink>> found;
+  found.reserve(airways.data.size() / kAirwayRecordLength);
+  g.index = PackedMap<int>(airways.data.size() / kAirwayRecordLength);
+  auto node = [&g](uint64_t fix) {
+    auto [n, added] = g.index.tryEmplace(fix, static_cast<int>(g.fixes.size()));
+    if (added) g.fixes.push_back(unpackedFix(fix));
+    return *n;
+  };
+  // The fixes in order, each with the miles flown to it from the last.
+  struct Fix {
+    uint64_t name;
+    int nm = 0;
+    bool crossed = false;  // a crossover mark lies before it
+  };
+  std::vector<Fix> fixes;
+  StreamTokens tokens(kAirwayTokens);
   for (int number : numbers) {
     // The entries the expansion reads for the name, in one token list as
     // it splits them; the list is emptied for each name.
     const std::string name = std::string(1, type) + std::to_string(number);
-    for (int p = 0; p <= std::min(tokens.size, tokens.t + 2); ++p) tokens.place[static_cast<size_t>(p)].clear();
+    for (int p = 0; p <= std::min(tokens.size, tokens.t + 2); ++p) tokens.place[static_cast<size_t>(p)] = {};
     tokens.t = 1;
     bool whole = true;
     for (int e = entryFrom(name, first); e != 0 && whole; e = keys.continues(e) ? entryFrom(name, e + 1) : 0) {
-      std::string stream = loadEntry(airways, e);
-      whole = !stream.empty() && splitStream(std::move(stream), tokens, haveCombos ? &combos : nullptr).result == SplitResult::kDone;
+      std::string_view stream = entryBytes(airways, e);
+      whole = !stream.empty() && splitStream(stream, tokens, haveCombos ? &combos : nullptr).result == SplitResult::kDone;
       tokens.t = tokens.t + 1;
       whole = whole && tokens.t < tokens.size;
     }
     if (!whole) continue;  // the expansion refuses it too
-    // The fixes in order, each with the miles flown to it from the last.
-    struct Fix {
-      std::string name;
-      int nm = 0;
-      bool crossed = false;  // a crossover mark lies before it
-    };
-    std::vector<Fix> fixes;
+    fixes.clear();
     int nm = 0;
     bool crossed = false;
     for (int p = 1; p < tokens.t; ++p) {
-      const std::string& t = tokens.place[static_cast<size_t>(p)];
-      if (t.size() >= 2 && t[0] == '\'' && t[1] == kCrossoverMark) crossed = true;
-      if (!t.empty() && t[0] == '>') nm = legNm(t);
-      std::string fix = tokenFix(t);
+      const StreamToken& t = tokens.place[static_cast<size_t>(p)];
+      if (t.size >= 2 && t.head[0] == '\'' && t.head[1] == kCrossoverMark) crossed = true;
+      if (t.size != 0 && t.head[0] == '>') nm = t.nm;
+      std::string_view fix = tokenFix(t);
       if (fix.empty()) continue;
-      fixes.push_back({fix, nm, crossed});
+      fixes.push_back({packedFix(fix), nm, crossed});
       nm = 0;
       crossed = false;
     }
@@ -215,16 +225,23 @@ AirwayGraph readAirwayGraph(char type) {
       // A navaid the station places farther from its airway neighbour than
       // the airway flies between them is another navaid of the same
       // identifier: the route may pass it on this airway but never name it.
-      if (fixes[i].name.size() <= 3 && !placedAlongAirway(fixes, i, places)) fixes[i].name += "\x01" + airway;
+      if (packedSize(fixes[i].name) <= 3 && !placedAlongAirway(fixes, i, places))
+        fixes[i].name = packedFix(unpackedFix(fixes[i].name) + "\x01" + airway);
     }
     for (size_t i = 1; i < fixes.size(); ++i) {
       if (fixes[i].crossed) continue;
       int a = node(fixes[i - 1].name), b = node(fixes[i].name);
       if (a == b) continue;
-      g.links[static_cast<size_t>(a)].push_back({b, fixes[i].nm, number, airway});
-      g.links[static_cast<size_t>(b)].push_back({a, fixes[i].nm, number, airway});
+      found.push_back({a, {b, fixes[i].nm, number}});
+      found.push_back({b, {a, fixes[i].nm, number}});
     }
   }
+  g.first.assign(g.fixes.size() + 1, 0);
+  for (const auto& f : found) ++g.first[static_cast<size_t>(f.first) + 1];
+  for (size_t n = 0; n < g.fixes.size(); ++n) g.first[n + 1] += g.first[n];
+  g.links.resize(found.size());
+  std::vector<int> next(g.first.begin(), g.first.end() - 1);
+  for (const auto& f : found) g.links[static_cast<size_t>(next[static_cast<size_t>(f.first)]++)] = f.second;
   g.nameable.assign(g.fixes.size(), -1);
   return g;
 }
@@ -238,25 +255,24 @@ void markIntersections(const AirwayGraph& g) {
   // A name record's five bytes as one number: the pass hashes no strings.
   auto packed = [](std::string_view k) {
     uint64_t v = 0;
-    for (char c : k) v = v << 8 | static_cast<unsigned char>(c);
-    return v;
+    std::memcpy(&v, k.data(), kXsctnIndexLength);
+    return v | uint64_t{1} << 63;  // never 0, the table's free mark
   };
-  std::unordered_map<uint64_t, size_t> last;  // the last record of each name wanted
+  PackedMap<size_t> last(g.fixes.size());  // the last record of each name wanted
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
     g.nameable[n] = 0;
-    last.emplace(packed(padRight(g.fixes[n], kXsctnIndexLength)), std::string::npos);
+    last.tryEmplace(packed(padRight(g.fixes[n], kXsctnIndexLength)), std::string::npos);
   }
   const std::string& index = runXsctnIndex();
   const std::string_view records(index.data(), index.size() / kXsctnIndexLength * kXsctnIndexLength);
   for (size_t at = 0; at < records.size(); at += kXsctnIndexLength) {
-    auto it = last.find(packed(records.substr(at, kXsctnIndexLength)));
-    if (it != last.end()) it->second = at / kXsctnIndexLength;
+    if (size_t* wanted = last.find(packed(records.substr(at, kXsctnIndexLength)))) *wanted = at / kXsctnIndexLength;
   }
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
     std::string key = padRight(g.fixes[n], kXsctnIndexLength);
-    size_t found = last[packed(key)];
+    size_t found = *last.find(packed(key));
     auto start = static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())));
     g.nameable[n] = found != std::string::npos && found >= start;
   }
@@ -270,32 +286,57 @@ int navaidDistanceNm(const std::string& a, const std::string& b) {
   return static_cast<int>(std::lround(greatCircleLeg(p.lat, p.lon, q.lat, q.lon).distance / kMetresPerNm));
 }
 
+namespace {
+
+// The number whose digits an airway text is, 0 for none: a link's airway
+// text is its number's digits, so this is the one number it can match.
+int airwayNumberOf(std::string_view text) {
+  if (text.empty() || text.size() > 3 || text[0] == '0') return 0;
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+}  // namespace
+
 std::optional<double> hopsMetres(const AirwayGraph& graph, const std::string& from,
                                  const std::vector<AirwayHop>& hops) {
   double nm = 0;
   std::string at = from;
+  // One distance table for every hop: each search resets what it touched.
+  std::vector<double> dist(graph.fixes.size(), -1);
+  std::vector<int> touched;
+  using Item = std::pair<double, int>;
+  std::vector<Item> heap;
   for (const AirwayHop& hop : hops) {
-    auto a = graph.index.find(at), b = graph.index.find(hop.fix);
-    if (a == graph.index.end() || b == graph.index.end()) return std::nullopt;
+    const int a = graph.find(at), b = graph.find(hop.fix);
+    if (a < 0 || b < 0) return std::nullopt;
+    const int number = airwayNumberOf(hop.airway);
     // Along the one airway: a search that takes no other.
-    std::vector<double> dist(graph.fixes.size(), -1);
-    using Item = std::pair<double, int>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-    dist[static_cast<size_t>(a->second)] = 0;
-    open.push({0, a->second});
+    for (int n : touched) dist[static_cast<size_t>(n)] = -1;
+    touched.clear();
+    heap.clear();
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open(std::greater<>{}, std::move(heap));
+    dist[static_cast<size_t>(a)] = 0;
+    touched.push_back(a);
+    open.push({0, a});
     double found = -1;
     while (!open.empty()) {
       auto [d, n] = open.top();
       open.pop();
       if (d > dist[static_cast<size_t>(n)]) continue;
-      if (n == b->second) {
+      if (n == b) {
         found = d;
         break;
       }
-      for (const AirwayLink& l : graph.links[static_cast<size_t>(n)]) {
+      for (const AirwayLink& l : graph.linksOf(n)) {
         double nd = d + l.nm;
         double& known = dist[static_cast<size_t>(l.to)];
-        if (l.airway != hop.airway || (known >= 0 && known <= nd)) continue;
+        if (l.number != number || (known >= 0 && known <= nd)) continue;
+        if (known < 0) touched.push_back(l.to);
         known = nd;
         open.push({nd, l.to});
       }
@@ -310,9 +351,8 @@ std::optional<double> hopsMetres(const AirwayGraph& graph, const std::string& fr
 std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterNet& net, const std::string& from,
                                              const std::string& to, const RouteChoices& choices) {
   if (from == to) return AirwayPath{};
-  auto a = g.index.find(from), b = g.index.find(to);
-  if (a == g.index.end() || b == g.index.end()) return std::nullopt;
-  const int goal = b->second;
+  const int start = g.find(from), goal = g.find(to);
+  if (start < 0 || goal < 0) return std::nullopt;
 
   // A route changes airways only where its word can name the fix: a navaid
   // or an intersection of the station. Elsewhere it stays on its airway.
@@ -330,9 +370,11 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
     double nm;
     int sameFix;  // the fix's state before it, -1 for none
   };
-  std::vector<State> states{{a->second, nullptr, -1, 0, -1}};
+  std::vector<State> states;
+  states.reserve(g.links.size() / 2 + 1);
+  states.push_back({start, nullptr, -1, 0, -1});
   std::vector<int> lastState(g.fixes.size(), -1);  // the states of a fix, newest first
-  lastState[static_cast<size_t>(a->second)] = 0;
+  lastState[static_cast<size_t>(start)] = 0;
   // The state of a fix reached on an airway; a new one when there is none.
   auto stateOf = [&](int fix, int number) {
     for (int k = lastState[static_cast<size_t>(fix)]; k >= 0; k = states[static_cast<size_t>(k)].sameFix) {
@@ -344,17 +386,18 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
   std::vector<char> avoidedFix(g.fixes.size(), 0);
   for (int pc : choices.avoidVor) {
     if (pc <= 1 || pc - 1 > net.columns.count) continue;
-    auto f = g.index.find(net.columns.ids[static_cast<size_t>(pc - 1)]);
-    if (f != g.index.end()) avoidedFix[static_cast<size_t>(f->second)] = 1;
+    const int f = g.find(net.columns.ids[static_cast<size_t>(pc - 1)]);
+    if (f >= 0) avoidedFix[static_cast<size_t>(f)] = 1;
   }
+  std::array<int, 2> avoidedNumber{};
+  for (size_t i = 0; i < avoidedNumber.size(); ++i) avoidedNumber[i] = airwayNumberOf(choices.avoidAirway[i]);
   auto avoided = [&](const AirwayLink& l) {
-    if (avoidedFix[static_cast<size_t>(l.to)]) return true;
-    for (const std::string& w : choices.avoidAirway)
-      if (!w.empty() && w == l.airway) return true;
-    return false;
+    return avoidedFix[static_cast<size_t>(l.to)] || l.number == avoidedNumber[0] || l.number == avoidedNumber[1];
   };
   using Item = std::pair<double, int>;
-  std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+  std::vector<Item> heap;
+  heap.reserve(states.capacity());
+  std::priority_queue<Item, std::vector<Item>, std::greater<>> open(std::greater<>{}, std::move(heap));
   open.push({0, 0});
   int reached = -1;
   while (!open.empty()) {
@@ -368,7 +411,7 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
     }
     const int airway = here.link ? here.link->number : 0;
     bool change = airway == 0 || nameable(here.fix);
-    for (const AirwayLink& l : g.links[static_cast<size_t>(here.fix)]) {
+    for (const AirwayLink& l : g.linksOf(here.fix)) {
       if (!change && l.number != airway) continue;
       if (avoided(l)) continue;
       // Each change of airway costs a little, so that of two routes of about
@@ -390,7 +433,7 @@ std::optional<AirwayPath> shortestAirwayPath(const AirwayGraph& g, const RouterN
   if (reached < 0) return std::nullopt;
   AirwayPath path;
   for (int s = reached; states[static_cast<size_t>(s)].previous >= 0; s = states[static_cast<size_t>(s)].previous)
-    path.hops.push_back({states[static_cast<size_t>(s)].link->airway, g.fixes[static_cast<size_t>(states[static_cast<size_t>(s)].fix)]});
+    path.hops.push_back({std::to_string(states[static_cast<size_t>(s)].link->number), g.fixes[static_cast<size_t>(states[static_cast<size_t>(s)].fix)]});
   std::reverse(path.hops.begin(), path.hops.end());
   path.metres = hopsMetres(g, from, path.hops).value_or(states[static_cast<size_t>(reached)].nm * kMetresPerNm);
   return path;

@@ -3,11 +3,15 @@
 // router's walk left, and what a walk that strays too far gives way to.
 #pragma once
 
-#include <unordered_map>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "planner/route/packed_fixes.h"
+#include "planner/route/packed_fixes.h"
 #include "planner/route/router_search.h"
 
 namespace wd {
@@ -15,20 +19,29 @@ namespace wd {
 struct AirwayLink {
   int to;
   int nm;
-  int number;          // the airway's number
-  std::string airway;  // its text
+  int number;  // the airway's number; its text is the number's digits
 };
 
 // Every fix of one type's plain-numbered airways (V23, not V23A: those the
 // matrix is made of), joined where an airway flies from one to the next in
 // the airway files, each leg as long as the files say.
 struct AirwayGraph {
-  std::unordered_map<std::string, int> index;  // by the fix's route word
-  std::vector<std::string> fixes;
-  std::vector<std::vector<AirwayLink>> links;
+  std::vector<std::string> fixes;  // the fix's route word, at most 7 bytes
+  // The links of fix n, in the order the files give them:
+  // links[first[n]] .. links[first[n + 1] - 1].
+  std::vector<int> first;
+  std::vector<AirwayLink> links;
+  // Fix numbers by packed name.
+  PackedMap<int> index;
   // Whether a route word can name fix n (-1: not yet looked up); the
   // searches of one run share it.
   mutable std::vector<signed char> nameable;
+
+  // The fix's number, -1 when the graph has none of that name.
+  int find(std::string_view fix) const;
+  std::span<const AirwayLink> linksOf(int n) const {
+    return {links.data() + first[static_cast<size_t>(n)], links.data() + first[static_cast<size_t>(n) + 1]};
+  }
 };
 
 // Empty when the station has no airway files.

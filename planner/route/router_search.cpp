@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "common/console.h"
 #include "common/errors.h"
@@ -63,9 +66,36 @@ struct Walk {
   bool reached = false;
 };
 
+// Each VOR's position in the other list (0: not in it), by its position:
+// what rowPosition and columnPosition give, looked up once per search
+// instead of at every cell the walks pass.
+struct CrossPositions {
+  std::vector<int> rowOfColumn, columnOfRow;
+};
+
+CrossPositions crossPositions(const RouterNet& net) {
+  // The first of equal identifiers, as the table look-up finds it.
+  auto firstIndex = [](const RouterList& list) {
+    std::unordered_map<std::string_view, int> at;
+    const int last = std::min(list.count, static_cast<int>(list.ids.size()) - 1);
+    at.reserve(static_cast<size_t>(std::max(last, 0)));
+    for (int i = 1; i <= last; ++i) at.try_emplace(list.ids[static_cast<size_t>(i)], i);
+    return at;
+  };
+  auto across = [](const RouterList& from, const std::unordered_map<std::string_view, int>& to) {
+    std::vector<int> out(from.ids.size() + 1, 0);
+    for (size_t p = 1; p <= from.ids.size(); ++p) {
+      auto it = to.find(from.ids[p - 1]);
+      out[p] = it == to.end() ? 0 : it->second + 1;
+    }
+    return out;
+  };
+  return {across(net.columns, firstIndex(net.rows)), across(net.rows, firstIndex(net.columns))};
+}
+
 // Phase 1: along the columns, the hop closest to the line to the exit.
-Walk columnWalk(const RouterNet& net, int rB, int cB, int rE, int cE, const RouteChoices& ch,
-                const std::array<int, kAttempts>& black, RouteList& list) {
+Walk columnWalk(const RouterNet& net, const CrossPositions& cross, int rB, int cB, int rE, int cE,
+                const RouteChoices& ch, const std::array<int, kAttempts>& black, RouteList& list) {
   Walk at{rB, cB, false};
   double shift = ch.shift;
   Windows w = windowsBetween(at.r, at.c, rE, cE);
@@ -89,7 +119,7 @@ Walk columnWalk(const RouterNet& net, int rB, int cB, int rE, int cE, const Rout
         best += kEmptyCellCost;
         continue;
       }
-      int rc = rowPosition(net, columnId(net, c));
+      int rc = cross.rowOfColumn[static_cast<size_t>(c)];
       if (rc == 0 || listed(ch.avoidVor, c)) continue;
       if (listed(ch.includeVor, c) || (rc == rE && !avoided(ch, airway))) {
         takeCol = c, takeRow = rc, takeAirway = airway;
@@ -116,8 +146,8 @@ Walk columnWalk(const RouterNet& net, int rB, int cB, int rE, int cE, const Rout
 
 // Phase 2: down the rows from the exit's, the VOR whose column lies in the
 // half of the window nearer the exit.
-Walk rowWalk(const RouterNet& net, int rB, int cB, int rE, int cE, const RouteChoices& ch,
-             const std::array<int, kAttempts>& black, RouteList& list) {
+Walk rowWalk(const RouterNet& net, const CrossPositions& cross, int rB, int cB, int rE, int cE,
+             const RouteChoices& ch, const std::array<int, kAttempts>& black, RouteList& list) {
   Walk at{rB, cB, false};
   for (;;) {
     Windows w = windowsBetween(at.r, at.c, rE, cE);
@@ -133,7 +163,7 @@ Walk rowWalk(const RouterNet& net, int rB, int cB, int rE, int cE, const RouteCh
       for (int r = rE; r >= w.rmin && r <= w.rmax; r -= w.dr, o += q) {
         std::string airway = routerCell(net, r, at.c);
         if (airway.empty()) continue;
-        int cc = columnPosition(net, rowId(net, r));
+        int cc = cross.columnOfRow[static_cast<size_t>(r)];
         if (cc == 0) continue;
         found = true;
         if ((cc < subMin + o || cc > subMax + o) && !listed(ch.includeVor, cc)) continue;
@@ -220,10 +250,11 @@ bool searchAirways(const RouterNet& net, int entryCol, int exitCol, const RouteC
     list.reached.resize(reached);
   };
 
+  const CrossPositions cross = crossPositions(net);
   std::array<int, kAttempts> rowBlack{}, columnBlack{};
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     restart();
-    Walk w = columnWalk(net, rB, entryCol, rE, exitCol, choices, rowBlack, list);
+    Walk w = columnWalk(net, cross, rB, entryCol, rE, exitCol, choices, rowBlack, list);
     if (w.reached) return true;
     if (w.r == rB) break;
     rowBlack[static_cast<size_t>(attempt)] = w.r;
@@ -231,7 +262,7 @@ bool searchAirways(const RouterNet& net, int entryCol, int exitCol, const RouteC
   }
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     restart();
-    Walk w = rowWalk(net, rB, entryCol, rE, exitCol, choices, columnBlack, list);
+    Walk w = rowWalk(net, cross, rB, entryCol, rE, exitCol, choices, columnBlack, list);
     if (w.reached) return true;
     if (w.c == entryCol) return false;
     columnBlack[static_cast<size_t>(attempt)] = w.c;

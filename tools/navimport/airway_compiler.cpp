@@ -1,10 +1,12 @@
 #include "tools/navimport/airway_compiler.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "common/numbers.h"
 #include "navdb/sphere.h"
@@ -32,7 +34,7 @@ struct Segment {
   int base = 0;
   bool unknownBase = false;  // one of its rows has an MEA the byte cannot hold
   long line = 0;
-  std::set<std::string> names;
+  std::vector<std::string> names;  // sorted, each once
 };
 
 struct Designator {
@@ -90,6 +92,19 @@ std::string keyTwin(const std::string& n) {
   return n[0] == 'Q' ? "J" + n.substr(1) : n[0] == 'T' ? "V" + n.substr(1) : std::string();
 }
 
+// A fix of the airway data: its identifier and place in arc-seconds.
+struct NodeKey {
+  std::string name;
+  long lat = 0, lon = 0;
+  bool operator==(const NodeKey&) const = default;
+};
+
+struct NodeKeyHash {
+  size_t operator()(const NodeKey& k) const {
+    return std::hash<std::string>()(k.name) ^ (std::hash<long>()(k.lat * 1296001 + k.lon) * 0x9e3779b97f4a7c15ULL);
+  }
+};
+
 class Compiler {
  public:
   Compiler(const std::vector<NavRow>& navRows, const NavaidDatabase& navaids, ImportReport& report)
@@ -109,13 +124,13 @@ class Compiler {
 
   void addRow(const AirwayRow& row, const Region& region) {
     if (!contains(region, row.fromPos.lat, row.fromPos.lon) || !contains(region, row.toPos.lat, row.toPos.lon)) {
-      report_.pass(kAwyFile, "airway segments with an end outside the region");
+      ++outside_;
       return;
     }
-    std::set<std::string> kept;
-    for (const std::string& n : splitNames(row.names)) {
+    std::vector<std::string> kept;
+    for (std::string& n : splitNames(row.names)) {
       if (keyable(n, row.level) && classic_.count(keyTwin(n)) == 0) {
-        kept.insert(n);
+        kept.push_back(std::move(n));
       } else if (keyable(n, row.level)) {
         if (leftOut_.insert(n).second) report_.pass(kAwyFile, "Q and T routes whose key a J or V airway holds");
       } else if (leftOut_.insert(n).second) {
@@ -125,12 +140,16 @@ class Compiler {
       }
     }
     if (kept.empty()) return;
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
     int a = node(row.from, row.fromPos), b = node(row.to, row.toPos);
     if (a == b) {
       report_.drop(kAwyFile, row.line, "airway segment from a fix to itself", row.from);
       return;
     }
-    auto key = std::make_tuple(row.level, std::min(a, b), std::max(a, b));
+    // Fix numbers stay far below 2^31: level, lower and higher fix in one key.
+    auto key = (static_cast<uint64_t>(row.level) << 62) | (static_cast<uint64_t>(std::min(a, b)) << 31) |
+               static_cast<uint64_t>(std::max(a, b));
     auto [it, added] = segmentIndex_.try_emplace(key, static_cast<int>(segments_.size()));
     if (added) segments_.push_back({a, b, 0, false, row.line, {}});
     Segment& s = segments_[static_cast<size_t>(it->second)];
@@ -142,12 +161,22 @@ class Compiler {
       s.unknownBase = true;
     }
     s.base = std::max(s.base, std::max(base, 0));
-    for (const std::string& n : kept) {
-      if (s.names.insert(n).second) designators_[n].segments.push_back(it->second);
+    for (std::string& n : kept) {
+      auto at = std::lower_bound(s.names.begin(), s.names.end(), n);
+      if (at != s.names.end() && *at == n) continue;
+      designators_[n].segments.push_back(it->second);
+      s.names.insert(at, std::move(n));
     }
   }
 
+  // Room for the fixes and segments of this many rows, taken once.
+  void expect(size_t rows) {
+    segments_.reserve(rows);
+    nodes_.reserve(2 * rows);
+  }
+
   AirwayDatabase build() {
+    if (outside_) report_.passed[kAwyFile]["airway segments with an end outside the region"] += outside_;
     std::vector<std::string> victor, jet;
     for (auto& [name, d] : designators_) {
       d.name = name;
@@ -157,6 +186,9 @@ class Compiler {
     std::sort(victor.begin(), victor.end(), bySortKey);
     std::sort(jet.begin(), jet.end(), bySortKey);
 
+    // Every fix's place, taken once for all designators.
+    places_.reserve(nodes_.size());
+    for (const Node& n : nodes_) places_.push_back({n.dataLat, n.dataLon});
     std::vector<std::pair<std::string, std::vector<Piece>>> chained;
     for (const std::vector<std::string>* group : {&victor, &jet})
       for (const std::string& name : *group) chained.emplace_back(name, chain(designators_[name]));
@@ -193,7 +225,7 @@ class Compiler {
 
   int node(const std::string& name, const Point& p) {
     long lat = latitudeSeconds(p.lat), lon = longitudeSeconds(p.lon);
-    auto [it, added] = nodeIndex_.try_emplace(std::make_tuple(name, lat, lon), static_cast<int>(nodes_.size()));
+    auto [it, added] = nodeIndex_.try_emplace(NodeKey{name, lat, lon}, static_cast<int>(nodes_.size()));
     if (!added) return it->second;
     Node n;
     n.name = name;
@@ -210,8 +242,9 @@ class Compiler {
         n.lat = navLat;
         n.lon = navLon;
         n.variation = variationText(nav->second->station);
-        for (const Point& v : vorRows_[name])
-          if (distanceNm(p.lat, p.lon, v.lat, v.lon) <= kSameNavaidNm) n.vor = true;
+        if (auto rows = vorRows_.find(name); rows != vorRows_.end())
+          for (const Point& v : rows->second)
+            if (distanceNm(p.lat, p.lon, v.lat, v.lon) <= kSameNavaidNm) n.vor = true;
       }
     }
     nodes_.push_back(n);
@@ -220,14 +253,9 @@ class Compiler {
 
   std::vector<Piece> chain(const Designator& d) {
     std::vector<ChainEdge> edges;
-    std::vector<ChainFix> fixes(nodes_.size());
-    for (int s : d.segments) {
-      const Segment& seg = segments_[static_cast<size_t>(s)];
-      edges.push_back({seg.a, seg.b});
-      fixes[static_cast<size_t>(seg.a)] = {nodes_[static_cast<size_t>(seg.a)].dataLat, nodes_[static_cast<size_t>(seg.a)].dataLon};
-      fixes[static_cast<size_t>(seg.b)] = {nodes_[static_cast<size_t>(seg.b)].dataLat, nodes_[static_cast<size_t>(seg.b)].dataLon};
-    }
-    Chaining c = chainSegments(edges, fixes);
+    edges.reserve(d.segments.size());
+    for (int s : d.segments) edges.push_back({segments_[static_cast<size_t>(s)].a, segments_[static_cast<size_t>(s)].b});
+    Chaining c = chainSegments(edges, places_);
     // Edge numbers back to the segment table.
     for (Piece& p : c.pieces)
       for (int& e : p.edges) e = d.segments[static_cast<size_t>(e)];
@@ -333,12 +361,15 @@ class Compiler {
   }
 
   ImportReport& report_;
-  std::map<std::string, std::vector<Point>> vorRows_;
-  std::map<std::string, const NavaidEntry*> navaids_;
+  long outside_ = 0;
+  std::unordered_map<std::string, std::vector<Point>> vorRows_;
+  std::unordered_map<std::string, const NavaidEntry*> navaids_;
   std::vector<Node> nodes_;
-  std::map<std::tuple<std::string, long, long>, int> nodeIndex_;
+  std::vector<ChainFix> places_;
+  // Look-ups only, never walked: hashed.
+  std::unordered_map<NodeKey, int, NodeKeyHash> nodeIndex_;
   std::vector<Segment> segments_;
-  std::map<std::tuple<int, int, int>, int> segmentIndex_;
+  std::unordered_map<uint64_t, int> segmentIndex_;
   std::map<std::string, Designator> designators_;
   std::set<std::string> leftOut_;
   std::set<std::string> classic_;
@@ -351,6 +382,7 @@ class Compiler {
 AirwayDatabase compileAirways(const std::vector<AirwayRow>& rows, const std::vector<NavRow>& navRows,
                               const NavaidDatabase& navaids, const Region& region, ImportReport& report) {
   Compiler c(navRows, navaids, report);
+  c.expect(rows.size());
   for (const AirwayRow& r : rows) c.addClassic(r, region);
   for (const AirwayRow& r : rows) c.addRow(r, region);
   return c.build();

@@ -2,7 +2,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include "tools/navimport/airports.h"
@@ -141,6 +143,16 @@ ParsedFile<AirportRow> parseAptDat(std::string_view bytes) {
 ParsedFile<AirportRow> readAptDat(const std::string& path, size_t chunk, const Region* region) {
   AptReader r;
   r.region = region;
+  // Room for an airport every 2 KB, taken once: the full data holds one
+  // every 3 KB, so its airports never grow by doubling, which would hold
+  // them twice; the pages no airport reaches cost no memory.
+  std::error_code unknown;
+  std::uintmax_t bytes = std::filesystem::file_size(path, unknown);
+  try {
+    if (!unknown) r.file.rows.reserve(static_cast<size_t>(bytes / 2048));
+  } catch (const std::length_error&) {
+  } catch (const std::bad_alloc&) {
+  }
   readFileLines(path, chunk, r.state, r.file.report, r.file.head, [&](std::string_view l, long n) { r.row(l, n); });
   r.finish();
   return std::move(r.file);

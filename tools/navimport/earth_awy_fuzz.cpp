@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Region all{0, 90, 0, 180};
   wd::NavaidDatabase navaids = buildNavaids(d.nav.rows, all, report);
   (void)compileAirways(d.awy.rows, d.nav.rows, navaids, all, report);
-  std::vector<wd::XsctnEntry> fixes = buildIntersections(d.fix.rows, all, report);
+  std::vector<wd::XsctnRecord> fixes = buildIntersections(d.fix.rows, all, report);
   (void)addAirwayFixes(fixes, airwayFixes(d.awy.rows, navaids, all), report);
   return 0;
 }

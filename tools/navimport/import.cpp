@@ -1,11 +1,15 @@
 #include "tools/navimport/import.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <tuple>
 
+#include "common/station_files.h"
 #include "common/station_path.h"
 #include "navdb/airway_writer.h"
 #include "navdb/router_writer.h"
@@ -56,34 +60,85 @@ void freeRows(std::vector<Row>& rows) {
   std::vector<Row>().swap(rows);
 }
 
+// A step's report into the whole one. A step run beside the others reports
+// into its own, merged where the step comes in the order of the steps, so
+// the report lists its lines the same every time.
+void mergeReport(ImportReport& into, ImportReport&& part) {
+  for (auto& [file, list] : part.dropped) {
+    std::vector<ImportReport::Dropped>& to = into.dropped[file];
+    to.insert(to.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  }
+  for (auto& [file, list] : part.notes) {
+    std::vector<Problem>& to = into.notes[file];
+    to.insert(to.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  }
+  for (const auto& [file, reasons] : part.passed)
+    for (const auto& [reason, n] : reasons) into.passed[file][reason] += n;
+  for (const auto& [what, n] : part.kept) into.kept[what] += n;
+}
+
+template <class Step>
+auto aside(Step step) {
+  return std::async(std::launch::async, std::move(step));
+}
+
 // spent, when given, is d itself, handed over: its rows are freed after
 // their last reader.
 ImportReport compileAndWrite(const NavData& d, const Region& region, NavData* spent) {
   requireWholeInput(d);
   ImportReport report = startReport(d);
   NavaidDatabase navaids = buildNavaids(d.nav.rows, d.vors, region, report);
+  // The airways, the longest step, are compiled beside the rest into their
+  // own report, merged where they used to come. The rest runs here, one
+  // step after another, so that the memory each frees serves the next.
+  ImportReport airwayReport, laterReport;
+  auto airwaysLater = aside([&] { return compileAirways(d.awy.rows, d.nav.rows, navaids, region, airwayReport); });
   std::vector<AirportEntry> airports = buildAirports(d.apt.rows, region, report);
   if (spent) freeRows(spent->apt.rows);
-  std::vector<XsctnEntry> fixes = buildIntersections(d.fix.rows, region, report);
+  std::vector<XsctnRecord> fixes = buildIntersections(d.fix.rows, region, report);
   if (spent) freeRows(spent->fix.rows);
-  AirwayDatabase airways = compileAirways(d.awy.rows, d.nav.rows, navaids, region, report);
-  addAirwayFixes(fixes, airwayFixes(d.awy.rows, navaids, region), report);
-  XsctnLayout xsctn = layoutXsctn(std::move(fixes));
-  report.kept["intersection fillers"] = xsctn.fillers;
+  // A failure of the steps after the airways is held until theirs is known,
+  // so that the one reported is the first step's.
+  std::exception_ptr laterFailure;
+  XsctnLayout xsctn;
   std::vector<RouterNetwork> routers;
-  for (char type : {'V', 'J'}) routers.push_back(compileRouter(type, d.awy.rows, d.nav.rows, navaids, region, report));
+  try {
+    addAirwayFixes(fixes, airwayFixes(d.awy.rows, navaids, region), laterReport);
+    xsctn = layoutXsctnRecords(std::move(fixes));
+    for (char type : {'V', 'J'}) routers.push_back(compileRouter(type, d.awy.rows, d.nav.rows, navaids, region, laterReport));
+  } catch (...) {
+    laterFailure = std::current_exception();
+  }
+  AirwayDatabase airways = airwaysLater.get();
+  if (laterFailure) std::rethrow_exception(laterFailure);
   if (spent) freeRows(spent->awy.rows), freeRows(spent->nav.rows);
+  mergeReport(report, std::move(airwayReport));
+  mergeReport(report, std::move(laterReport));
+  report.kept["intersection fillers"] = xsctn.fillers;
 
   // Everything is compiled before the first file is written.
   CycleInfo cycle = navDataCycle(d);
   std::string yynn = cycle.cycle.empty() ? "" : cycle.cycle.substr(2, 2) + cycle.cycle.substr(5, 2);
-  writeNavaidDatabase(navaids);
-  writeAirportDatabase(airports);
-  writeXsctnFiles(xsctn, yynn);
-  AirwayRecordCounts records = writeAirwayDatabase(airways);
+  // The files are written side by side, as each one's sync is most of its
+  // time; a failure is taken in the order the files used to be written.
+  // The airport and intersection writers both forget the run indexes: one
+  // thread. The routers share OMNI with the navaids, made here first.
+  std::filesystem::create_directories(realPath(kOmniDir));
+  auto navaidsWritten = aside([&] { writeNavaidDatabase(navaids); });
+  auto placesWritten = aside([&] {
+    writeAirportDatabase(airports);
+    writeXsctnFiles(xsctn, yynn);
+  });
+  auto airwaysWritten = aside([&] { return writeAirwayDatabase(airways); });
+  auto routersWritten = aside([&] {
+    for (const RouterNetwork& net : routers) writeRouterFiles(net);
+  });
+  navaidsWritten.get();
+  placesWritten.get();
+  AirwayRecordCounts records = airwaysWritten.get();
+  routersWritten.get();
   report.kept["VICTORX.RAF records"] = records.entryRecords;
   report.kept["COMBO.RAF records"] = records.comboRecords;
-  for (const RouterNetwork& net : routers) writeRouterFiles(net);
   return report;
 }
 

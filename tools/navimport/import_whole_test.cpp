@@ -128,6 +128,29 @@ TEST(ImportWhole, CuttingNavDatKeepsTheDmesAndVariationsFromOutside) {
   EXPECT_NE(mag.find("\x07WWEST"), std::string::npos);
 }
 
+// The steps run side by side, but the report lists what a file lost in the
+// order of the steps: the airway compiler's before the airway fixes'.
+TEST(ImportWhole, TheReportListsEachFilesLossesInTheOrderOfTheSteps) {
+  const Region box{40, 42, 87, 89};
+  TestStation data, station;
+  data.write("nav.dat", "I\n810 Version - data cycle 2013.10\n"
+                        "3  41.00000000 -088.00000000    650 11390  40    2.0 AAA  INSIDE VOR\n99\n");
+  data.write("fix.dat", "I\n600 Version - data cycle 2013.10\n 41.406667 -088.029722 BACEN\n99\n");
+  data.write("awy.dat", "I\n640 Version - data cycle 2013.10\n"
+                        "TOOLONG 41.2 -088.2 BACEN 41.406667 -088.029722 1 30 180 V8\n"   // line 3: a name no record holds
+                        "BACEN 41.406667 -088.029722 BACEN 41.406667 -088.029722 1 30 180 V6\n"  // line 4: to itself
+                        "99\n");
+  data.write("apt.dat", "I\n1000 Version - data cycle 2013.10\n\n1      668 1 0 KAAA INSIDE\n"
+                        "100 45.72 1 0 0.00 1 3 0 10 41.1 -088.1 0 0 3 2 1 0 28 41.1 -088.0 0 0 3 2 1 0\n99\n");
+  ImportReport r = importIntoStation(readNavData(data.dir(), &box), box, station.dir());
+  const std::vector<ImportReport::Dropped>& awy = r.dropped["awy.dat"];
+  ASSERT_EQ(awy.size(), 2u);
+  EXPECT_EQ(awy[0].line, 4);
+  EXPECT_EQ(awy[0].reason, "airway segment from a fix to itself");
+  EXPECT_EQ(awy[1].line, 3);
+  EXPECT_EQ(awy[1].reason, "airway fix has no intersection record");
+}
+
 // The program: exit status 1 and the old station for input cut short, 0 for
 // whole input.
 int runNavimport(const std::vector<std::string>& args) {

@@ -1,6 +1,7 @@
 #include "tools/navimport/intersections.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -26,11 +27,10 @@ bool nameFits(std::string_view n) {
   return true;
 }
 
-}  // namespace
-
-std::string positionFixText(long lat, long lon) {
-  // Written digit by digit: the importer makes one for every fix it reads.
-  std::string t(16, ' ');
+// Written digit by digit into place: the importer makes one for every fix
+// it reads.
+std::string_view fixTextInto(std::array<char, 16>& t, long lat, long lon) {
+  t.fill(' ');
   auto digits = [&](size_t last, long v, size_t width, bool blankPadded) {
     for (size_t i = 0; i < width; ++i, v /= 10)
       t[last - i] = blankPadded && i > 0 && v == 0 ? ' ' : static_cast<char>('0' + v % 10);
@@ -41,12 +41,25 @@ std::string positionFixText(long lat, long lon) {
   digits(8, lon / 3600, 3, true);
   digits(10, lon / 60 % 60, 2, false);
   digits(12, lon % 60, 2, false);
-  return t;
+  return {t.data(), t.size()};
 }
 
-std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, const Region& region,
-                                           ImportReport& report) {
-  // The texts are made for the fixes kept only: a national region has some
+// The record of a position, empty when it has none.
+std::string positionRecord(long lat, long lon) {
+  std::array<char, 16> t;
+  return encodeXsctnRecord(fixTextInto(t, lat, lon));
+}
+
+}  // namespace
+
+std::string positionFixText(long lat, long lon) {
+  std::array<char, 16> t;
+  return std::string(fixTextInto(t, lat, lon));
+}
+
+std::vector<XsctnRecord> buildIntersections(const std::vector<FixRow>& rows, const Region& region,
+                                            ImportReport& report) {
+  // The records are made for the fixes kept only: a national region has some
   // 66000 candidates.
   struct Candidate {
     const FixRow* row = nullptr;
@@ -56,9 +69,10 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
   std::vector<Candidate> cands;
   cands.reserve(rows.size());  // a national region keeps most rows; no doubling
   const double cLat = centreLat(region), cLon = centreLon(region);
+  long outside = 0;
   for (const FixRow& f : rows) {
     if (!contains(region, f.lat, f.lon)) {
-      report.pass(kFile, "outside the region");
+      ++outside;
       continue;
     }
     if (!nameFits(f.name())) {
@@ -66,13 +80,14 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
       continue;
     }
     long lat = latitudeSeconds(f.lat), lon = longitudeSeconds(f.lon);
-    if (lon == 0 || encodeXsctnRecord(positionFixText(lat, lon)).empty()) {
+    if (lon == 0 || positionRecord(lat, lon).empty()) {
       report.drop(kFile, f.line, "position has no record",
                   "position \"" + positionFixText(lat, lon).substr(0, 13) + "\" has no intersection record");
       continue;
     }
     cands.push_back({&f, distanceNm(f.lat, f.lon, cLat, cLon), lat, lon});
   }
+  if (outside) report.passed[kFile]["outside the region"] += outside;
   auto rankOf = [](const Candidate& c) {
     return KeyRank{c.row->name(), c.row->enroute() ? 0 : 1, c.centreNm, c.row->line};
   };
@@ -81,9 +96,9 @@ std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, cons
         report.drop(kFile, dropped.row->line, "duplicate name",
                     "name " + std::string(dropped.row->name()) + " taken by the fix at line " + std::to_string(taker.row->line));
       });
-  std::vector<XsctnEntry> out;
+  std::vector<XsctnRecord> out;
   out.reserve(kept.size() + kept.size() / 100);  // room for the airway fixes added later
-  for (const Candidate* c : kept) out.push_back({std::string(c->row->name()), positionFixText(c->lat, c->lon)});
+  for (const Candidate* c : kept) out.push_back(xsctnRecord(c->row->name(), positionRecord(c->lat, c->lon)));
   report.kept["intersections"] += static_cast<long>(out.size());
   return out;
 }
@@ -110,30 +125,31 @@ std::vector<AirwayFix> airwayFixes(const std::vector<AirwayRow>& rows, const Nav
   return out;
 }
 
-long addAirwayFixes(std::vector<XsctnEntry>& fixes, const std::vector<AirwayFix>& airwayFixes, ImportReport& report) {
+long addAirwayFixes(std::vector<XsctnRecord>& fixes, const std::vector<AirwayFix>& airwayFixes, ImportReport& report) {
   std::vector<const AirwayFix*> order;
   for (const AirwayFix& f : airwayFixes) order.push_back(&f);
   std::sort(order.begin(), order.end(), [](const AirwayFix* a, const AirwayFix* b) {
     return a->name != b->name ? a->name < b->name : a->line < b->line;
   });
-  std::vector<XsctnEntry> added;
+  std::vector<XsctnRecord> added;
   for (const AirwayFix* f : order) {
+    // The names are letters and digits: their order is that of the keys.
     auto at = std::lower_bound(fixes.begin(), fixes.end(), f->name,
-                               [](const XsctnEntry& e, const std::string& n) { return e.name < n; });
-    if ((at != fixes.end() && at->name == f->name) || (!added.empty() && added.back().name == f->name)) continue;
-    std::string text = positionFixText(f->lat, f->lon);
-    if (!nameFits(f->name) || encodeXsctnRecord(text).empty()) {
+                               [](const XsctnRecord& e, const std::string& n) { return e.name() < n; });
+    if ((at != fixes.end() && at->name() == f->name) || (!added.empty() && added.back().name() == f->name)) continue;
+    std::string record = positionRecord(f->lat, f->lon);
+    if (!nameFits(f->name) || record.empty()) {
       report.drop(kAwyFile, f->line, "airway fix has no intersection record",
-                  "airway fix \"" + f->name + "\" at " + text.substr(0, 13) + " has no intersection record");
+                  "airway fix \"" + f->name + "\" at " + positionFixText(f->lat, f->lon).substr(0, 13) +
+                      " has no intersection record");
       continue;
     }
-    added.push_back({f->name, text});
+    added.push_back(xsctnRecord(f->name, record));
   }
   // Both runs are sorted by name and share none: a merge, not a sort.
   const auto fromData = static_cast<std::ptrdiff_t>(fixes.size());
-  for (XsctnEntry& e : added) fixes.push_back(std::move(e));
-  std::inplace_merge(fixes.begin(), fixes.begin() + fromData, fixes.end(),
-                     [](const XsctnEntry& a, const XsctnEntry& b) { return a.name < b.name; });
+  fixes.insert(fixes.end(), added.begin(), added.end());
+  std::inplace_merge(fixes.begin(), fixes.begin() + fromData, fixes.end());
   report.kept["intersections from the airway data alone"] += static_cast<long>(added.size());
   return static_cast<long>(added.size());
 }

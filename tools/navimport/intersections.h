@@ -19,7 +19,7 @@ std::string positionFixText(long latSeconds, long lonSeconds);
 // The fixes of the region whose names are 1 to 5 letters or digits and whose
 // position the record can hold. One fix per name: the nearest to the
 // region's centre.
-std::vector<XsctnEntry> buildIntersections(const std::vector<FixRow>& rows, const Region& region, ImportReport& report);
+std::vector<XsctnRecord> buildIntersections(const std::vector<FixRow>& rows, const Region& region, ImportReport& report);
 
 // An end of an airway segment inside the region that is not a navaid (no
 // navaid of the station within 1 nm holds its identifier), at the data's
@@ -36,6 +36,6 @@ std::vector<AirwayFix> airwayFixes(const std::vector<AirwayRow>& rows, const Nav
 // Adds an intersection for every airway fix whose name the fixes lack, at
 // the airway data's position (one per name: the first the airways name),
 // and returns how many were added. fixes stays sorted by name.
-long addAirwayFixes(std::vector<XsctnEntry>& fixes, const std::vector<AirwayFix>& airwayFixes, ImportReport& report);
+long addAirwayFixes(std::vector<XsctnRecord>& fixes, const std::vector<AirwayFix>& airwayFixes, ImportReport& report);
 
 }  // namespace wd::navimport

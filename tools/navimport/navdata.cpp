@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -59,12 +60,19 @@ NavData readNavData(const std::string& dir, const Region* cut) {
   std::filesystem::path nav = inputPath(dir, kNavFile, kEarthNavFile), fix = inputPath(dir, kFixFile, kEarthFixFile),
                         awy = inputPath(dir, kAwyFile, kEarthAwyFile), apt = inputPath(dir, kAptFile);
   if (cut) {
-    // apt.dat first: its airports grow by doubling, best while nothing
-    // else is held.
+    // The three small files are read beside apt.dat, which alone takes
+    // longer than they do together; apt.dat on this thread, whose memory
+    // the compiling after reuses once its rows are freed. The results are
+    // taken in the order apt, nav, fix, awy: a failure names the file it
+    // always named.
+    auto aside = [](auto read) { return std::async(std::launch::async, std::move(read)); };
+    auto navRows = aside([&] { return readNavDat(nav.string(), cut, d.vors); });
+    auto fixRows = aside([&] { return readFixDat(fix.string(), cut); });
+    auto awyRows = aside([&] { return readAwyDat(awy.string(), cut); });
     d.apt = readAptDat(apt.string(), kReadChunk, cut);
-    d.nav = readNavDat(nav.string(), cut, d.vors);
-    d.fix = readFixDat(fix.string(), cut);
-    d.awy = readAwyDat(awy.string(), cut);
+    d.nav = navRows.get();
+    d.fix = fixRows.get();
+    d.awy = awyRows.get();
   } else {
     d.navBytes = readFile(nav);
     d.fixBytes = readFile(fix);

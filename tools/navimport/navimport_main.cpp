@@ -6,6 +6,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <malloc.h>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -288,6 +289,12 @@ int run(const Args& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Blocks of a quarter megabyte and more (rows, records, file images) are
+  // mapped each for itself and handed back when freed. Otherwise the
+  // allocator raises that bound to the largest block freed so far, and the
+  // import's threads then hold freed blocks in their heaps while the others
+  // grow theirs: some 2 MB more at the peak.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   Args a = parseArgs(argc, argv);
   try {
     return run(a);

@@ -107,12 +107,21 @@ class Network {
     net.type = type_;
     net.rows.assign(joined.begin(), joined.end());
     net.columns = net.rows;
-    std::sort(net.rows.begin(), net.rows.end(), [&](const std::string& x, const std::string& y) {
-      return std::tie(vors_[x].lat, x) < std::tie(vors_[y].lat, y);
-    });
-    std::sort(net.columns.begin(), net.columns.end(), [&](const std::string& x, const std::string& y) {
-      return std::make_tuple(-vors_[x].lon, x) < std::make_tuple(-vors_[y].lon, y);
-    });
+    // Rows south to north, columns east to west, each VOR's place looked
+    // up once.
+    auto sortBy = [&](std::vector<std::string>& names, auto place) {
+      std::vector<std::pair<long, const std::string*>> keyed;
+      keyed.reserve(names.size());
+      for (const std::string& n : names) keyed.push_back({place(vors_[n]), &n});
+      std::sort(keyed.begin(), keyed.end(),
+                [](const auto& x, const auto& y) { return std::tie(x.first, *x.second) < std::tie(y.first, *y.second); });
+      std::vector<std::string> out;
+      out.reserve(names.size());
+      for (const auto& k : keyed) out.push_back(*k.second);
+      names = std::move(out);
+    };
+    sortBy(net.rows, [](const Vor& v) { return v.lat; });
+    sortBy(net.columns, [](const Vor& v) { return -v.lon; });
     net.offset = chooseOffset(numbers);
 
     std::map<std::string, size_t> row, column;

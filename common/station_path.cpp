@@ -20,10 +20,11 @@ std::string g_stationDir = ".";
 
 bool sameName(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
 
-// The existing spelling of name inside dir, or the upper-case spelling.
-std::string spelling(const std::string& dir, const std::string& name) {
-  struct stat st;
-  if (::lstat((dir + "/" + name).c_str(), &st) == 0) return name;
+// The existing spelling of name inside dir, or the upper-case spelling;
+// `st` and `there` tell what the name found is, as lstat saw it.
+std::string spelling(const std::string& dir, const std::string& name, struct stat& st, bool& there) {
+  there = ::lstat((dir + "/" + name).c_str(), &st) == 0;
+  if (there) return name;
   std::string found;
   if (DIR* d = ::opendir(dir.c_str())) {
     while (dirent* e = ::readdir(d)) {
@@ -34,14 +35,14 @@ std::string spelling(const std::string& dir, const std::string& name) {
     }
     ::closedir(d);
   }
-  return found.empty() ? upper(name) : found;
+  if (found.empty()) return upper(name);
+  there = ::lstat((dir + "/" + found).c_str(), &st) == 0;
+  return found;
 }
 
 // A directory on the way to a station file: a link there is refused, not
 // followed.
-void requireDirectory(const std::string& path, std::string_view designPath) {
-  struct stat st;
-  bool there = ::lstat(path.c_str(), &st) == 0;
+void requireDirectory(const struct stat& st, bool there, std::string_view designPath) {
   if (there && S_ISLNK(st.st_mode)) raiseLinkRefused(designPath);
   if (!there || !S_ISDIR(st.st_mode)) raise(kPathNotFound, std::string(designPath));
 }
@@ -81,9 +82,10 @@ std::string realPath(std::string_view designPath) {
     if (name == ".." || name.find('\0') != std::string::npos) raise(kBadFileName, std::string(designPath));
   std::string path = g_stationDir;
   for (size_t i = 0; i < names.size(); ++i) {
-    const std::string& name = names[i];
-    path += "/" + spelling(path, name);
-    if (i + 1 < names.size()) requireDirectory(path, designPath);
+    struct stat st;
+    bool there = false;
+    path += "/" + spelling(path, names[i], st, there);
+    if (i + 1 < names.size()) requireDirectory(st, there, designPath);
   }
   return path;
 }

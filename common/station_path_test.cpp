@@ -29,6 +29,11 @@ TEST(StationPath, NothingLeavesTheStation) {
   EXPECT_EQ(errorOf([] { realPath(""); }), kBadFileName);
   EXPECT_EQ(errorOf([] { realPath("\\WINGDESK.DIR\\"); }), kBadFileName);
   EXPECT_EQ(errorOf([] { realPath("NODIR\\FILE"); }), kPathNotFound);
+  // A file on the way, in either spelling, is no directory.
+  st.write("PLAN", "x");
+  st.write("Fuel", "x");
+  EXPECT_EQ(errorOf([] { realPath("PLAN\\X"); }), kPathNotFound);
+  EXPECT_EQ(errorOf([] { realPath("FUEL\\X"); }), kPathNotFound);
 }
 
 TEST(StationPath, WholeFilesAreReplacedAtomically) {

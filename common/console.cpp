@@ -149,7 +149,6 @@ int cursorCol() { return screen().col; }
 std::string inkey() {
   pollEvents();
   showIfDirty();
-  collectWaitingKeys();
   pollEvents();
   auto& q = state().typeAhead;
   if (q.empty()) return {};

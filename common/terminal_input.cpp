@@ -21,6 +21,11 @@ namespace {
 // for a pilot to notice on Esc.
 constexpr double kEscapeDelay = 0.05;
 
+// A look at the input that found nothing this recently answers for the next
+// look that would not wait: no key is lost by it, the next wait sees it at
+// once, and an idle tick makes one system call where it made three.
+constexpr double kQuietLookSeconds = 0.001;
+
 volatile sig_atomic_t g_stopSignal = 0;
 volatile sig_atomic_t g_resized = 0;
 // Written by the handlers, so that a signal wakes a poll() it races with.
@@ -94,12 +99,14 @@ bool TerminalInput::readMore(double seconds) {
   double deadline = now() + seconds;
   for (;;) {
     actOnSignals();
+    if (seconds == 0 && now() - quietAt_ < kQuietLookSeconds) return false;
     double left = seconds < 0 ? -1 : std::max(0.0, deadline - now());
     pollfd fds[2] = {{g_wakeRead, POLLIN, 0}, {fd_, POLLIN, 0}};
     // To the nanosecond: a tone of 1.26 ms must not wait 2.
     timespec timeout = waitTimespec(left);
     int rc = ::ppoll(fds, 2, seconds < 0 ? nullptr : &timeout, nullptr);
     if (rc < 0 && errno != EINTR) raise(kDeviceIoError, "terminal input");
+    if (rc == 0) quietAt_ = now();
     if (rc > 0 && fds[0].revents != 0) drainWakeups();
     actOnSignals();
     if (rc > 0 && fds[1].revents != 0) {

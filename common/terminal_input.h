@@ -39,6 +39,7 @@ class TerminalInput {
 
   int fd_;
   std::string pending_;
+  double quietAt_ = -1;  // when a look last found nothing, steady clock
 };
 
 }  // namespace wd

@@ -62,6 +62,23 @@ TEST(TerminalInput, SequencesAreKeysEvenWhenTheyArriveInPieces) {
   EXPECT_EQ(in.waitForKey(0), "");
 }
 
+// A look that finds nothing answers for the looks right after it, but a key
+// sent meanwhile is never lost: a wait sees it at once, and so does a look a
+// little later.
+TEST(TerminalInput, LooksRightAfterAQuietOneLoseNoKey) {
+  Pipe p;
+  TerminalInput in(p.fds[0]);
+  EXPECT_EQ(in.waitForKey(0), "");
+  p.send("a");
+  double before = wallSeconds();
+  EXPECT_EQ(in.waitForKey(1), "a");
+  EXPECT_LT(wallSeconds() - before, 0.5);
+  EXPECT_EQ(in.waitForKey(0), "");
+  p.send("b");
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(in.waitForKey(0), "b");
+}
+
 // The station's waits at the end of input: a request run from a script, a
 // terminal that closed. They sleep out their time and use no processor.
 TEST(TerminalInput, EndOfInputIsNoKeyAndTheWaitSleeps) {

@@ -1,6 +1,8 @@
 #include "navdb/run_indexes.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 #include <unordered_set>
 
 #include "common/errors.h"
@@ -65,6 +67,18 @@ void checkXsctnFiles(const std::string& index) {
     raise(kBadRecordNumber, "XSCTN.RAF does not hold one record for each name of XSCTN.V");
 }
 
+// The first line that repeats an earlier one, named. A sorted copy tells
+// whether there is one; only then are the lines checked one by one.
+void checkAirportIdsOnce(const std::vector<std::string>& ids) {
+  std::vector<std::string_view> sorted(ids.begin(), ids.end());
+  std::sort(sorted.begin(), sorted.end());
+  if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) return;
+  std::unordered_set<std::string_view> seen;
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (!seen.insert(ids[i]).second)
+      raise(kBadRecordNumber, "AIRPORT.ID line " + std::to_string(i + 1) + ": " + ids[i] + " listed twice");
+}
+
 }  // namespace
 
 const std::vector<std::string>& runAirportIds() {
@@ -72,14 +86,12 @@ const std::vector<std::string>& runAirportIds() {
     needFile(kAirportIds);
     TextInput in(kAirportIds);
     std::vector<std::string> ids;
-    std::unordered_set<std::string> seen;
     while (!in.eof()) {
       ids.push_back(in.readLine());
       checkAirportId(ids.back(), ids.size());
-      // The writer lists each airport once: a line twice shifts the rest.
-      if (!seen.insert(ids.back()).second)
-        raise(kBadRecordNumber, "AIRPORT.ID line " + std::to_string(ids.size()) + ": " + ids.back() + " listed twice");
     }
+    // The writer lists each airport once: a line twice shifts the rest.
+    checkAirportIdsOnce(ids);
     return ids;
   });
 }

@@ -1,6 +1,7 @@
 #include "navdb/run_indexes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -67,10 +68,17 @@ void checkXsctnFiles(const std::string& index) {
     raise(kBadRecordNumber, "XSCTN.RAF does not hold one record for each name of XSCTN.V");
 }
 
-// The first line that repeats an earlier one, named. A sorted copy tells
-// whether there is one; only then are the lines checked one by one.
+// The first line that repeats an earlier one, named. A sorted copy of the
+// identifiers, each packed in a number (1 to 4 characters, none a NUL),
+// tells whether there is one; only then are the lines checked one by one.
 void checkAirportIdsOnce(const std::vector<std::string>& ids) {
-  std::vector<std::string_view> sorted(ids.begin(), ids.end());
+  std::vector<uint32_t> sorted;
+  sorted.reserve(ids.size());
+  for (const std::string& id : ids) {
+    uint32_t key = 0;
+    for (size_t i = 0; i < 4; ++i) key = key << 8 | (i < id.size() ? static_cast<uint8_t>(id[i]) : 0u);
+    sorted.push_back(key);
+  }
   std::sort(sorted.begin(), sorted.end());
   if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) return;
   std::unordered_set<std::string_view> seen;

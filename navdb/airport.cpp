@@ -15,30 +15,22 @@
 namespace wd {
 namespace {
 
-bool present(const char* path) {
-  try {
-    return fileExists(path);
-  } catch (const RuntimeError&) {
-    return false;  // the AIRPORT directory itself is missing
-  }
-}
-
 [[noreturn]] void damaged(const std::string& why) { raise(kBadRecordNumber, why); }
 
 // The writer gives every file one record per line of AIRPORT.ID: a record
 // repeated or lost moves every airport after it, and a missing or empty
 // file would pass for 0 ft or a blank name.
-void checkLinedUp(const char* path, const char* name, int length, size_t airports) {
+void checkLinedUp(const std::optional<std::string>& file, const char* name, int length, size_t airports) {
   const long want = static_cast<long>(airports) * length;
-  const long have = present(path) ? fileLength(path) : -1;
-  if (have < 0) damaged(std::string(name) + " is missing beside AIRPORT.ID");
+  if (!file) damaged(std::string(name) + " is missing beside AIRPORT.ID");
+  const auto have = static_cast<long>(file->size());
   if (have != want)
     damaged(std::string(name) + " holds " + std::to_string(have) + " bytes, " + std::to_string(want) + " for the " +
             std::to_string(airports) + " airports of AIRPORT.ID");
 }
 
-std::string recordOf(const char* path, int length, long k) {
-  return RecordFile(path, length, RecordFile::Access::kReadOnly).read(k);
+std::string_view recordOf(const std::string& file, int length, long k) {
+  return std::string_view(file).substr(static_cast<size_t>((k - 1) * length), static_cast<size_t>(length));
 }
 
 }  // namespace
@@ -67,13 +59,14 @@ float airportLongitude(const AirportRecord& r) { return arcSeconds(r.lonDeg, r.l
 
 AirportFind findAirport(std::string_view ident) {
   AirportFind find;
-  if (!present(kAirportPositions) || fileLength(kAirportPositions) == 0) return find;
+  const AirportRecordFiles& files = runAirportRecordFiles();
+  if (!files.positions || files.positions->empty()) return find;
   find.available = true;
   const std::vector<std::string>& ids = runAirportIds();
   if (ids.empty()) damaged("AIRPORT.ID is empty beside AIRPORT.RRR");
-  checkLinedUp(kAirportPositions, "AIRPORT.RRR", kAirportPositionLength, ids.size());
-  checkLinedUp(kAirportElevations, "AIRPORT.EEE", kAirportElevationLength, ids.size());
-  checkLinedUp(kAirportNames, "AIRPORT.SSS", kAirportNameLength, ids.size());
+  checkLinedUp(files.positions, "AIRPORT.RRR", kAirportPositionLength, ids.size());
+  checkLinedUp(files.elevations, "AIRPORT.EEE", kAirportElevationLength, ids.size());
+  checkLinedUp(files.names, "AIRPORT.SSS", kAirportNameLength, ids.size());
   std::string key = trimRight(ident);
   auto line = std::find(ids.begin(), ids.end(), key);
   // Pilots name US airports by their three letters: ORD is KORD, when the
@@ -84,16 +77,16 @@ AirportFind findAirport(std::string_view ident) {
   }
   if (line == ids.end()) return find;
   const int k = static_cast<int>(line - ids.begin()) + 1;
-  std::string position = recordOf(kAirportPositions, kAirportPositionLength, k);
+  std::string_view position = recordOf(*files.positions, kAirportPositionLength, k);
   find.index = k;
   find.record = decodeAirportPosition(position);
   const AirportRecord& r = find.record;
   std::string why = positionDamage(r.latDeg, r.latMin, r.latSec, r.lonDeg, r.lonMin, r.lonSec);
   if (!why.empty()) damaged("AIRPORT.RRR record " + std::to_string(k) + ": " + why);
-  find.record.elevation = getInt16(recordOf(kAirportElevations, kAirportElevationLength, k), 0);
+  find.record.elevation = getInt16(recordOf(*files.elevations, kAirportElevationLength, k), 0);
   if (find.record.elevation < kLowestAirportElevation)
     damaged("AIRPORT.EEE record " + std::to_string(k) + ": elevation " + std::to_string(find.record.elevation));
-  std::string names = recordOf(kAirportNames, kAirportNameLength, k);
+  std::string_view names = recordOf(*files.names, kAirportNameLength, k);
   find.record.state = names.substr(0, 2);
   find.record.name = names.substr(2, 26);
   find.positionText = airportPositionText(find.record);

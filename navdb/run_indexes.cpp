@@ -24,6 +24,7 @@ struct Held {
 };
 
 Held<std::vector<std::string>> g_airportIds;
+Held<AirportRecordFiles> g_airportRecords;
 Held<std::string> g_xsctnIndex;
 
 template <typename T, typename Read>
@@ -104,6 +105,20 @@ const std::vector<std::string>& runAirportIds() {
   });
 }
 
+const AirportRecordFiles& runAirportRecordFiles() {
+  return held(g_airportRecords, [] {
+    auto whole = [](const char* path) -> std::optional<std::string> {
+      try {
+        if (!fileExists(path)) return std::nullopt;
+      } catch (const RuntimeError&) {
+        return std::nullopt;  // no AIRPORT directory
+      }
+      return readWholeFile(path);
+    };
+    return AirportRecordFiles{whole(kAirportPositions), whole(kAirportElevations), whole(kAirportNames)};
+  });
+}
+
 const std::string& runXsctnIndex() {
   return held(g_xsctnIndex, [] {
     needFile(kXsctnIndex);
@@ -115,6 +130,7 @@ const std::string& runXsctnIndex() {
 
 void forgetRunIndexes() {
   g_airportIds.value.reset();
+  g_airportRecords.value.reset();
   g_xsctnIndex.value.reset();
 }
 

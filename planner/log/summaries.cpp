@@ -1,5 +1,8 @@
 #include "planner/log/summaries.h"
 
+#include <optional>
+#include <string>
+
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/station_files.h"
@@ -7,6 +10,7 @@
 #include "planner/log/fix_entry.h"
 #include "planner/log/fix_line.h"
 #include "navdb/navdb_paths.h"
+#include "navdb/run_indexes.h"
 
 namespace wd {
 namespace {
@@ -69,11 +73,12 @@ StationRecords readStationRecords(const FixList& list) {
       if (!out.byRecord.count(r)) out.byRecord[r] = decodeStationRecord(mag.read(r));
   }
   // Missing airport names leave blanks, as the airport look-up does.
-  if (!airports.empty() && fileExists(kAirportNames)) {
-    RecordFile names(kAirportNames, kAirportNameLength, RecordFile::Access::kReadOnly);
+  const std::optional<std::string>& names = runAirportRecordFiles().names;
+  if (!airports.empty() && names) {
+    const long held = static_cast<long>(names->size()) / kAirportNameLength;
     for (long k : airports) {
-      if (k < 1 || !names.hasRecord(k) || out.airports.count(k)) continue;
-      std::string rec = names.read(k);
+      if (k < 1 || k > held || out.airports.count(k)) continue;
+      std::string rec = names->substr(static_cast<size_t>((k - 1) * kAirportNameLength), kAirportNameLength);
       out.airports[k] = {rec.substr(0, 2), rec.substr(2, 26)};
     }
   }

@@ -33,14 +33,10 @@ class FileSet {
   std::vector<Member> members_;
 };
 
-// At a program's start: a set whose renames a kill cut short is finished
-// from its journal, and a member of the last set that a power cut emptied is
-// written again.
-void finishFileSet();
-
 // At a program's start: the station directory and its sub-directories listed
-// once, the temporaries a killed writer left removed, and the file set
-// finished when its journal is there.
+// once, the temporaries a killed writer left removed; a set whose renames a
+// kill cut short is finished from its journal, and a member of the last set
+// that a power cut emptied is written again.
 void finishEarlierWrites();
 
 }  // namespace wd

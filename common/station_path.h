@@ -53,8 +53,4 @@ void writeWholeFile(std::string_view designPath, std::string_view bytes, unsigne
 // stays in a regular file.
 void appendWholeFile(std::string_view designPath, std::string_view bytes);
 
-// Removes the temporaries of writeWholeFile that a killed program left in the
-// station directory and its sub-directories.
-void removeStaleTemporaries();
-
 }  // namespace wd

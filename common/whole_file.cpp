@@ -290,8 +290,6 @@ void appendWholeFile(std::string_view designPath, std::string_view bytes) {
   if (err) raise(errorNumberFromErrno(err), std::string(designPath));
 }
 
-void removeStaleTemporaries() { sweepStation(); }
-
 FileSet::FileSet() {
   if (g_openSet) raise(kIllegalFunctionCall, "file set already open");
   g_openSet = &members_;
@@ -392,8 +390,6 @@ void finishFileSetFrom(Journals there) {
 }
 
 }  // namespace
-
-void finishFileSet() { finishFileSetFrom({true, true}); }
 
 void finishEarlierWrites() {
   // The listing that finds the temporaries finds the journals too: a start

@@ -14,6 +14,7 @@
 
 #include "common/console_harness.h"
 #include "common/errors.h"
+#include "common/file_set.h"
 #include "common/station_path.h"
 
 namespace wd {
@@ -124,7 +125,7 @@ TEST(WholeFile, KilledWritersLeaveTheOldFileOrTheNew) {
   }
   EXPECT_EQ(torn, 0);
   EXPECT_GT(sawNew, 0);  // the kills did land after a finished write
-  removeStaleTemporaries();
+  finishEarlierWrites();
   EXPECT_EQ(namesIn(st.dir()), (std::vector<std::string>{"WINDSALO"}));
 }
 

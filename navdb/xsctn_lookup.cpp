@@ -1,8 +1,10 @@
 #include "navdb/xsctn_lookup.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -48,6 +50,22 @@ long xsctnStartRecord(std::string_view key, long indexBytes) {
 
 namespace {
 
+// The five bytes of a name record as one number, and a sieve of the numbers
+// a pass over the whole index wants: most records are passed over at a
+// glance, without a look in a hash table.
+uint64_t recordKey(const char* record) {
+  uint64_t v = 0;
+  std::memcpy(&v, record, 5);
+  return v;
+}
+
+struct KeySieve {
+  std::bitset<1 << 16> bits;
+  static size_t slot(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 48); }
+  void add(uint64_t key) { bits.set(slot(key)); }
+  bool mayHold(uint64_t key) const { return bits.test(slot(key)); }
+};
+
 // The fix text of the name found at index record k, from its data record;
 // XSCTN.RAF is opened at the first record wanted.
 std::string matchedFixText(const std::string& index, std::optional<RecordFile>& data, long k) {
@@ -87,42 +105,54 @@ XsctnMatch scanXsctn(std::string_view name) {
   return match;
 }
 
-std::vector<XsctnMatch> scanXsctnAll(const std::vector<std::string>& names) {
-  std::vector<XsctnMatch> out(names.size());
+std::vector<long> xsctnIndexRecords(const std::string& index, const std::vector<std::string>& names,
+                                    bool fromStartRecord) {
+  std::vector<long> out(names.size());
   if (names.empty()) return out;
-  const std::string& index = runXsctnIndex();
   const size_t records = index.size() / kXsctnIndexLength;
-  // Each key's start record (0-based, the first it may be found at) and
-  // the record it is found at, 0 until then.
+  // Each key's first record (from 0) it may be found at, and the record
+  // (from 1) it is found at, 0 until then.
   struct Wanted {
-    size_t start = 0;
+    size_t start = 2;
     long found = 0;
   };
   std::unordered_map<uint64_t, Wanted> wanted;
-  auto sieve = std::make_unique<XsctnKeySieve>();
+  auto sieve = std::make_unique<KeySieve>();
   size_t first = records;
+  std::vector<uint64_t> keys;
+  keys.reserve(names.size());
   for (const std::string& n : names) {
     std::string key = padRight(n, kXsctnIndexLength);
-    Wanted w{static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())))};
-    wanted.emplace(xsctnKey(key.data()), w);
-    sieve->add(xsctnKey(key.data()));
+    Wanted w;
+    if (fromStartRecord) w.start = static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())));
+    keys.push_back(recordKey(key.data()));
+    wanted.emplace(keys.back(), w);
+    sieve->add(keys.back());
     first = std::min(first, w.start);
   }
   size_t left = wanted.size();
   for (size_t r = first; r < records && left > 0; ++r) {
-    const uint64_t key = xsctnKey(index.data() + r * kXsctnIndexLength);
+    const uint64_t key = recordKey(index.data() + r * kXsctnIndexLength);
     if (!sieve->mayHold(key)) continue;
     auto it = wanted.find(key);
     if (it == wanted.end() || it->second.found != 0 || r < it->second.start) continue;
     it->second.found = static_cast<long>(r) + 1;
     --left;
   }
+  for (size_t i = 0; i < names.size(); ++i) out[i] = wanted[keys[i]].found;
+  return out;
+}
+
+std::vector<XsctnMatch> scanXsctnAll(const std::vector<std::string>& names) {
+  std::vector<XsctnMatch> out(names.size());
+  if (names.empty()) return out;
+  const std::string& index = runXsctnIndex();
+  std::vector<long> found = xsctnIndexRecords(index, names, true);
   std::optional<RecordFile> data;
   for (size_t i = 0; i < names.size(); ++i) {
-    long k = wanted[xsctnKey(padRight(names[i], kXsctnIndexLength).data())].found;
-    if (k == 0) continue;
-    out[i].indexRecord = k;
-    out[i].fixText = matchedFixText(index, data, k);
+    if (found[i] == 0) continue;
+    out[i].indexRecord = found[i];
+    out[i].fixText = matchedFixText(index, data, found[i]);
   }
   return out;
 }

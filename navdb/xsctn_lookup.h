@@ -2,9 +2,6 @@
 // text says: a position, or a DME fix measured from a navaid.
 #pragma once
 
-#include <bitset>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,20 +28,12 @@ struct XsctnMatch {
 // (xsctnRecordDamage), error 63.
 XsctnMatch scanXsctn(std::string_view name);
 
-// The five bytes of a name record as one number, and a sieve of the numbers
-// wanted by a pass over the whole index: most records are passed over at a
-// glance, without a look in a hash table.
-inline uint64_t xsctnKey(const char* record) {
-  uint64_t v = 0;
-  std::memcpy(&v, record, 5);
-  return v;
-}
-struct XsctnKeySieve {
-  std::bitset<1 << 16> bits;
-  static size_t slot(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 48); }
-  void add(uint64_t key) { bits.set(slot(key)); }
-  bool mayHold(uint64_t key) const { return bits.test(slot(key)); }
-};
+// For each of names, the index record (numbered from 1) at which one pass
+// over the index `index` (XSCTN.V's bytes) finds it, 0 where it does not:
+// with fromStartRecord from the name's own start record (xsctnStartRecord),
+// as scanXsctn looks, else from the first name record on.
+std::vector<long> xsctnIndexRecords(const std::string& index, const std::vector<std::string>& names,
+                                    bool fromStartRecord);
 
 // scanXsctn for each of names (match i is name i's), in one pass over the
 // index and one open of XSCTN.RAF; the same errors, raised in the names'

@@ -34,12 +34,13 @@ int writeAllAt(int fd, std::string_view bytes, off_t offset) {
   return 0;
 }
 
-int readAll(int fd, std::string& out) {
+int readAll(int fd, std::string& out, long length) {
   // Straight into the string, sized by the file's length: one read takes a
   // regular file whole, the next finds its end.
   struct stat st;
+  if (length < 0) length = ::fstat(fd, &st) == 0 ? static_cast<long>(st.st_size) : 0;
   size_t have = out.size();
-  size_t want = have + (::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
+  size_t want = have + (length > 0 ? static_cast<size_t>(length) + 1 : 4096);
   for (;;) {
     out.resize(want);
     ssize_t n = ::read(fd, out.data() + have, want - have);

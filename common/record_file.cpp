@@ -28,17 +28,11 @@ constexpr long kWholeReadLimit = 16L << 20;
 RecordFile::RecordFile(std::string_view designPath, int recordLength, Access access, unsigned mode)
     : recordLength_(recordLength), readOnly_(access == Access::kReadOnly), name_(designPath) {
   if (recordLength < 1 || recordLength > 32767) raise(kBadRecordNumber, "record length");
-  fd_ = openStationFile(designPath, readOnly_ ? O_RDONLY : (O_RDWR | O_CREAT), mode);
-  if (!readOnly_ && (mode & 077) == 0) ::fchmod(fd_, mode);
-  if (!readOnly_) return;
-  // A file nobody writes while it is open: its length is known once.
   struct stat st;
-  if (::fstat(fd_, &st) != 0) {
-    int err = errno;
-    close();
-    raise(errorNumberFromErrno(err), name_);
-  }
-  length_ = static_cast<long>(st.st_size);
+  fd_ = openStationFile(designPath, readOnly_ ? O_RDONLY : (O_RDWR | O_CREAT), mode, &st);
+  if (!readOnly_ && (mode & 077) == 0) ::fchmod(fd_, mode);
+  // A file nobody writes while it is open: its length is known once.
+  if (readOnly_) length_ = static_cast<long>(st.st_size);
 }
 
 void RecordFile::readWhole() const {

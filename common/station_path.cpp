@@ -1,12 +1,14 @@
 #include "common/station_path.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include "common/errors.h"
@@ -17,6 +19,9 @@ namespace wd {
 namespace {
 
 std::string g_stationDir = ".";
+// The import's writers open files on threads of their own.
+std::mutex g_stationFdMutex;
+int g_stationFd = -1;
 
 bool sameName(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
 
@@ -49,15 +54,31 @@ void requireDirectory(const struct stat& st, bool there, std::string_view design
 
 }  // namespace
 
-void setStationDir(const std::string& absoluteDir) { g_stationDir = absoluteDir; }
+void setStationDir(const std::string& absoluteDir) {
+  std::lock_guard<std::mutex> lock(g_stationFdMutex);
+  g_stationDir = absoluteDir;
+  if (g_stationFd >= 0) ::close(g_stationFd);
+  g_stationFd = -1;
+}
+
 const std::string& stationDir() { return g_stationDir; }
+
+int stationDirFd() {
+  std::lock_guard<std::mutex> lock(g_stationFdMutex);
+  if (g_stationFd < 0) g_stationFd = ::open(g_stationDir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  return g_stationFd;
+}
 
 std::string stationDirFromEnvironment() {
   const char* dir = std::getenv("WINGDESK_DIR");
   return dir && *dir ? std::string(dir) : std::string("/var/lib/wingdesk");
 }
 
-std::string realPath(std::string_view designPath) {
+namespace {
+
+// The names below the station directory that the design path gives, as it
+// spells them; a path that would leave the station directory raises.
+std::vector<std::string> stationNames(std::string_view designPath) {
   std::string p(designPath);
   if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) p.erase(0, 2);
   for (char& c : p)
@@ -80,6 +101,19 @@ std::string realPath(std::string_view designPath) {
   if (names.empty()) raise(kBadFileName, "empty file name");
   for (const std::string& name : names)
     if (name == ".." || name.find('\0') != std::string::npos) raise(kBadFileName, std::string(designPath));
+  return names;
+}
+
+}  // namespace
+
+std::string spelledAsGiven(std::string_view designPath) {
+  std::string path;
+  for (const std::string& name : stationNames(designPath)) path += (path.empty() ? "" : "/") + name;
+  return path;
+}
+
+std::string realPath(std::string_view designPath) {
+  std::vector<std::string> names = stationNames(designPath);
   std::string path = g_stationDir;
   for (size_t i = 0; i < names.size(); ++i) {
     struct stat st;
@@ -90,15 +124,29 @@ std::string realPath(std::string_view designPath) {
   return path;
 }
 
+namespace {
+
+// lstat of the design path. A file of the station directory itself that is
+// there as it is spelt takes one call; any other takes realPath's spelling,
+// which sees a link on the way.
+bool statNoFollow(std::string_view designPath, struct stat& st) {
+  std::string name = spelledAsGiven(designPath);
+  int dir = name.find('/') == std::string::npos ? stationDirFd() : -1;
+  if (dir >= 0 && ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
+  return ::lstat(realPath(designPath).c_str(), &st) == 0;
+}
+
+}  // namespace
+
 bool fileExists(std::string_view designPath) {
   // A link counts as there, so that the open that follows refuses it by name.
   struct stat st;
-  return ::lstat(realPath(designPath).c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
+  return statNoFollow(designPath, st) && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
 }
 
 bool directoryExists(std::string_view designPath) {
   struct stat st;
-  return ::lstat(realPath(designPath).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return statNoFollow(designPath, st) && S_ISDIR(st.st_mode);
 }
 
 void deleteFile(std::string_view designPath) {
@@ -108,8 +156,7 @@ void deleteFile(std::string_view designPath) {
 
 long fileLength(std::string_view designPath) {
   struct stat st;
-  if (::lstat(realPath(designPath).c_str(), &st) != 0)
-    raise(errorNumberFromErrno(errno), std::string(designPath));
+  if (!statNoFollow(designPath, st)) raise(errorNumberFromErrno(errno), std::string(designPath));
   if (S_ISLNK(st.st_mode)) raiseLinkRefused(designPath);
   return static_cast<long>(st.st_size);
 }

@@ -12,6 +12,11 @@ namespace wd {
 void setStationDir(const std::string& absoluteDir);
 const std::string& stationDir();
 
+// The station directory opened once (O_PATH), for opens relative to it; -1,
+// with errno set, when it cannot be opened. Setting the directory drops it.
+int stationDirFd();
+
+
 // The station directory a program uses: WINGDESK_DIR, else the installed
 // default /var/lib/wingdesk.
 std::string stationDirFromEnvironment();
@@ -24,6 +29,11 @@ std::string stationDirFromEnvironment();
 // directory) is error 64 (bad file name); a directory that does not exist is
 // error 76.
 std::string realPath(std::string_view designPath);
+
+// The design path below the station directory as it spells it, the names
+// joined by '/' ("OMNI/omni.v"), with no look at what exists; bad names
+// raise as in realPath. What a file there as it is spelt is opened by.
+std::string spelledAsGiven(std::string_view designPath);
 
 // True when the design path names an existing file (or a symbolic link,
 // which every open then refuses by name).

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/console_harness.h"
 #include "common/errors.h"
+#include "common/record_file.h"
 
 namespace wd {
 namespace {
@@ -48,6 +51,48 @@ TEST(StationPath, WholeFilesAreReplacedAtomically) {
   EXPECT_FALSE(fileExists("PLAN"));
   EXPECT_EQ(errorOf([] { deleteFile("PLAN"); }), kFileNotFound);
   EXPECT_EQ(errorOf([] { readWholeFile("PLAN"); }), kFileNotFound);
+}
+
+// Opens take the name as it is spelt first; a name spelt otherwise, or one
+// not there yet, must still find the file that is there, or be created in
+// upper case.
+TEST(StationPath, EveryOpenFindsTheFileByAnySpellingOfItsName) {
+  TestStation st;
+  setStationDir(st.dir());
+  st.write("ACCOUNT.ING", "a\r\n");
+  st.write("OMNI/OMNI.V", "AAA\r\n");
+  appendWholeFile("account.ing", "b\r\n");
+  EXPECT_EQ(st.read("ACCOUNT.ING"), "a\r\nb\r\n");
+  EXPECT_EQ(readWholeFile("\\wingdesk.dir\\omni\\omni.v"), "AAA\r\n");
+  EXPECT_EQ(RecordFile("omni\\Omni.V", 5, RecordFile::Access::kReadOnly).length(), 5);
+  { RecordFile f("windsalo", 4); f.write(1, "wxyz"); }
+  appendWholeFile("new.log", "c");
+  size_t names = 0;
+  for (const auto& e : std::filesystem::directory_iterator(st.dir())) {
+    ++names;
+    EXPECT_TRUE(e.path().filename() == "ACCOUNT.ING" || e.path().filename() == "OMNI" ||
+                e.path().filename() == "WINDSALO" || e.path().filename() == "NEW.LOG")
+        << e.path();
+  }
+  EXPECT_EQ(names, 4u);
+  EXPECT_EQ(fileLength("windsalo"), 4);
+  EXPECT_TRUE(fileExists("Windsalo"));
+}
+
+// The directory opens are made from is the one last set, not the first.
+TEST(StationPath, SettingAnotherStationMovesEveryOpenThere) {
+  TestStation a, b;
+  a.write("TIME.ING", "a");
+  b.write("TIME.ING", "bb");
+  setStationDir(a.dir());
+  EXPECT_EQ(readWholeFile("TIME.ING"), "a");
+  EXPECT_EQ(fileLength("TIME.ING"), 1);
+  setStationDir(b.dir());
+  EXPECT_EQ(readWholeFile("TIME.ING"), "bb");
+  EXPECT_EQ(fileLength("TIME.ING"), 2);
+  appendWholeFile("TIME.ING", "b");
+  EXPECT_EQ(b.read("TIME.ING"), "bbb");
+  EXPECT_EQ(a.read("TIME.ING"), "a");
 }
 
 }  // namespace

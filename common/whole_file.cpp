@@ -256,9 +256,10 @@ bool readJournal(const char* name, std::string& text) {
 }  // namespace
 
 std::string readWholeFile(std::string_view designPath) {
-  int fd = openStationFile(designPath, O_RDONLY);
+  struct stat st;
+  int fd = openStationFile(designPath, O_RDONLY, 0666, &st);
   std::string out;
-  int err = readAll(fd, out);
+  int err = readAll(fd, out, static_cast<long>(st.st_size));
   ::close(fd);
   if (err) raise(errorNumberFromErrno(err), std::string(designPath));
   return out;
@@ -280,12 +281,11 @@ void writeWholeFile(std::string_view designPath, std::string_view bytes, unsigne
 }
 
 void appendWholeFile(std::string_view designPath, std::string_view bytes) {
-  int fd = openStationFile(designPath, O_WRONLY | O_CREAT | O_APPEND);
   struct stat before;
-  bool regular = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
+  int fd = openStationFile(designPath, O_WRONLY | O_CREAT | O_APPEND, 0666, &before);
   int err = writeAll(fd, bytes);
   // A record cut short would be read as the next one: take it back.
-  if (err && regular && ::ftruncate(fd, before.st_size) != 0) err = errno;
+  if (err && ::ftruncate(fd, before.st_size) != 0) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
   if (err) raise(errorNumberFromErrno(err), std::string(designPath));
 }

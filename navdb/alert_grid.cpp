@@ -42,11 +42,11 @@ bool headerFits(std::string_view head, long length, GridHeader& h) {
 bool usable(const char* name) {
   try {
     if (!fileExists(name)) return false;
-    int fd = openStationFile(name, O_RDONLY);
+    struct stat st;
+    int fd = openStationFile(name, O_RDONLY, 0666, &st);
     std::string head(kGridHeaderRecords, '\0');
     size_t got = 0;
-    struct stat st;
-    bool read = readAllAt(fd, head, 0, got) == 0 && ::fstat(fd, &st) == 0;
+    bool read = readAllAt(fd, head, 0, got) == 0;
     ::close(fd);
     GridHeader header;
     head.resize(got);

@@ -1,4 +1,4 @@
-// Start-up: the planner from its exec to its first screen (the menu title)
+// Start-up: the planner from its exec to its first screen, drawn whole,
 // on an 80 x 25 pseudo-terminal, on the sample station, against two floors
 // started the same way.
 //
@@ -119,18 +119,43 @@ void run(benchmark::State& state, const std::vector<std::string>& argv, const ch
     }
 }
 
+const Screen& firstScreen() {
+  static const Screen screen = runConsole(vivavevoMain, station(), {}).screen;
+  return screen;
+}
+
+// The text that completes the first screen on the terminal: the last run of
+// glyphs of one attribute on its last row that has any. A start is timed to
+// it, the whole screen drawn, not to the title (which came early while
+// curses sent each cursor move on its own, and now comes with the rest).
+std::string firstScreenEnd() {
+  const Screen& s = firstScreen();
+  auto blank = [](const Cell& c) { return c.ch == 0 || c.ch == ' '; };
+  for (int row = kRows; row >= 1; --row) {
+    int end = kCols;
+    while (end >= 1 && blank(s.at(row, end))) --end;
+    if (end < 1) continue;
+    int start = end;
+    while (start > 1 && !blank(s.at(row, start - 1)) && s.at(row, start - 1).attr == s.at(row, end).attr) --start;
+    std::string text;
+    for (int col = start; col <= end; ++col) appendUtf8(text, cp437ToUnicode(s.at(row, col).ch));
+    return text;
+  }
+  return "";
+}
+
 // The planner's first screen in startup_floor's format, in a file beside
 // the station.
 std::string firstScreenFile() {
   static std::string path;
   if (!path.empty()) return path;
-  RunResult r = runConsole(vivavevoMain, station(), {});
-  std::string text = std::to_string(r.screen.row) + " " + std::to_string(r.screen.col) + " " +
-                     std::to_string(!r.screen.cursorVisible ? 0 : r.screen.cursorStop - r.screen.cursorStart >= 4 ? 2 : 1) +
+  const Screen& screen = firstScreen();
+  std::string text = std::to_string(screen.row) + " " + std::to_string(screen.col) + " " +
+                     std::to_string(!screen.cursorVisible ? 0 : screen.cursorStop - screen.cursorStart >= 4 ? 2 : 1) +
                      "\n";
   for (int row = 1; row <= kRows; ++row) {
     for (int col = 1; col <= kCols; ++col) {
-      const Cell& cell = r.screen.at(row, col);
+      const Cell& cell = screen.at(row, col);
       char hex[3];
       std::snprintf(hex, sizeof hex, "%02x", cell.attr);
       text += hex;
@@ -156,7 +181,7 @@ std::string plannerPath() {
   return other && *other ? other : std::string(WINGDESK_BIN_DIR) + "/VIVAVEVO";
 }
 
-void BM_PlannerStartToFirstScreen(benchmark::State& state) { run(state, {plannerPath()}, "FLIGHT PLAN MENU"); }
+void BM_PlannerStartToFirstScreen(benchmark::State& state) { run(state, {plannerPath()}, firstScreenEnd().c_str()); }
 BENCHMARK(BM_PlannerStartToFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 // What the planner reads before its first screen, in its order.
@@ -168,7 +193,7 @@ std::vector<std::string> floorArgv() {
   return argv;
 }
 
-void BM_StartFloor(benchmark::State& state) { run(state, floorArgv(), "FLIGHT PLAN MENU"); }
+void BM_StartFloor(benchmark::State& state) { run(state, floorArgv(), firstScreenEnd().c_str()); }
 BENCHMARK(BM_StartFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 // The two starts taken in turns, so that the machine's load changes both
@@ -179,9 +204,10 @@ void BM_PlannerOverFloor(benchmark::State& state) {
   Clock::duration plannerTime{}, floorTime{};
   double plannerCpu = 0, floorCpu = 0;
   bool floorFirst = true;
-  auto timed = [](const std::vector<std::string>& argv, Clock::duration& total, double& cpu) {
+  const std::string end = firstScreenEnd();
+  auto timed = [&end](const std::vector<std::string>& argv, Clock::duration& total, double& cpu) {
     auto start = Clock::now();
-    bool drawn = runUntil(argv, "FLIGHT PLAN MENU", &cpu);
+    bool drawn = runUntil(argv, end.c_str(), &cpu);
     total += Clock::now() - start;
     return drawn;
   };
@@ -203,6 +229,7 @@ void BM_PlannerOverFloor(benchmark::State& state) {
   // The programs' own CPU time (until they are ended), which the load
   // changes least.
   state.counters["cpu_ratio"] = plannerCpu / floorCpu;
+  state.SetLabel("until \"" + end + "\"");
 }
 BENCHMARK(BM_PlannerOverFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 

@@ -75,6 +75,17 @@ int main(int argc, char** argv) {
   nonl();
   int colours = has_colors();
   if (colours) start_color();
+  /* Curses left once with its output sent nowhere, as the station's
+   * terminal does: each frame is then one write instead of one per cursor
+   * move. */
+  fflush(stdout);
+  int saved = dup(1), null = open("/dev/null", O_WRONLY);
+  if (saved >= 0 && null >= 0 && dup2(null, 1) >= 0) {
+    endwin();
+    dup2(saved, 1);
+  }
+  if (null >= 0) close(null);
+  if (saved >= 0) close(saved);
   int bright = colours && COLORS >= 16;
   /* A colour pair for each attribute the screen uses, made when first met. */
   short pairOf[256] = {0};

@@ -1,12 +1,14 @@
 #include "common/terminal.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -51,6 +53,7 @@ class TerminalBackend : public ConsoleBackend {
       bright_ = COLORS >= 16;
     }
     clearok(curscr, TRUE);
+    leaveUnseen();
   }
 
   ~TerminalBackend() override { end(); }
@@ -101,6 +104,24 @@ class TerminalBackend : public ConsoleBackend {
       if (s && s != reinterpret_cast<char*>(-1)) end += s;
     }
     setFatalTerminalRestore(STDOUT_FILENO, &modes, end.c_str());
+  }
+
+  // Until curses has once been left and taken up again, it sends each cursor
+  // move in a write of its own: a frame takes dozens. It is left here with
+  // its output sent nowhere and the terminal's modes untouched (they cannot
+  // be set on /dev/null); the first frame takes it up again as after a
+  // suspension, and from then on each frame is one write.
+  static void leaveUnseen() {
+    std::fflush(stdout);
+    int saved = ::dup(STDOUT_FILENO);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0 && ::dup2(null, STDOUT_FILENO) >= 0) {
+      endwin();
+      while (::dup2(saved, STDOUT_FILENO) < 0 && errno == EINTR) {
+      }
+    }
+    if (null >= 0) ::close(null);
+    if (saved >= 0) ::close(saved);
   }
 
   void resize() {

@@ -5,11 +5,14 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "common/cp437.h"
 #include "common/screen.h"
@@ -135,6 +138,69 @@ TEST(Terminal, ScreensDrawnInTurnLeaveTheLastWhole) {
   ::close(master);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a changed cell, 2: a screen shown again, 4: a blank screen";
+}
+
+// The write calls this process has made so far.
+long writeCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long value = -1;
+  while (io >> key >> value)
+    if (key == "syscw:") return value;
+  return -1;
+}
+
+// Runs child on a fresh 80 x 25 pseudo-terminal, draining its output; the
+// child's exit status.
+int onTerminal(int (*child)()) {
+  std::fflush(nullptr);
+  int master = -1;
+  winsize size{25, 80, 0, 0};
+  pid_t pid = ::forkpty(&master, nullptr, nullptr, &size);
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    ::setenv("TERM", "xterm", 1);
+    int status = child();
+    std::fflush(nullptr);
+    ::_exit(status);
+  }
+  for (;;) {
+    pollfd p{master, POLLIN, 0};
+    if (::poll(&p, 1, 5000) <= 0) break;
+    char buf[4096];
+    if (::read(master, buf, sizeof buf) <= 0) break;
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ::close(master);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A frame reaches the terminal in one write, however many rows it changes
+// (curses, left to itself, sends each cursor move on its own), and the
+// terminal keeps the program's modes from the start: no echo, no lines.
+TEST(Terminal, EachFrameIsOneWriteAndTheModesStayTheProgramsOwn) {
+  int status = onTerminal([] {
+    auto backend = makeTerminalBackend();
+    termios modes{};
+    ::tcgetattr(STDIN_FILENO, &modes);
+    bool raw = (modes.c_lflag & (ICANON | ECHO)) == 0;
+    Screen a;
+    for (int row = 1; row <= kRows; row += 3) putText(a, row, 5, "FLIGHT PLAN MENU", attribute(7, 0));
+    long before = writeCalls();
+    backend->show(a);
+    long first = writeCalls() - before;
+    Screen b = a;
+    b.at(2, 70).ch = 'X';
+    b.at(14, 3).ch = 'Y';
+    b.at(24, 60).attr = attribute(14, 1);
+    before = writeCalls();
+    backend->show(b);
+    long next = writeCalls() - before;
+    backend->end();
+    return (raw ? 0 : 1) | (first >= 1 && first <= 3 ? 0 : 2) | (next == 1 ? 0 : 4);
+  });
+  EXPECT_EQ(status, 0) << "1: the modes after the start, 2: the first frame's writes, 4: a later frame's";
 }
 
 }  // namespace

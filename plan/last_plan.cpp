@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
 
 #include "common/errors.h"
@@ -11,7 +12,6 @@
 #include "common/station_files.h"
 #include "common/record_file.h"
 #include "common/station_path.h"
-#include "navdb/navaid_list.h"
 #include "navdb/navdb_paths.h"
 #include "plan/intersection_positions.h"
 
@@ -228,11 +228,12 @@ void placeIntersections(std::vector<PlanFix>& fixes) {
   }
 }
 
-void lookUpNavaidKinds(std::vector<PlanFix>& fixes) {
+void lookUpNavaidKinds(std::vector<PlanFix>& fixes, const NavaidList& (*navaids)()) {
   bool any = false;
   for (const PlanFix& f : fixes) any = any || f.kind == PlanFixKind::kVor;
   if (!any) return;
-  NavaidList list = readNavaidList();
+  std::optional<NavaidList> read;
+  const NavaidList& list = navaids != nullptr ? navaids() : read.emplace(readNavaidList());
   RecordFile raf(kOmniRaf, kNavaidRecordLength, RecordFile::Access::kReadOnly);
   for (PlanFix& f : fixes) {
     if (f.kind != PlanFixKind::kVor) continue;
@@ -333,10 +334,10 @@ FiledPlan readFiledPlan() {
   return filedPlanOf(omni, log);
 }
 
-FiledPlan filedPlanOf(std::string_view planOmni, std::string_view plan) {
+FiledPlan filedPlanOf(std::string_view planOmni, std::string_view plan, const NavaidList& (*navaids)()) {
   FiledPlan out = parseFiledPlan(planOmni, plan);
   placeIntersections(out.fixes);
-  lookUpNavaidKinds(out.fixes);
+  lookUpNavaidKinds(out.fixes, navaids);
   return out;
 }
 

@@ -127,8 +127,8 @@ std::string finishPlanExports(const PlanExports& exports) {
 
 std::string writePlanExports() { return finishPlanExports(makeExports(readFiledPlan)); }
 
-PlanExports addPlanExports(std::string_view planOmni, std::string_view plan) {
-  return makeExports([&] { return filedPlanOf(planOmni, plan); });
+PlanExports addPlanExports(std::string_view planOmni, std::string_view plan, const NavaidList& (*navaids)()) {
+  return makeExports([&] { return filedPlanOf(planOmni, plan, navaids); });
 }
 
 }  // namespace wd

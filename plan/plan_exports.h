@@ -46,7 +46,9 @@ struct PlanExports {
   std::string stem;
   std::string failure;  // why they could not be made; "" when they were
 };
-PlanExports addPlanExports(std::string_view planOmni, std::string_view plan);
+// navaids: the run's navaid list, as filedPlanOf takes it.
+PlanExports addPlanExports(std::string_view planOmni, std::string_view plan,
+                           const NavaidList& (*navaids)() = nullptr);
 std::string finishPlanExports(const PlanExports& exports);
 
 // Copies the four files' texts into dir as stem + extension, all or none;

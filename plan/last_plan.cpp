@@ -33,8 +33,9 @@ std::vector<std::string> lines(std::string_view text) {
   return out;
 }
 
-std::vector<std::string> split(std::string_view s, char by) {
-  std::vector<std::string> out;
+// Views into s: the log's lines hold a dozen fields each.
+std::vector<std::string_view> split(std::string_view s, char by) {
+  std::vector<std::string_view> out;
   size_t at = 0;
   for (;;) {
     size_t end = s.find(by, at);
@@ -94,12 +95,13 @@ bool parseOmniLine(const std::string& l, PlanFix& f) {
   } else if (l[1] == '#') {
     f.kind = PlanFixKind::kDmeFix;
     // "R159 RFD 020nm": the navaid, radial and distance name it.
-    std::vector<std::string> w = split(trimmed(mid(l, 19, 21)), ' ');
+    const std::string words = trimmed(mid(l, 19, 21));
+    std::vector<std::string_view> w = split(words, ' ');
     std::string name = trimmed(left(tail, 5));
     if (name != "-dme-" && !name.empty())
       f.ident = name;
     else if (w.size() >= 3)
-      f.ident = w[1] + mid(w[0], 2) + left(w[2], 3);
+      f.ident = std::string(w[1]) + mid(w[0], 2) + left(w[2], 3);
     f.name = trimmed(tail);
   } else if (tag == "way") {
     std::string name = trimmed(tail);
@@ -124,7 +126,7 @@ bool parseOmniLine(const std::string& l, PlanFix& f) {
 // The figures of one PLAN fix line ("|"-separated from its end: segment,
 // DME, radials, elapsed, altitude, rate, average, placeholder, restriction).
 void parseLogLine(const std::string& l, PlanFix& f) {
-  std::vector<std::string> v = split(l, '|');
+  std::vector<std::string_view> v = split(l, '|');
   if (v.size() < 9) return;
   size_t n = v.size();
   std::string segment = trimmed(right(v[n - 9], 3));
@@ -155,7 +157,7 @@ void markAirways(const std::string& routeLine, std::vector<PlanFix>& fixes) {
   size_t cursor = 0;
   bool matched = false;
   std::string pending;
-  for (const std::string& word : split(routeLine, '-')) {
+  for (std::string_view word : split(routeLine, '-')) {
     std::string t = upper(trimmed(word));
     if (!t.empty() && t[0] == '%') t = t.substr(1);
     if (isAirwayName(t)) {

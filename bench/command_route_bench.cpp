@@ -30,7 +30,7 @@
 #include "planner/route/autoroute.h"
 #include "planner/route/route_entry.h"
 #include "planner/route/router_candidates.h"
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 #include "planner/run_state.h"
 #include "tools/navimport/import.h"
 #include "tools/navimport/navdata.h"

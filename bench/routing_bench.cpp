@@ -17,7 +17,7 @@
 #include "planner/route/process_route.h"
 #include "planner/route/route_entry.h"
 #include "planner/route/route_list_words.h"
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 #include "planner/run_state.h"
 #include "navdb/sphere.h"
 #include "tools/navimport/import.h"

@@ -2,11 +2,14 @@
 // FMS ends and vias, the data cycle, and the export directory's all or none.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 
+#include "common/cp437.h"
 #include "plan/fms.h"
 #include "plan/fpl.h"
 #include "plan/gpx.h"
@@ -104,11 +107,41 @@ TEST(DeviceFormats, DegreesAreTheFixedSixDigitsOfPrintf) {
   for (int i = 0; i < 20000; ++i) values.push_back(degrees(random));
   // Arc-seconds over 3600, as the route points make them.
   for (int s = -648000; s <= 648000; s += 997) values.push_back(s / 3600.0);
+  // Exact halves of the sixth place (k/128) round to even; binary
+  // fractions finer than it, and the ends of the integer conversion.
+  for (int k = -3000; k <= 3000; ++k) {
+    values.push_back(k / 128.0);
+    values.push_back(std::ldexp(k, -20));
+    values.push_back(std::ldexp(k, -27));
+  }
+  for (int e : {-1080, -75, -74, -73, -30, 51, 52, 53, 54, 70})
+    for (double m : {1.0, -1.0, 1.5, 0.9999999999999999, -1.7}) values.push_back(std::ldexp(m, e));
+  values.push_back(std::nan(""));
+  values.push_back(-HUGE_VAL);
   for (double v : values) {
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.6f", v);
     ASSERT_EQ(degreesText(v), expected) << v;
   }
+}
+
+// Every byte is its code page 437 glyph in UTF-8 (byte 0 a blank), and
+// only the five XML specials become entities.
+TEST(DeviceFormats, XmlTextOfEveryByte) {
+  const std::map<char, std::string> entities = {
+      {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"}};
+  std::string all;
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    auto entity = entities.find(byte[0]);
+    const std::string want = entity != entities.end() ? entity->second : b == 0 ? " " : cp437ToUtf8(byte);
+    EXPECT_EQ(xmlText(byte), want) << b;
+    EXPECT_EQ(xmlUnescaped(xmlText(byte)), b == 0 ? " " : cp437ToUtf8(byte)) << b;
+    all += byte;
+  }
+  std::string appended = "x";
+  appendXmlText(appended, all);
+  EXPECT_EQ(appended, "x" + xmlText(all));
 }
 
 TEST(DeviceFormats, ExportDirectoryGetsAllFourOrNone) {

@@ -1,10 +1,10 @@
 #include "plan/fms.h"
 
-#include <cstdio>
 #include <optional>
 #include <sstream>
 
 #include "common/airac.h"
+#include "plan/xml_text.h"
 
 namespace wd {
 namespace {
@@ -35,24 +35,40 @@ std::string airwayWord(std::string_view airway) { return word(airway.substr(0, a
 }  // namespace
 
 std::string fmsFile(const std::vector<RoutePoint>& points, std::string_view cycle) {
-  std::string out = "I\r\n1100 Version\r\nCYCLE " + std::string(cycle) + "\r\n";
+  std::string out;
+  out.reserve(128 + 64 * points.size());
+  out += "I\r\n1100 Version\r\nCYCLE ";
+  out += cycle;
+  out += "\r\n";
   bool fromAirport = !points.empty() && points.front().kind == PlanFixKind::kAirport;
   bool toAirport = points.size() > 1 && points.back().kind == PlanFixKind::kAirport;
   if (!points.empty()) {
-    out += (fromAirport ? "ADEP " : "DEP ") + word(points.front().ident) + "\r\n";
-    out += (toAirport ? "ADES " : "DES ") + word(points.back().ident) + "\r\n";
+    out += fromAirport ? "ADEP " : "DEP ";
+    out += word(points.front().ident);
+    out += toAirport ? "\r\nADES " : "\r\nDES ";
+    out += word(points.back().ident);
+    out += "\r\n";
   }
-  out += "NUMENR " + std::to_string(points.size()) + "\r\n";
+  out += "NUMENR ";
+  out += std::to_string(points.size());
+  out += "\r\n";
   for (size_t i = 0; i < points.size(); ++i) {
     const RoutePoint& p = points[i];
-    std::string via = i == 0 && fromAirport                       ? "ADEP"
-                      : i + 1 == points.size() && i > 0 && toAirport ? "ADES"
-                      : p.airway.empty() || i == 0                  ? "DRCT"
-                                                                    : airwayWord(p.airway);
-    char numbers[96];
-    std::snprintf(numbers, sizeof numbers, " %.6f %.6f %.6f", static_cast<double>(p.altitudeFeet), p.latitude,
-                  p.longitude);
-    out += std::to_string(fmsType(p.kind)) + " " + word(p.ident) + " " + via + numbers + "\r\n";
+    out += std::to_string(fmsType(p.kind));
+    out += ' ';
+    out += word(p.ident);
+    out += ' ';
+    if (i == 0 && fromAirport) out += "ADEP";
+    else if (i + 1 == points.size() && i > 0 && toAirport) out += "ADES";
+    else if (p.airway.empty() || i == 0) out += "DRCT";
+    else out += airwayWord(p.airway);
+    out += ' ';
+    appendSixPlaces(out, static_cast<double>(p.altitudeFeet));
+    out += ' ';
+    appendSixPlaces(out, p.latitude);
+    out += ' ';
+    appendSixPlaces(out, p.longitude);
+    out += "\r\n";
   }
   return out;
 }

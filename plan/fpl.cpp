@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "plan/xml_text.h"
@@ -35,24 +36,40 @@ std::string fplIdentifier(std::string_view ident) {
 }
 
 std::string fplFile(const std::vector<RoutePoint>& points) {
-  std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
-                    "<flight-plan xmlns=\"http://www8.garmin.com/xmlschemas/FlightPlan/v1\">\r\n"
-                    "  <waypoint-table>\r\n";
-  std::set<std::pair<std::string, std::string>> listed;
-  for (const RoutePoint& p : points) {
-    std::string id = fplIdentifier(p.ident), type = fplType(p.kind);
-    if (!listed.insert({id, type}).second) continue;
-    out += "    <waypoint>\r\n      <identifier>" + xmlText(id) + "</identifier>\r\n      <type>" + type +
-           "</type>\r\n      <country-code></country-code>\r\n      <lat>" + degreesText(p.latitude) +
-           "</lat>\r\n      <lon>" + degreesText(p.longitude) + "</lon>\r\n      <comment></comment>\r\n"
-           "    </waypoint>\r\n";
+  std::vector<std::string> ids;
+  ids.reserve(points.size());
+  for (const RoutePoint& p : points) ids.push_back(xmlText(fplIdentifier(p.ident)));
+  std::string out;
+  out.reserve(512 + 416 * points.size());
+  out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+         "<flight-plan xmlns=\"http://www8.garmin.com/xmlschemas/FlightPlan/v1\">\r\n"
+         "  <waypoint-table>\r\n";
+  // Escaping is one to one, so the escaped identifiers list the same pairs.
+  std::set<std::pair<std::string_view, std::string_view>> listed;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const RoutePoint& p = points[i];
+    std::string_view type = fplType(p.kind);
+    if (!listed.insert({ids[i], type}).second) continue;
+    out += "    <waypoint>\r\n      <identifier>";
+    out += ids[i];
+    out += "</identifier>\r\n      <type>";
+    out += type;
+    out += "</type>\r\n      <country-code></country-code>\r\n      <lat>";
+    appendSixPlaces(out, p.latitude);
+    out += "</lat>\r\n      <lon>";
+    appendSixPlaces(out, p.longitude);
+    out += "</lon>\r\n      <comment></comment>\r\n    </waypoint>\r\n";
   }
-  out += "  </waypoint-table>\r\n  <route>\r\n    <route-name>" + xmlText(deviceRouteName(points)) +
-         "</route-name>\r\n    <flight-plan-index>1</flight-plan-index>\r\n";
-  for (const RoutePoint& p : points)
-    out += "    <route-point>\r\n      <waypoint-identifier>" + xmlText(fplIdentifier(p.ident)) +
-           "</waypoint-identifier>\r\n      <waypoint-type>" + fplType(p.kind) +
-           "</waypoint-type>\r\n      <waypoint-country-code></waypoint-country-code>\r\n    </route-point>\r\n";
+  out += "  </waypoint-table>\r\n  <route>\r\n    <route-name>";
+  appendXmlText(out, deviceRouteName(points));
+  out += "</route-name>\r\n    <flight-plan-index>1</flight-plan-index>\r\n";
+  for (size_t i = 0; i < points.size(); ++i) {
+    out += "    <route-point>\r\n      <waypoint-identifier>";
+    out += ids[i];
+    out += "</waypoint-identifier>\r\n      <waypoint-type>";
+    out += fplType(points[i].kind);
+    out += "</waypoint-type>\r\n      <waypoint-country-code></waypoint-country-code>\r\n    </route-point>\r\n";
+  }
   out += "  </route>\r\n</flight-plan>\r\n";
   return out;
 }

@@ -7,14 +7,29 @@
 namespace wd {
 
 std::string gpxFile(const std::vector<RoutePoint>& points) {
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                    "<gpx version=\"1.1\" creator=\"WINGDESK\" xmlns=\"http://www.topografix.com/GPX/1/1\">\r\n"
-                    "  <rte>\r\n    <name>" + xmlText(deviceRouteName(points)) + "</name>\r\n";
+  std::string out;
+  out.reserve(256 + 112 * points.size());
+  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+         "<gpx version=\"1.1\" creator=\"WINGDESK\" xmlns=\"http://www.topografix.com/GPX/1/1\">\r\n"
+         "  <rte>\r\n    <name>";
+  appendXmlText(out, deviceRouteName(points));
+  out += "</name>\r\n";
   for (const RoutePoint& p : points) {
-    out += "    <rtept lat=\"" + degreesText(p.latitude) + "\" lon=\"" + degreesText(p.longitude) + "\">";
-    out += "<name>" + xmlText(p.ident) + "</name>";
-    if (!p.name.empty()) out += "<desc>" + xmlText(p.name) + "</desc>";
-    out += "<type>" + xmlText(planFixKindName(p.kind)) + "</type></rtept>\r\n";
+    out += "    <rtept lat=\"";
+    appendSixPlaces(out, p.latitude);
+    out += "\" lon=\"";
+    appendSixPlaces(out, p.longitude);
+    out += "\"><name>";
+    appendXmlText(out, p.ident);
+    out += "</name>";
+    if (!p.name.empty()) {
+      out += "<desc>";
+      appendXmlText(out, p.name);
+      out += "</desc>";
+    }
+    out += "<type>";
+    appendXmlText(out, planFixKindName(p.kind));
+    out += "</type></rtept>\r\n";
   }
   out += "  </rte>\r\n</gpx>\r\n";
   return out;

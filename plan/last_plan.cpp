@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
 
 #include "common/errors.h"
@@ -11,7 +12,6 @@
 #include "common/station_files.h"
 #include "common/record_file.h"
 #include "common/station_path.h"
-#include "navdb/navaid_list.h"
 #include "navdb/navdb_paths.h"
 #include "plan/intersection_positions.h"
 
@@ -33,8 +33,9 @@ std::vector<std::string> lines(std::string_view text) {
   return out;
 }
 
-std::vector<std::string> split(std::string_view s, char by) {
-  std::vector<std::string> out;
+// Views into s: the log's lines hold a dozen fields each.
+std::vector<std::string_view> split(std::string_view s, char by) {
+  std::vector<std::string_view> out;
   size_t at = 0;
   for (;;) {
     size_t end = s.find(by, at);
@@ -94,12 +95,13 @@ bool parseOmniLine(const std::string& l, PlanFix& f) {
   } else if (l[1] == '#') {
     f.kind = PlanFixKind::kDmeFix;
     // "R159 RFD 020nm": the navaid, radial and distance name it.
-    std::vector<std::string> w = split(trimmed(mid(l, 19, 21)), ' ');
+    const std::string words = trimmed(mid(l, 19, 21));
+    std::vector<std::string_view> w = split(words, ' ');
     std::string name = trimmed(left(tail, 5));
     if (name != "-dme-" && !name.empty())
       f.ident = name;
     else if (w.size() >= 3)
-      f.ident = w[1] + mid(w[0], 2) + left(w[2], 3);
+      f.ident = std::string(w[1]) + mid(w[0], 2) + left(w[2], 3);
     f.name = trimmed(tail);
   } else if (tag == "way") {
     std::string name = trimmed(tail);
@@ -124,7 +126,7 @@ bool parseOmniLine(const std::string& l, PlanFix& f) {
 // The figures of one PLAN fix line ("|"-separated from its end: segment,
 // DME, radials, elapsed, altitude, rate, average, placeholder, restriction).
 void parseLogLine(const std::string& l, PlanFix& f) {
-  std::vector<std::string> v = split(l, '|');
+  std::vector<std::string_view> v = split(l, '|');
   if (v.size() < 9) return;
   size_t n = v.size();
   std::string segment = trimmed(right(v[n - 9], 3));
@@ -155,7 +157,7 @@ void markAirways(const std::string& routeLine, std::vector<PlanFix>& fixes) {
   size_t cursor = 0;
   bool matched = false;
   std::string pending;
-  for (const std::string& word : split(routeLine, '-')) {
+  for (std::string_view word : split(routeLine, '-')) {
     std::string t = upper(trimmed(word));
     if (!t.empty() && t[0] == '%') t = t.substr(1);
     if (isAirwayName(t)) {
@@ -228,11 +230,12 @@ void placeIntersections(std::vector<PlanFix>& fixes) {
   }
 }
 
-void lookUpNavaidKinds(std::vector<PlanFix>& fixes) {
+void lookUpNavaidKinds(std::vector<PlanFix>& fixes, const NavaidList& (*navaids)()) {
   bool any = false;
   for (const PlanFix& f : fixes) any = any || f.kind == PlanFixKind::kVor;
   if (!any) return;
-  NavaidList list = readNavaidList();
+  std::optional<NavaidList> read;
+  const NavaidList& list = navaids != nullptr ? navaids() : read.emplace(readNavaidList());
   RecordFile raf(kOmniRaf, kNavaidRecordLength, RecordFile::Access::kReadOnly);
   for (PlanFix& f : fixes) {
     if (f.kind != PlanFixKind::kVor) continue;
@@ -333,10 +336,10 @@ FiledPlan readFiledPlan() {
   return filedPlanOf(omni, log);
 }
 
-FiledPlan filedPlanOf(std::string_view planOmni, std::string_view plan) {
+FiledPlan filedPlanOf(std::string_view planOmni, std::string_view plan, const NavaidList& (*navaids)()) {
   FiledPlan out = parseFiledPlan(planOmni, plan);
   placeIntersections(out.fixes);
-  lookUpNavaidKinds(out.fixes);
+  lookUpNavaidKinds(out.fixes, navaids);
   return out;
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "navdb/navaid_list.h"
+
 namespace wd {
 
 enum class PlanFixKind { kVor, kVorDme, kVortac, kNdb, kIntersection, kDmeFix, kLatLon, kAirport };
@@ -55,8 +57,10 @@ struct FiledPlan {
 FiledPlan readFiledPlan();
 
 // The same from the texts of the two files, as they are being filed; the
-// database is read as readFiledPlan reads it.
-FiledPlan filedPlanOf(std::string_view planOmni, std::string_view plan);
+// database is read as readFiledPlan reads it, but for the navaid list when
+// navaids gives the one a run holds (asked only when a navaid needs it).
+FiledPlan filedPlanOf(std::string_view planOmni, std::string_view plan,
+                      const NavaidList& (*navaids)() = nullptr);
 
 // The pieces, for a reader that has the texts already: the database is not
 // read (navaids stay kVor, airway intersections unplaced).

@@ -49,7 +49,10 @@ const char* exportExtension(ExportFormat format) {
 }
 
 std::string exportText(const FiledPlan& plan, ExportFormat format, std::string_view cycle) {
-  std::vector<RoutePoint> points = routePoints(plan);
+  return exportText(routePoints(plan), format, cycle);
+}
+
+std::string exportText(const std::vector<RoutePoint>& points, ExportFormat format, std::string_view cycle) {
   switch (format) {
     case ExportFormat::kGpx: return gpxFile(points);
     case ExportFormat::kKml: return kmlFile(points);
@@ -99,7 +102,8 @@ PlanExports makeExports(const std::function<FiledPlan()>& filed) {
   try {
     FiledPlan plan = filed();
     std::string cycle = stationDataCycle();
-    for (ExportFormat f : kExportFormats) out.texts[indexOf(f)] = exportText(plan, f, cycle);
+    const std::vector<RoutePoint> points = routePoints(plan);
+    for (ExportFormat f : kExportFormats) out.texts[indexOf(f)] = exportText(points, f, cycle);
     for (ExportFormat f : kExportFormats) writeWholeFile(exportStationFile(f), out.texts[indexOf(f)]);
     out.stem = routeFileStem(plan);
   } catch (const RuntimeError& e) {
@@ -123,8 +127,8 @@ std::string finishPlanExports(const PlanExports& exports) {
 
 std::string writePlanExports() { return finishPlanExports(makeExports(readFiledPlan)); }
 
-PlanExports addPlanExports(std::string_view planOmni, std::string_view plan) {
-  return makeExports([&] { return filedPlanOf(planOmni, plan); });
+PlanExports addPlanExports(std::string_view planOmni, std::string_view plan, const NavaidList& (*navaids)()) {
+  return makeExports([&] { return filedPlanOf(planOmni, plan, navaids); });
 }
 
 }  // namespace wd

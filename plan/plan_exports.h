@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "plan/last_plan.h"
+#include "plan/route_points.h"
 
 namespace wd {
 
@@ -21,6 +22,7 @@ const char* exportExtension(ExportFormat format);    // ".gpx"
 
 // The file's bytes; cycle is the four-digit data cycle the FMS file names.
 std::string exportText(const FiledPlan& plan, ExportFormat format, std::string_view cycle);
+std::string exportText(const std::vector<RoutePoint>& points, ExportFormat format, std::string_view cycle);
 
 // The data cycle of the station's navigation data (VARIABLE.ING).
 std::string stationDataCycle();
@@ -44,7 +46,9 @@ struct PlanExports {
   std::string stem;
   std::string failure;  // why they could not be made; "" when they were
 };
-PlanExports addPlanExports(std::string_view planOmni, std::string_view plan);
+// navaids: the run's navaid list, as filedPlanOf takes it.
+PlanExports addPlanExports(std::string_view planOmni, std::string_view plan,
+                           const NavaidList& (*navaids)() = nullptr);
 std::string finishPlanExports(const PlanExports& exports);
 
 // Copies the four files' texts into dir as stem + extension, all or none;

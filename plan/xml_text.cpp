@@ -1,6 +1,9 @@
 #include "plan/xml_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,18 +12,30 @@
 namespace wd {
 
 std::string xmlText(std::string_view cp437Bytes) {
-  std::string utf8 = cp437ToUtf8(cp437Bytes), out;
-  for (char c : utf8) {
+  std::string out;
+  appendXmlText(out, cp437Bytes);
+  return out;
+}
+
+void appendXmlText(std::string& out, std::string_view cp437Bytes) {
+  for (char c : cp437Bytes) {
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
       case '\'': out += "&apos;"; break;
-      default: out += c;
+      default:
+        // Printable ASCII is its own glyph; every other byte's glyph is
+        // outside ASCII (byte 0 a blank), so it needs no entity.
+        if (c >= 0x20 && c < 0x7f) {
+          out += c;
+        } else {
+          char32_t g = cp437ToUnicode(static_cast<unsigned char>(c));
+          appendUtf8(out, g == 0 ? U' ' : g);
+        }
     }
   }
-  return out;
 }
 
 std::string xmlUnescaped(std::string_view text) {
@@ -98,15 +113,43 @@ std::string xmlAttribute(std::string_view element, std::string_view name) {
 }
 
 std::string degreesText(double degrees) {
-  // The bytes of printf's "%.6f", without its format parsing (the device
-  // files hold hundreds of these).
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed, 6);
-  if (ec != std::errc()) {
-    std::snprintf(text, sizeof text, "%.6f", degrees);
-    return text;
+  std::string out;
+  appendSixPlaces(out, degrees);
+  return out;
+}
+
+void appendSixPlaces(std::string& out, double value) {
+  // printf's "%.6f" to the byte: the exact binary value times 10^6, rounded
+  // half to even, in integers. The device files hold hundreds of these, and
+  // the general conversions cost many times more.
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(value), &exponent);
+  const int shift = 53 - exponent;
+  if (std::isfinite(value) && value != 0 && shift >= 1 && shift <= 127) {
+    __extension__ typedef unsigned __int128 Wide;  // 53 bits times 10^6
+    const Wide scaled = static_cast<Wide>(std::ldexp(fraction, 53)) * 1000000u;
+    Wide units = scaled >> shift;
+    const Wide rest = scaled - (units << shift), half = Wide{1} << (shift - 1);
+    if (rest > half || (rest == half && (units & 1) != 0)) ++units;
+    char text[40];
+    char* at = text + sizeof text;
+    auto small = static_cast<unsigned>(units % 1000000u);
+    for (int i = 0; i < 6; ++i, small /= 10) *--at = static_cast<char>('0' + small % 10);
+    *--at = '.';
+    auto whole = static_cast<uint64_t>(units / 1000000u);
+    do *--at = static_cast<char>('0' + whole % 10);
+    while ((whole /= 10) != 0);
+    if (std::signbit(value)) *--at = '-';
+    out.append(at, text + sizeof text);
+    return;
   }
-  return std::string(text, end);
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+  if (ec != std::errc()) {
+    int n = std::snprintf(text, sizeof text, "%.6f", value);
+    end = text + (n < 0 ? 0 : std::min<int>(n, sizeof text - 1));
+  }
+  out.append(text, end);
 }
 
 }  // namespace wd

@@ -10,6 +10,7 @@ namespace wd {
 
 // CP437 bytes as escaped UTF-8 character data or attribute value.
 std::string xmlText(std::string_view cp437Bytes);
+void appendXmlText(std::string& out, std::string_view cp437Bytes);
 
 // Character data with its five entities and numeric references resolved.
 std::string xmlUnescaped(std::string_view text);
@@ -25,5 +26,7 @@ std::string xmlAttribute(std::string_view element, std::string_view name);
 
 // A decimal degree with six places: 1/3600 of a degree is 0.000278.
 std::string degreesText(double degrees);
+// The same bytes (printf's "%.6f" of any value), appended.
+void appendSixPlaces(std::string& out, double value);
 
 }  // namespace wd

@@ -21,6 +21,7 @@
 #include "plan/plan_exports.h"
 #include "planner/messages.h"
 #include "navdb/namedme.h"
+#include "navdb/run_navaid_list.h"
 #include "planner/run_state.h"
 
 namespace wd {
@@ -183,7 +184,8 @@ void writeNavigationLog(Plan& plan, const FixList& expanded) {
   form.hours = trip.hours;
   form.timed = state.unflyableLeg == 0;
   writeFormFiles(plan, form, state);
-  const PlanExports exports = addPlanExports(omniBytes, planBytes);
+  // The route entry holds the navaid list: the exports need not read it again.
+  const PlanExports exports = addPlanExports(omniBytes, planBytes, runNavaidList);
   planFiles.commit();
   // The devices' copies never fail the plan; what went wrong shows on row 1.
   std::string exportNote = finishPlanExports(exports);

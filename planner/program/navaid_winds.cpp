@@ -16,7 +16,7 @@
 #include "planner/program/menu_screen.h"
 #include "planner/route/editbox.h"
 #include "planner/route/readbox.h"
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 #include "planner/run_state.h"
 
 namespace wd {

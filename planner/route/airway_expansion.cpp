@@ -16,7 +16,7 @@
 #include "navdb/navaid_records.h"
 #include "navdb/navdb_paths.h"
 #include "planner/route/find_xsctn.h"
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 #include "planner/run_state.h"
 
 namespace wd {

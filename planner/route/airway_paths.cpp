@@ -22,7 +22,7 @@
 #include "navdb/run_indexes.h"
 #include "navdb/xsctn_lookup.h"
 #include "navdb/xsctn_record.h"
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 
 namespace wd {
 namespace {

@@ -12,7 +12,7 @@
 #include "navdb/navdb_test_fixture.h"
 #include "navdb/xsctn_writer.h"
 #include "navdb/sphere.h"
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 
 namespace wd {
 namespace {

@@ -12,7 +12,7 @@
 #include "planner/route/influence_file.h"
 #include "planner/route/rnav.h"
 #include "planner/route/route_list_words.h"
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 
 namespace wd {
 namespace {

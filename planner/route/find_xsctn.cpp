@@ -12,7 +12,7 @@
 #include "navdb/sphere.h"
 #include "planner/messages.h"
 #include "navdb/namedme.h"
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 #include "planner/run_state.h"
 
 namespace wd {

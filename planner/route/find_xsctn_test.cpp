@@ -11,7 +11,7 @@
 #include "common/station_path.h"
 #include "navdb/sphere.h"
 #include "navdb/chicago_test_fixture.h"
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 #include "planner/run_state.h"
 
 namespace wd {

@@ -24,7 +24,7 @@
 #include "planner/route/route_image.h"
 #include "planner/route/route_screens.h"
 #include "planner/route/route_word.h"
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 #include "planner/run_state.h"
 
 namespace wd {

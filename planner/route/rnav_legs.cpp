@@ -8,7 +8,7 @@
 #include "planner/route/rnav.h"
 #include "planner/route/route_entry.h"
 #include "planner/route/route_word.h"
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 
 namespace wd {
 namespace {

@@ -12,7 +12,7 @@
 #include "navdb/xsctn_lookup.h"
 #include "planner/route/find_xsctn.h"
 #include "planner/route/route_word.h"
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 
 namespace wd {
 namespace {

@@ -9,7 +9,7 @@
 #include "common/numbers.h"
 #include "navdb/sphere.h"
 #include "planner/route/find_xsctn.h"
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 #include "planner/route/route_testing.h"
 #include "planner/run_state.h"
 

@@ -222,14 +222,22 @@ TEST_F(PlanExport, FplListsEachWaypointOnceAndTheRouteInOrder) {
   EXPECT_EQ(points, fixes.size());
 }
 
+// The planner makes its files from the texts it files, with the navaid
+// list it holds; the tool reads the filed plan back: the same bytes. The
+// last route's NDB is a kind the database decides.
 TEST_F(PlanExport, ToolWritesTheFormatAskedFor) {
-  plan(kRoutes[0]);
-  for (const char* f : {"gpx", "kml", "fpl", "fms"}) {
-    std::ostringstream out, err;
-    EXPECT_EQ(runPlanExport({"--format", f, "--station", station->dir()}, out, err), 0) << err.str();
-    std::string file = std::string("PLAN.") + f;
-    for (char& c : file) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    EXPECT_EQ(out.str(), station->read(file)) << f;
+  std::vector<std::vector<std::string>> routes = kRoutes;
+  routes.push_back({"%KORD", "AAA", "%KDEN"});
+  for (const std::vector<std::string>& route : routes) {
+    plan(route);
+    for (const char* f : {"gpx", "kml", "fpl", "fms"}) {
+      std::ostringstream out, err;
+      EXPECT_EQ(runPlanExport({"--format", f, "--station", station->dir()}, out, err), 0) << err.str();
+      std::string file = std::string("PLAN.") + f;
+      for (char& c : file) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      EXPECT_FALSE(out.str().empty()) << f;
+      EXPECT_EQ(out.str(), station->read(file)) << route[1] << " " << f;
+    }
   }
   std::ostringstream out, err;
   EXPECT_EQ(runPlanExport({"--format", "pdf"}, out, err), 2);

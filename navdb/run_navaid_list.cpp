@@ -1,4 +1,4 @@
-#include "planner/route/run_navaid_list.h"
+#include "navdb/run_navaid_list.h"
 
 #include <optional>
 

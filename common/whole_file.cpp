@@ -8,9 +8,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -92,21 +90,14 @@ Journals sweepStation() {
 
 std::string randomLetters() {
   static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  // One seed from the kernel per process, then a counter mixed through it
-  // (splitmix64): names no one can guess, without a system call per file.
-  static const uint64_t seed = [] {
-    uint64_t s = 0;
-    if (::getrandom(&s, sizeof s, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof s))
-      s = static_cast<uint64_t>(::getpid()) * 2654435761u ^ static_cast<uint64_t>(::time(nullptr));
-    return s;
-  }();
-  static std::atomic<uint64_t> counter{0};  // files may be written from several threads
-  uint64_t z = seed + 0x9e3779b97f4a7c15ull * ++counter;
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-  z ^= z >> 31;
+  unsigned char bytes[kTempRandom];
+  if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+    static std::atomic<unsigned> counter{0};  // files may be written from several threads
+    unsigned seed = static_cast<unsigned>(::getpid()) * 2654435761u + ++counter;
+    for (unsigned char& b : bytes) b = static_cast<unsigned char>(seed >>= 3);
+  }
   std::string out;
-  for (size_t i = 0; i < kTempRandom; ++i, z >>= 8) out += kAlphabet[(z & 0xff) % (sizeof kAlphabet - 1)];
+  for (unsigned char b : bytes) out += kAlphabet[b % (sizeof kAlphabet - 1)];
   return out;
 }
 

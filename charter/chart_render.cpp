@@ -217,8 +217,12 @@ void symbol(cairo_t* cr, PlanFixKind kind, double x, double y, Rgb c, double siz
       cairo_stroke(cr);
       break;
     case PlanFixKind::kVortac:
-      hexagon(cr, x, y, size);
-      cairo_stroke(cr);
+    case PlanFixKind::kTacan:
+      // A TACAN has the VORTAC's three lobes and no VOR's hexagon.
+      if (kind == PlanFixKind::kVortac) {
+        hexagon(cr, x, y, size);
+        cairo_stroke(cr);
+      }
       for (int i = 0; i < 3; ++i) {
         double a = std::numbers::pi / 3 * (2 * i) + std::numbers::pi / 6;
         cairo_arc(cr, x + size * 1.05 * std::cos(a), y + size * 1.05 * std::sin(a), size * 0.35, 0,

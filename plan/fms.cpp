@@ -15,7 +15,8 @@ int fmsType(PlanFixKind kind) {
     case PlanFixKind::kNdb: return 2;
     case PlanFixKind::kVor:
     case PlanFixKind::kVorDme:
-    case PlanFixKind::kVortac: return 3;
+    case PlanFixKind::kVortac:
+    case PlanFixKind::kTacan: return 3;
     case PlanFixKind::kIntersection: return 11;
     case PlanFixKind::kDmeFix:
     case PlanFixKind::kLatLon: return 28;

@@ -17,7 +17,8 @@ const char* fplType(PlanFixKind kind) {
     case PlanFixKind::kNdb: return "NDB";
     case PlanFixKind::kVor:
     case PlanFixKind::kVorDme:
-    case PlanFixKind::kVortac: return "VOR";
+    case PlanFixKind::kVortac:
+    case PlanFixKind::kTacan: return "VOR";
     case PlanFixKind::kIntersection: return "INT";
     case PlanFixKind::kDmeFix:
     case PlanFixKind::kLatLon: return "USER WAYPOINT";

@@ -251,6 +251,7 @@ const char* planFixKindName(PlanFixKind kind) {
     case PlanFixKind::kVor: return "VOR";
     case PlanFixKind::kVorDme: return "VOR/DME";
     case PlanFixKind::kVortac: return "VORTAC";
+    case PlanFixKind::kTacan: return "TACAN";
     case PlanFixKind::kNdb: return "NDB";
     case PlanFixKind::kIntersection: return "INT";
     case PlanFixKind::kDmeFix: return "DME";
@@ -260,8 +261,11 @@ const char* planFixKindName(PlanFixKind kind) {
   return "WPT";
 }
 
+// By the kind codes the station's importer writes: v VOR, d VOR/DME,
+// V VORTAC, T TACAN, N NDB.
 PlanFixKind navaidKindOf(std::string_view comm) {
-  if (comm.find('T') != std::string_view::npos) return PlanFixKind::kVortac;
+  if (comm.find('V') != std::string_view::npos) return PlanFixKind::kVortac;
+  if (comm.find('T') != std::string_view::npos) return PlanFixKind::kTacan;
   if (comm.find('N') != std::string_view::npos) return PlanFixKind::kNdb;
   if (comm.find('d') != std::string_view::npos) return PlanFixKind::kVorDme;
   return PlanFixKind::kVor;
@@ -269,7 +273,7 @@ PlanFixKind navaidKindOf(std::string_view comm) {
 
 bool isNavaidKind(PlanFixKind kind) {
   return kind == PlanFixKind::kVor || kind == PlanFixKind::kVorDme || kind == PlanFixKind::kVortac ||
-         kind == PlanFixKind::kNdb;
+         kind == PlanFixKind::kTacan || kind == PlanFixKind::kNdb;
 }
 
 bool parsePlace(std::string_view place, double& latitude, double& longitude) {

@@ -12,13 +12,13 @@
 
 namespace wd {
 
-enum class PlanFixKind { kVor, kVorDme, kVortac, kNdb, kIntersection, kDmeFix, kLatLon, kAirport };
+enum class PlanFixKind { kVor, kVorDme, kVortac, kTacan, kNdb, kIntersection, kDmeFix, kLatLon, kAirport };
 
-// "VOR", "VOR/DME", "VORTAC", "NDB", "INT", "DME", "WPT", "APT".
+// "VOR", "VOR/DME", "VORTAC", "TACAN", "NDB", "INT", "DME", "WPT", "APT".
 const char* planFixKindName(PlanFixKind kind);
 bool isNavaidKind(PlanFixKind kind);
-// A navaid's kind by the communication codes of its OMNI.RAF record: "T"
-// a VORTAC, "N" an NDB, "d" a VOR/DME, none a VOR.
+// A navaid's kind by the communication codes of its OMNI.RAF record: "V" a
+// VORTAC, "T" a TACAN, "N" an NDB, "d" a VOR/DME, none of them a VOR.
 PlanFixKind navaidKindOf(std::string_view comm);
 
 inline constexpr int kNoElevation = -99999;

@@ -6,6 +6,7 @@
 
 #include "common/console_harness.h"
 #include "common/errors.h"
+#include "navdb/navaid_records.h"
 
 namespace wd {
 namespace {
@@ -60,6 +61,25 @@ TEST(FiledPlan, FixesWithIdentifiersKindsAndPositions) {
   EXPECT_EQ(p.fixes[0].name, "CHICAGO OHARE INTL");
   EXPECT_EQ(p.fixes[0].state, "IL");
   EXPECT_EQ(p.fixes[1].name, "JOLIET");
+}
+
+// The kind a device file gives a navaid is the one the station's own code
+// table shows for its record (the importer writes these codes).
+TEST(FiledPlan, NavaidKindsAreTheOnesTheCodeTableShows) {
+  struct Case {
+    const char* comm;
+    PlanFixKind kind;
+    const char* shown;  // the code table's label for the first code
+  } cases[] = {{"v", PlanFixKind::kVor, "VOR"},        {"d", PlanFixKind::kVorDme, "DMEvor"},
+               {"V", PlanFixKind::kVortac, "VORTAC"},  {"T", PlanFixKind::kTacan, "TACAN"},
+               {"N", PlanFixKind::kNdb, "NDB"},        {"Ne", PlanFixKind::kNdb, "NDB"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(navaidKindOf(c.comm), c.kind) << c.comm;
+    std::string shown = commDisplay(c.comm[0]);
+    EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1).substr(shown.find_first_not_of(' ')), c.shown)
+        << c.comm;
+  }
+  EXPECT_STREQ(planFixKindName(PlanFixKind::kTacan), "TACAN");
 }
 
 TEST(FiledPlan, LegFiguresAndAirwaysBesideEachFix) {

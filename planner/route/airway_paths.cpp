@@ -66,7 +66,10 @@ std::string_view tokenFix(const StreamToken& t) {
 struct Places {
   const NavaidList& list = runNavaidList();
   std::string records = readWholeFile(kOmniRaf);
-  PackedMap<Place> known{4096};
+  // Places by identifier: the table holds their numbers, so that its free
+  // slots stay small.
+  PackedMap<int> known{1024};
+  std::vector<Place> read;
 };
 
 // The list line of a navaid, 0 when absent: the list is strictly ascending,
@@ -93,11 +96,12 @@ Place readPlace(const std::string& id, const Places& places) {
   return {lat, lon, true, spherePoint(lat, lon)};
 }
 
-// A copy: the table may move its places as it grows.
+// A copy: the list may move its places as it grows.
 Place placeOf(uint64_t id, Places& places) {
-  if (const Place* known = places.known.find(id)) return *known;
+  if (const int* known = places.known.find(id)) return places.read[static_cast<size_t>(*known)];
   const Place read = readPlace(unpackedFix(id), places);
-  places.known.tryEmplace(id, read);
+  places.known.tryEmplace(id, static_cast<int>(places.read.size()));
+  places.read.push_back(read);
   return read;
 }
 
@@ -281,11 +285,18 @@ void markIntersections(const AirwayGraph& g) {
   constexpr int kFilterBits = 16;
   std::vector<uint64_t> filter(size_t{1} << (kFilterBits - 6), 0);
   auto bit = [](uint64_t key) { return static_cast<size_t>((key * 0xD6E8FEB86659FD93ull) >> (64 - kFilterBits)); };
+  // A fix's name as its name record holds it (padRight's bytes), without a string.
+  auto nameRecord = [](const std::string& fix) {
+    std::array<char, kXsctnIndexLength> k;
+    k.fill(' ');
+    fix.copy(k.data(), k.size());
+    return k;
+  };
   PackedMap<size_t> last(g.fixes.size());  // the last record of each name wanted
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
     g.nameable[n] = 0;
-    const uint64_t key = packed(padRight(g.fixes[n], kXsctnIndexLength).c_str());
+    const uint64_t key = packed(nameRecord(g.fixes[n]).data());
     last.tryEmplace(key, std::string::npos);
     filter[bit(key) >> 6] |= uint64_t{1} << (bit(key) & 63);
   }
@@ -298,9 +309,9 @@ void markIntersections(const AirwayGraph& g) {
   }
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
-    std::string key = padRight(g.fixes[n], kXsctnIndexLength);
-    size_t found = *last.find(packed(key.c_str()));
-    auto start = static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())));
+    const std::array<char, kXsctnIndexLength> key = nameRecord(g.fixes[n]);
+    size_t found = *last.find(packed(key.data()));
+    auto start = static_cast<size_t>(xsctnStartRecord({key.data(), key.size()}, static_cast<long>(index.size())));
     g.nameable[n] = found != std::string::npos && found >= start;
   }
 }

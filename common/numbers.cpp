@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -182,6 +183,10 @@ float mbfToFloat(const std::array<uint8_t, 4>& mbf) {
   if (mbf[3] == 0) return 0.0f;
   uint32_t mantissa = (static_cast<uint32_t>(mbf[2] & 0x7F) << 16) |
                       (static_cast<uint32_t>(mbf[1]) << 8) | mbf[0];
+  // From exponent byte 3 on the value is a normal single: its bits move
+  // over as they are. The airway streams hold one per leg.
+  if (mbf[3] >= 3)
+    return std::bit_cast<float>(static_cast<uint32_t>(mbf[2] & 0x80) << 24 | (static_cast<uint32_t>(mbf[3]) - 2) << 23 | mantissa);
   double m = 1.0 + static_cast<double>(mantissa) / 8388608.0;
   double v = std::ldexp(m, static_cast<int>(mbf[3]) - 129);
   return static_cast<float>((mbf[2] & 0x80) ? -v : v);

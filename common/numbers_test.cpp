@@ -86,6 +86,19 @@ TEST(Numbers, MbfSingles) {
   EXPECT_THROW(floatToMbf(1e38f * 10), RuntimeError);
 }
 
+// Every exponent byte, both signs and a spread of mantissas against the
+// definition: 1.mantissa x 2^(exponent - 129), the smallest ones subnormal.
+TEST(Numbers, MbfSinglesAgreeWithTheirDefinition) {
+  for (int e = 1; e < 256; ++e)
+    for (uint32_t m : {0u, 1u, 0x2Au, 0x1234u, 0x400000u, 0x555555u, 0x7FFFFEu, 0x7FFFFFu})
+      for (int sign : {0, 0x80}) {
+        const std::array<uint8_t, 4> mbf{static_cast<uint8_t>(m), static_cast<uint8_t>(m >> 8),
+                                         static_cast<uint8_t>((m >> 16) | static_cast<uint32_t>(sign)), static_cast<uint8_t>(e)};
+        const double v = std::ldexp(1.0 + m / 8388608.0, e - 129);
+        EXPECT_EQ(mbfToFloat(mbf), static_cast<float>(sign ? -v : v)) << "exponent " << e << " mantissa " << m;
+      }
+}
+
 TEST(Numbers, Int16InRecords) {
   std::string rec(4, '\0');
   putInt16(rec, 1, -2);

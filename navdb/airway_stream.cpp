@@ -18,14 +18,6 @@ std::string fixed(std::string_view s, size_t n) { return padRight(s, n); }
 
 }  // namespace
 
-bool isAirwayTypeChar(char c) {
-  switch (c) {
-    case '<': case '>': case '\'': case '[': case ']': case ' ': case '$': case '?': case kComboMark:
-      return true;
-    default: return false;
-  }
-}
-
 std::string navaidItem(std::string_view ident) { return "$" + std::string(ident); }
 
 std::string intersectionItem(std::string_view name, int radial, std::string_view vor) {

@@ -21,7 +21,14 @@ inline constexpr char kComboMark = '\x9b';
 inline constexpr char kCrossoverMark = '\xfb';
 inline constexpr char kStreamEnd = '?';
 
-bool isAirwayTypeChar(char c);
+// Inline: the splits ask it of nearly every byte of every stream.
+inline bool isAirwayTypeChar(char c) {
+  switch (c) {
+    case '<': case '>': case '\'': case '[': case ']': case ' ': case '$': case '?': case kComboMark:
+      return true;
+    default: return false;
+  }
+}
 
 // "$" + identifier (1 to 3 characters).
 std::string navaidItem(std::string_view ident);

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <functional>
 #include <queue>
-#include <set>
 #include <unordered_map>
 
 #include "common/errors.h"
@@ -19,6 +18,7 @@
 #include "navdb/airway_stream.h"
 #include "navdb/navdb_paths.h"
 #include "navdb/sphere.h"
+#include "navdb/sphere_bound.h"
 #include "navdb/run_indexes.h"
 #include "navdb/xsctn_lookup.h"
 #include "navdb/xsctn_record.h"
@@ -33,6 +33,7 @@ constexpr int kAirwayTokens = 90 + 910;
 struct Place {
   float lat = 0, lon = 0;
   bool known = false;
+  SpherePoint point;  // for the graph's checks; made only there
 };
 
 Place navaidPlace(const std::string& id) {
@@ -40,7 +41,7 @@ Place navaidPlace(const std::string& id) {
   NavaidFind f = findNavaid(list, id);
   if (!f.found) return {};
   NavaidData d = readNavaid(list, f);
-  return {d.latitude, d.longitude, true};
+  return {d.latitude, d.longitude, true, {}};
 }
 
 // The plain airway number of a key line (V23, not V23A), 0 for any other.
@@ -65,7 +66,10 @@ std::string_view tokenFix(const StreamToken& t) {
 struct Places {
   const NavaidList& list = runNavaidList();
   std::string records = readWholeFile(kOmniRaf);
-  PackedMap<Place> known{4096};
+  // Places by identifier: the table holds their numbers, so that its free
+  // slots stay small.
+  PackedMap<int> known{1024};
+  std::vector<Place> read;
 };
 
 // The list line of a navaid, 0 when absent: the list is strictly ascending,
@@ -88,14 +92,16 @@ Place readPlace(const std::string& id, const Places& places) {
   NavaidRecord r = decodeNavaidRecord(std::string_view(places.records).substr(at, kNavaidRecordLength));
   std::string why = navaidRecordDamage(r);
   if (!why.empty()) raise(kBadRecordNumber, "OMNI.RAF record " + std::to_string(record) + ": " + why);
-  return {navaidLatitude(r), navaidLongitude(r), true};
+  const float lat = navaidLatitude(r), lon = navaidLongitude(r);
+  return {lat, lon, true, spherePoint(lat, lon)};
 }
 
-// A copy: the table may move its places as it grows.
+// A copy: the list may move its places as it grows.
 Place placeOf(uint64_t id, Places& places) {
-  if (const Place* known = places.known.find(id)) return *known;
+  if (const int* known = places.known.find(id)) return places.read[static_cast<size_t>(*known)];
   const Place read = readPlace(unpackedFix(id), places);
-  places.known.tryEmplace(id, read);
+  places.known.tryEmplace(id, static_cast<int>(places.read.size()));
+  places.read.push_back(read);
   return read;
 }
 
@@ -116,6 +122,9 @@ bool placedAlongAirway(const Fixes& fixes, size_t i, Places& places) {
     const Place there = placeOf(fixes[j].name, places);
     if (!there.known) return false;
     checked = true;
+    // Most neighbours lie far inside the limit: the bound spares their trig.
+    const LegBound bound = legBoundNm(here.point, there.point, nm + kLegSlackNm);
+    if (bound != LegBound::kUnsure) return bound == LegBound::kWithin;
     return greatCircleLeg(here.lat, here.lon, there.lat, there.lon).distance / kMetresPerNm <= nm + kLegSlackNm;
   };
   int nm = 0;
@@ -158,12 +167,13 @@ AirwayGraph readAirwayGraph(char type) {
   const EntryFiles combos = haveCombos ? readEntryFiles(kComboStem, kComboRecordLength) : EntryFiles{};
   Places places;
   int first = type == 'J' ? keys.victorLast + 1 : 1, last = type == 'J' ? keys.jetLast : keys.victorLast;
-  std::set<int> numbers;
+  // Plain numbers are below 1000: a flag each keeps them in order.
+  std::array<bool, 1000> numbered{};
   // The type's entries by key, in order: findAirwayEntry without a scan.
   std::unordered_map<std::string, std::vector<int>> entriesOf;
   for (int e = first; e <= last && e < static_cast<int>(keys.keys.size()); ++e) {
     const std::string& key = keys.keys[static_cast<size_t>(e)];
-    if (int n = keyNumber(key, keys.keyOffset)) numbers.insert(n);
+    if (int n = keyNumber(key, keys.keyOffset)) numbered[static_cast<size_t>(n)] = true;
     if (e >= 1 && key.size() >= 3) entriesOf[key.substr(0, 3)].push_back(e);
   }
   auto entryFrom = [&](const std::string& name, int from) {
@@ -177,9 +187,12 @@ AirwayGraph readAirwayGraph(char type) {
   std::vector<std::pair<int, AirwayLink>> found;
   found.reserve(airways.data.size() / kAirwayRecordLength);
   g.index = PackedMap<int>(airways.data.size() / kAirwayRecordLength);
-  auto node = [&g](uint64_t fix) {
-    auto [n, added] = g.index.tryEmplace(fix, static_cast<int>(g.fixes.size()));
-    if (added) g.fixes.push_back(unpackedFix(fix));
+  // The fixes' names stay packed until the graph is whole.
+  std::vector<uint64_t> packedNames;
+  packedNames.reserve(airways.data.size() / kAirwayRecordLength);
+  auto node = [&g, &packedNames](uint64_t fix) {
+    auto [n, added] = g.index.tryEmplace(fix, static_cast<int>(packedNames.size()));
+    if (added) packedNames.push_back(fix);
     return *n;
   };
   // The fixes in order, each with the miles flown to it from the last.
@@ -190,15 +203,19 @@ AirwayGraph readAirwayGraph(char type) {
   };
   std::vector<Fix> fixes;
   StreamTokens tokens(kAirwayTokens);
-  for (int number : numbers) {
+  for (int number = 1; number < static_cast<int>(numbered.size()); ++number) {
+    if (!numbered[static_cast<size_t>(number)]) continue;
     // The entries the expansion reads for the name, in one token list as
-    // it splits them; the list is emptied for each name.
-    const std::string name = std::string(1, type) + std::to_string(number);
-    for (int p = 0; p <= std::min(tokens.size, tokens.t + 2); ++p) tokens.place[static_cast<size_t>(p)] = {};
+    // it splits them; the list starts anew for each name.
+    const std::string airway = std::to_string(number);
+    const std::string name = type + airway;
     tokens.t = 1;
     bool whole = true;
     for (int e = entryFrom(name, first); e != 0 && whole; e = keys.continues(e) ? entryFrom(name, e + 1) : 0) {
       std::string_view stream = entryBytes(airways, e);
+      // A split reads only the place it starts on before making it; every
+      // later place it writes first.
+      tokens.place[static_cast<size_t>(tokens.t)] = {};
       whole = !stream.empty() && splitStream(stream, tokens, haveCombos ? &combos : nullptr).result == SplitResult::kDone;
       tokens.t = tokens.t + 1;
       whole = whole && tokens.t < tokens.size;
@@ -217,7 +234,6 @@ AirwayGraph readAirwayGraph(char type) {
       nm = 0;
       crossed = false;
     }
-    const std::string airway = std::to_string(number);
     for (size_t i = 0; i < fixes.size(); ++i) {
       // A navaid the station places farther from its airway neighbour than
       // the airway flies between them is another navaid of the same
@@ -239,6 +255,8 @@ AirwayGraph readAirwayGraph(char type) {
       found.push_back({b, {a, fixes[i].nm, number}});
     }
   }
+  g.fixes.reserve(packedNames.size());
+  for (uint64_t fix : packedNames) g.fixes.push_back(unpackedFix(fix));
   g.first.assign(g.fixes.size() + 1, 0);
   for (const auto& f : found) ++g.first[static_cast<size_t>(f.first) + 1];
   for (size_t n = 0; n < g.fixes.size(); ++n) g.first[n + 1] += g.first[n];
@@ -267,11 +285,18 @@ void markIntersections(const AirwayGraph& g) {
   constexpr int kFilterBits = 16;
   std::vector<uint64_t> filter(size_t{1} << (kFilterBits - 6), 0);
   auto bit = [](uint64_t key) { return static_cast<size_t>((key * 0xD6E8FEB86659FD93ull) >> (64 - kFilterBits)); };
+  // A fix's name as its name record holds it (padRight's bytes), without a string.
+  auto nameRecord = [](const std::string& fix) {
+    std::array<char, kXsctnIndexLength> k;
+    k.fill(' ');
+    fix.copy(k.data(), k.size());
+    return k;
+  };
   PackedMap<size_t> last(g.fixes.size());  // the last record of each name wanted
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
     g.nameable[n] = 0;
-    const uint64_t key = packed(padRight(g.fixes[n], kXsctnIndexLength).c_str());
+    const uint64_t key = packed(nameRecord(g.fixes[n]).data());
     last.tryEmplace(key, std::string::npos);
     filter[bit(key) >> 6] |= uint64_t{1} << (bit(key) & 63);
   }
@@ -284,9 +309,9 @@ void markIntersections(const AirwayGraph& g) {
   }
   for (size_t n = 0; n < g.fixes.size(); ++n) {
     if (g.fixes[n].size() <= 3) continue;
-    std::string key = padRight(g.fixes[n], kXsctnIndexLength);
-    size_t found = *last.find(packed(key.c_str()));
-    auto start = static_cast<size_t>(xsctnStartRecord(key, static_cast<long>(index.size())));
+    const std::array<char, kXsctnIndexLength> key = nameRecord(g.fixes[n]);
+    size_t found = *last.find(packed(key.data()));
+    auto start = static_cast<size_t>(xsctnStartRecord({key.data(), key.size()}, static_cast<long>(index.size())));
     g.nameable[n] = found != std::string::npos && found >= start;
   }
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "planner/route/packed_fixes.h"
-#include "planner/route/packed_fixes.h"
 #include "planner/route/router_search.h"
 
 namespace wd {

@@ -94,52 +94,6 @@ bool cursesHolds(const Screen& s) {
   return true;
 }
 
-// Only the cells that changed are handed to curses after the first draw;
-// what curses holds must still be the whole of each screen shown.
-TEST(Terminal, ScreensDrawnInTurnLeaveTheLastWhole) {
-  std::fflush(nullptr);
-  int master = -1;
-  winsize size{25, 80, 0, 0};
-  pid_t pid = ::forkpty(&master, nullptr, nullptr, &size);
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::setenv("TERM", "xterm", 1);
-    auto backend = makeTerminalBackend();
-    Screen a;
-    print(a, "FLIGHT PLAN MENU");
-    backend->show(a);
-    Screen b = a;
-    b.at(1, 1).ch = 'X';                  // a changed glyph
-    b.at(12, 40).attr = attribute(14, 1);  // a changed colour only
-    b.at(25, 80).ch = 0xDB;                // the last cell, a block
-    b.cursorVisible = true;
-    b.row = 5;
-    b.col = 7;
-    backend->show(b);
-    bool afterChange = cursesHolds(b);
-    backend->show(b);  // nothing changed
-    bool afterSame = cursesHolds(b);
-    Screen c;  // back to blank
-    backend->show(c);
-    bool afterBlank = cursesHolds(c);
-    backend->end();
-    std::fflush(nullptr);
-    ::_exit((afterChange ? 0 : 1) | (afterSame ? 0 : 2) | (afterBlank ? 0 : 4));
-  }
-  // Drain the terminal so that the drawing never blocks.
-  for (;;) {
-    pollfd p{master, POLLIN, 0};
-    if (::poll(&p, 1, 5000) <= 0) break;
-    char buf[4096];
-    if (::read(master, buf, sizeof buf) <= 0) break;
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ::close(master);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a changed cell, 2: a screen shown again, 4: a blank screen";
-}
-
 // The write calls this process has made so far.
 long writeCalls() {
   std::ifstream io("/proc/self/io");
@@ -168,12 +122,40 @@ int onTerminal(int (*child)()) {
     pollfd p{master, POLLIN, 0};
     if (::poll(&p, 1, 5000) <= 0) break;
     char buf[4096];
-    if (::read(master, buf, sizeof buf) <= 0) break;
+    if (::read(master, buf, sizeof buf) <= 0) break;  // drained, so that drawing never blocks
   }
   int status = 0;
   ::waitpid(pid, &status, 0);
   ::close(master);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Only the cells that changed are handed to curses after the first draw;
+// what curses holds must still be the whole of each screen shown.
+TEST(Terminal, ScreensDrawnInTurnLeaveTheLastWhole) {
+  int status = onTerminal([] {
+    auto backend = makeTerminalBackend();
+    Screen a;
+    print(a, "FLIGHT PLAN MENU");
+    backend->show(a);
+    Screen b = a;
+    b.at(1, 1).ch = 'X';                  // a changed glyph
+    b.at(12, 40).attr = attribute(14, 1);  // a changed colour only
+    b.at(25, 80).ch = 0xDB;                // the last cell, a block
+    b.cursorVisible = true;
+    b.row = 5;
+    b.col = 7;
+    backend->show(b);
+    bool afterChange = cursesHolds(b);
+    backend->show(b);  // nothing changed
+    bool afterSame = cursesHolds(b);
+    Screen c;  // back to blank
+    backend->show(c);
+    bool afterBlank = cursesHolds(c);
+    backend->end();
+    return (afterChange ? 0 : 1) | (afterSame ? 0 : 2) | (afterBlank ? 0 : 4);
+  });
+  EXPECT_EQ(status, 0) << "1: a changed cell, 2: a screen shown again, 4: a blank screen";
 }
 
 // A frame reaches the terminal in one write, however many rows it changes

@@ -22,6 +22,8 @@ std::string g_stationDir = ".";
 // The import's writers open files on threads of their own.
 std::mutex g_stationFdMutex;
 int g_stationFd = -1;
+dev_t g_stationDev = 0;  // the directory g_stationFd holds
+ino_t g_stationIno = 0;
 
 bool sameName(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
 
@@ -65,7 +67,18 @@ const std::string& stationDir() { return g_stationDir; }
 
 int stationDirFd() {
   std::lock_guard<std::mutex> lock(g_stationFdMutex);
-  if (g_stationFd < 0) g_stationFd = ::open(g_stationDir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  // The directory the name gives now: a station rebuilt while a program
+  // runs takes the old one's name, and every open goes there from then on.
+  struct stat now;
+  if (::stat(g_stationDir.c_str(), &now) != 0) return -1;
+  if (g_stationFd >= 0 && now.st_dev == g_stationDev && now.st_ino == g_stationIno) return g_stationFd;
+  if (g_stationFd >= 0) ::close(g_stationFd);
+  g_stationFd = ::open(g_stationDir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  struct stat held;
+  if (g_stationFd >= 0 && ::fstat(g_stationFd, &held) == 0) {
+    g_stationDev = held.st_dev;
+    g_stationIno = held.st_ino;
+  }
   return g_stationFd;
 }
 

@@ -12,8 +12,9 @@ namespace wd {
 void setStationDir(const std::string& absoluteDir);
 const std::string& stationDir();
 
-// The station directory opened once (O_PATH), for opens relative to it; -1,
-// with errno set, when it cannot be opened. Setting the directory drops it.
+// The station directory held open (O_PATH), for opens relative to it, and
+// opened again when its name comes to give another directory; -1, with
+// errno set, when it cannot be opened. Setting the directory drops it.
 int stationDirFd();
 
 

@@ -95,5 +95,26 @@ TEST(StationPath, SettingAnotherStationMovesEveryOpenThere) {
   EXPECT_EQ(a.read("TIME.ING"), "a");
 }
 
+// A station rebuilt while a program runs takes the old one's name: from
+// then on every open, read and write goes to the new directory.
+TEST(StationPath, ARebuiltStationIsTheOneUsedFromThenOn) {
+  TestStation st;
+  setStationDir(st.dir());
+  st.write("TIME.ING", "old");
+  EXPECT_EQ(readWholeFile("TIME.ING"), "old");
+  const std::string aside = st.dir() + ".old";
+  std::filesystem::rename(st.dir(), aside);
+  std::filesystem::create_directory(st.dir());
+  st.write("TIME.ING", "new!");
+  EXPECT_EQ(readWholeFile("TIME.ING"), "new!");
+  EXPECT_EQ(fileLength("TIME.ING"), 4);
+  appendWholeFile("ACCOUNT.ING", "run");
+  writeWholeFile("PLAN", "p");
+  EXPECT_EQ(st.read("ACCOUNT.ING"), "run");
+  EXPECT_EQ(st.read("PLAN"), "p");
+  EXPECT_FALSE(std::filesystem::exists(aside + "/ACCOUNT.ING"));
+  std::filesystem::remove_all(aside);
+}
+
 }  // namespace
 }  // namespace wd

@@ -138,7 +138,7 @@ std::string firstScreenEnd() {
     int start = end;
     while (start > 1 && !blank(s.at(row, start - 1)) && s.at(row, start - 1).attr == s.at(row, end).attr) --start;
     std::string text;
-    for (int col = start; col <= end; ++col) appendUtf8(text, cp437ToUnicode(s.at(row, col).ch));
+    for (int col = start; col <= end; ++col) appendCp437AsUtf8(text, s.at(row, col).ch);
     return text;
   }
   return "";
@@ -159,7 +159,7 @@ std::string firstScreenFile() {
       char hex[3];
       std::snprintf(hex, sizeof hex, "%02x", cell.attr);
       text += hex;
-      appendUtf8(text, cell.ch ? cp437ToUnicode(cell.ch) : U' ');
+      appendCp437AsUtf8(text, cell.ch);
     }
     text += "\n";
   }

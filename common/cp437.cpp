@@ -124,11 +124,18 @@ std::string cp437(std::string_view utf8) {
 std::string cp437ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
-  for (char c : bytes) {
-    char32_t g = cp437ToUnicode(static_cast<unsigned char>(c));
-    appendUtf8(out, g == 0 ? U' ' : g);
-  }
+  for (char c : bytes) appendCp437AsUtf8(out, static_cast<unsigned char>(c));
   return out;
+}
+
+void appendCp437AsUtf8(std::string& out, unsigned char byte) {
+  // Printable ASCII is its own glyph; text is mostly that.
+  if (byte >= 0x20 && byte < 0x7f) {
+    out += static_cast<char>(byte);
+    return;
+  }
+  char32_t g = cp437ToUnicode(byte);
+  appendUtf8(out, g == 0 ? U' ' : g);
 }
 
 }  // namespace wd

@@ -22,6 +22,9 @@ std::string cp437(std::string_view utf8);
 // A CP437 text as UTF-8, as a terminal shows it (byte 0 as a blank).
 std::string cp437ToUtf8(std::string_view bytes);
 
+// Appends one CP437 byte as cp437ToUtf8 gives it.
+void appendCp437AsUtf8(std::string& out, unsigned char byte);
+
 // Appends the UTF-8 encoding of one code point.
 void appendUtf8(std::string& out, char32_t cp);
 

@@ -25,15 +25,8 @@ void appendXmlText(std::string& out, std::string_view cp437Bytes) {
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
       case '\'': out += "&apos;"; break;
-      default:
-        // Printable ASCII is its own glyph; every other byte's glyph is
-        // outside ASCII (byte 0 a blank), so it needs no entity.
-        if (c >= 0x20 && c < 0x7f) {
-          out += c;
-        } else {
-          char32_t g = cp437ToUnicode(static_cast<unsigned char>(c));
-          appendUtf8(out, g == 0 ? U' ' : g);
-        }
+      // No other byte's glyph is one of the five above.
+      default: appendCp437AsUtf8(out, static_cast<unsigned char>(c));
     }
   }
 }

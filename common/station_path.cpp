@@ -137,29 +137,25 @@ std::string realPath(std::string_view designPath) {
   return path;
 }
 
-namespace {
-
-// lstat of the design path. A file of the station directory itself that is
-// there as it is spelt takes one call; any other takes realPath's spelling,
-// which sees a link on the way.
-bool statNoFollow(std::string_view designPath, struct stat& st) {
+bool lstatStationFile(std::string_view designPath, struct stat& st) {
+  // A file of the station directory itself that is there as it is spelt
+  // takes one call; any other takes realPath's spelling, which sees a link
+  // on the way.
   std::string name = spelledAsGiven(designPath);
   int dir = name.find('/') == std::string::npos ? stationDirFd() : -1;
   if (dir >= 0 && ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
   return ::lstat(realPath(designPath).c_str(), &st) == 0;
 }
 
-}  // namespace
-
 bool fileExists(std::string_view designPath) {
   // A link counts as there, so that the open that follows refuses it by name.
   struct stat st;
-  return statNoFollow(designPath, st) && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
+  return lstatStationFile(designPath, st) && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
 }
 
 bool directoryExists(std::string_view designPath) {
   struct stat st;
-  return statNoFollow(designPath, st) && S_ISDIR(st.st_mode);
+  return lstatStationFile(designPath, st) && S_ISDIR(st.st_mode);
 }
 
 void deleteFile(std::string_view designPath) {
@@ -169,7 +165,7 @@ void deleteFile(std::string_view designPath) {
 
 long fileLength(std::string_view designPath) {
   struct stat st;
-  if (!statNoFollow(designPath, st)) raise(errorNumberFromErrno(errno), std::string(designPath));
+  if (!lstatStationFile(designPath, st)) raise(errorNumberFromErrno(errno), std::string(designPath));
   if (S_ISLNK(st.st_mode)) raiseLinkRefused(designPath);
   return static_cast<long>(st.st_size);
 }

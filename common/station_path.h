@@ -2,6 +2,8 @@
 // ("\WINGDESK.DIR\OMNI\OMNI.V", "C:time.ing", "PLAN") to real paths.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,11 @@ std::string realPath(std::string_view designPath);
 // joined by '/' ("OMNI/omni.v"), with no look at what exists; bad names
 // raise as in realPath. What a file there as it is spelt is opened by.
 std::string spelledAsGiven(std::string_view designPath);
+
+// lstat of the file the design path names, as realPath spells it; false,
+// with errno set, when it is not there. A link on the way raises as in
+// realPath.
+bool lstatStationFile(std::string_view designPath, struct stat& st);
 
 // True when the design path names an existing file (or a symbolic link,
 // which every open then refuses by name).

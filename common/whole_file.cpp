@@ -209,16 +209,10 @@ bool parseJournal(std::string_view text, bool sizesOnly, std::vector<Member>& me
   return text.substr(pos) == "END\r\n";
 }
 
-// The member's file as it is now, not followed if a link: a plain name in the
-// station directory itself, by the spelling its writer gave it, else (another
-// spelling, a sub-directory) through its entry.
-bool memberStat(const Member& m, int stationFd, struct stat& st) {
-  const std::string& name = m.designPath;
-  bool plain = !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
-  if (plain && stationFd >= 0 && ::fstatat(stationFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
+// The member's file as it is now, not followed if a link.
+bool memberStat(const Member& m, struct stat& st) {
   try {
-    StationEntry e(m.designPath);
-    return ::fstatat(e.dirFd(), e.name().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    return lstatStationFile(m.designPath, st);
   } catch (const RuntimeError&) {
     return false;  // nothing to mend there
   }
@@ -227,9 +221,9 @@ bool memberStat(const Member& m, int stationFd, struct stat& st) {
 // False only for the member's own file (the inode it was renamed with) when
 // it came back empty from a power cut: written no later than the journal.
 // A file written since is another file, even in place.
-bool memberWhole(const Member& m, size_t size, const struct timespec& journalTime, int stationFd) {
+bool memberWhole(const Member& m, size_t size, const struct timespec& journalTime) {
   struct stat st;
-  if (!memberStat(m, stationFd, st)) return true;
+  if (!memberStat(m, st)) return true;
   bool notLater = st.st_mtim.tv_sec < journalTime.tv_sec ||
                   (st.st_mtim.tv_sec == journalTime.tv_sec && st.st_mtim.tv_nsec <= journalTime.tv_nsec);
   return st.st_ino != m.inode || size == 0 || st.st_size != 0 || !notLater;
@@ -365,9 +359,7 @@ void finishFileSetOrThrow(Journals there) {
   if (!parseJournal(head, true, members, sizes)) return;
   std::vector<bool> emptied(members.size());
   bool any = false;
-  int stationFd = stationDirFd();
-  for (size_t i = 0; i < members.size(); ++i)
-    any |= emptied[i] = !memberWhole(members[i], sizes[i], journal.st_mtim, stationFd);
+  for (size_t i = 0; i < members.size(); ++i) any |= emptied[i] = !memberWhole(members[i], sizes[i], journal.st_mtim);
   if (!any) return;
   members.clear();
   sizes.clear();

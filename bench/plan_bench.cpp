@@ -63,6 +63,30 @@ void BM_CommandLinePlan(benchmark::State& state) {
 }
 BENCHMARK(BM_CommandLinePlan)->Unit(benchmark::kMillisecond);
 
+// The same plan, but there and back in turns: each plan's files differ from
+// the last one's, so none of them is left as it was (the repeated plan
+// above leaves those that hold their bytes already).
+void BM_CommandLinePlanThereAndBack(benchmark::State& state) {
+  ConsoleRun there, back;
+  there.tail = "K X %KORD %KMCI";
+  back.tail = "K X %KMCI %KORD";
+  SampleStation& s = station();
+  bool out = true;
+  for (auto _ : state) {
+    RunResult r = runConsole(vivavevoMain, s.st, out ? there : back);
+    out = !out;
+    if (r.end != RunEnd::kExited || r.exitCode != 0 || !s.st.exists("PLAN")) {
+      state.SkipWithError("the plan was not computed");
+      break;
+    }
+    state.PauseTiming();
+    s.st.remove("PLAN");
+    s.st.remove("PRINTER.OUT");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CommandLinePlanThereAndBack)->Unit(benchmark::kMillisecond);
+
 // Menu K with 16 typed fixes: airports, navaids and intersections.
 void BM_TypedSixteenFixPlan(benchmark::State& state) {
   ConsoleRun run;

@@ -125,6 +125,54 @@ TEST(FileSet, AMemberAPowerCutEmptiedIsWrittenAgain) {
   EXPECT_EQ(readPlan(st), (Plan{kNew.plan, kNew.fuel, "written since"}));
 }
 
+ino_t inodeOf(const TestStation& st, const char* name) {
+  struct stat s{};
+  ::lstat(st.path(name).c_str(), &s);
+  return s.st_ino;
+}
+
+// A plan again with the same fuel: FUEL is left as it is (its inode stays),
+// the rest is renamed in; and a power cut that then empties FUEL, whose
+// bytes reached the disk with neither set, is mended from the newer journal.
+TEST(FileSet, AMemberThatHoldsItsBytesStaysAndIsStillMended) {
+  TestStation st;
+  setStationDir(st.dir());
+  writePlan(kOld);
+  ino_t fuel = inodeOf(st, "FUEL"), list = inodeOf(st, "PLANLIST");
+  Plan again{kNew.plan, kOld.fuel, kNew.list};
+  writePlan(again);
+  EXPECT_EQ(inodeOf(st, "FUEL"), fuel);
+  EXPECT_NE(inodeOf(st, "PLANLIST"), list);
+  EXPECT_EQ(readPlan(st), again);
+
+  struct stat journal;
+  ASSERT_EQ(::stat(st.path(kFileSetDone).c_str(), &journal), 0);
+  ASSERT_EQ(::truncate(st.path("FUEL").c_str(), 0), 0);
+  timespec times[2] = {journal.st_atim, journal.st_mtim};
+  times[1].tv_sec -= 1;
+  ASSERT_EQ(::utimensat(AT_FDCWD, st.path("FUEL").c_str(), times, 0), 0);
+  runBody([] {}, st);
+  EXPECT_EQ(readPlan(st), again);
+}
+
+// The same bytes in a file that shows more than the member may: written
+// again, with the member's own mode.
+TEST(FileSet, AMemberInAFileThatShowsMoreIsWrittenAgain) {
+  TestStation st;
+  setStationDir(st.dir());
+  st.write("DIAL", "secret");
+  ASSERT_EQ(::chmod(st.path("DIAL").c_str(), 0644), 0);
+  {
+    FileSet set;
+    writeWholeFile("DIAL", "secret", 0600);
+    set.commit();
+  }
+  struct stat s{};
+  ASSERT_EQ(::lstat(st.path("DIAL").c_str(), &s), 0);
+  EXPECT_EQ(s.st_mode & 0777, 0600u);
+  EXPECT_EQ(st.read("DIAL"), "secret");
+}
+
 TEST(FileSet, AFileWrittenSinceIsNotTakenBack) {
   struct Case {
     const char* what;

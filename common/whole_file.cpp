@@ -229,6 +229,25 @@ bool memberWhole(const Member& m, size_t size, const struct timespec& journalTim
   return st.st_ino != m.inode || size == 0 || st.st_size != 0 || !notLater;
 }
 
+// True when the member's file is a plain file holding exactly its bytes and
+// granting no more than its mode: writing it again would change nothing.
+// `m.inode` is then that file's.
+bool holdsAlready(Member& m) {
+  struct stat st;
+  int fd;
+  try {
+    fd = openStationFile(m.designPath, O_RDONLY, 0666, &st);
+  } catch (const RuntimeError&) {
+    return false;  // not there, or not a plain file: staging says why
+  }
+  std::string now;
+  bool same = static_cast<size_t>(st.st_size) == m.bytes.size() && (st.st_mode & 0777 & ~m.mode) == 0 &&
+              readAll(fd, now, static_cast<long>(st.st_size)) == 0 && now == m.bytes;
+  ::close(fd);
+  if (same) m.inode = st.st_ino;
+  return same;
+}
+
 void writeMembers(const std::vector<Member>& members) {
   for (const Member& m : members) {
     Staged s;
@@ -298,10 +317,15 @@ void FileSet::commit() {
   g_openSet = nullptr;
   if (members_.empty()) return;
   // The members go to temporaries first: a failure there leaves the old set.
+  // A member whose file holds its bytes already stays as it is; the journal
+  // still carries it, with that file's inode, so a power cut that empties
+  // it is mended like any other.
   std::vector<Staged> staged(members_.size());
   for (size_t i = 0; i < members_.size(); ++i) {
-    stage(staged[i], members_[i].designPath, members_[i].bytes, members_[i].mode, false);
-    members_[i].inode = staged[i].inode;
+    Member& m = members_[i];
+    if (holdsAlready(m)) continue;
+    stage(staged[i], m.designPath, m.bytes, m.mode, false);
+    m.inode = staged[i].inode;
   }
   // The one barrier: the journal holds every member and is synced before it
   // takes its name, so a set cut short by a kill or a power cut is finished
@@ -311,6 +335,7 @@ void FileSet::commit() {
   putInPlace(journal);
   int failure = 0;
   for (Staged& s : staged) {
+    if (!s.entry) continue;  // held its bytes already
     try {
       putInPlace(s);
     } catch (const RuntimeError& e) {

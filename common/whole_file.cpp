@@ -229,22 +229,23 @@ bool memberWhole(const Member& m, size_t size, const struct timespec& journalTim
   return st.st_ino != m.inode || size == 0 || st.st_size != 0 || !notLater;
 }
 
-// True when the member's file is a plain file holding exactly its bytes and
-// granting no more than its mode: writing it again would change nothing.
-// `m.inode` is then that file's.
-bool holdsAlready(Member& m) {
+// True when the file is a plain file holding exactly these bytes and
+// granting no more than the mode: writing it again would change nothing but
+// its inode. Synced when asked, so that the bytes are on the disk as a write
+// would have left them; `inode` is then the file's.
+bool holdsAlready(std::string_view designPath, std::string_view bytes, unsigned mode, bool sync, ino_t& inode) {
   struct stat st;
   int fd;
   try {
-    fd = openStationFile(m.designPath, O_RDONLY, 0666, &st);
+    fd = openStationFile(designPath, O_RDONLY, 0666, &st);
   } catch (const RuntimeError&) {
-    return false;  // not there, or not a plain file: staging says why
+    return false;  // not there, or not a plain file: the write says why
   }
   std::string now;
-  bool same = static_cast<size_t>(st.st_size) == m.bytes.size() && (st.st_mode & 0777 & ~m.mode) == 0 &&
-              readAll(fd, now, static_cast<long>(st.st_size)) == 0 && now == m.bytes;
+  bool same = static_cast<size_t>(st.st_size) == bytes.size() && (st.st_mode & 0777 & ~mode) == 0 &&
+              readAll(fd, now, static_cast<long>(st.st_size)) == 0 && now == bytes && (!sync || ::fsync(fd) == 0);
   ::close(fd);
-  if (same) m.inode = st.st_ino;
+  if (same) inode = st.st_ino;
   return same;
 }
 
@@ -286,8 +287,10 @@ void writeWholeFile(std::string_view designPath, std::string_view bytes, unsigne
   }
   // Synced before the rename, so that after a power cut the name holds the
   // old bytes or the new ones; the rename itself may then be lost, which
-  // leaves the old file.
+  // leaves the old file. A file that holds the bytes already is only synced.
   // An empty file has no bytes to lose.
+  ino_t inode;
+  if (holdsAlready(designPath, bytes, mode, !bytes.empty(), inode)) return;
   Staged s;
   stage(s, designPath, bytes, mode, !bytes.empty());
   putInPlace(s);
@@ -323,7 +326,7 @@ void FileSet::commit() {
   std::vector<Staged> staged(members_.size());
   for (size_t i = 0; i < members_.size(); ++i) {
     Member& m = members_[i];
-    if (holdsAlready(m)) continue;
+    if (holdsAlready(m.designPath, m.bytes, m.mode, false, m.inode)) continue;
     stage(staged[i], m.designPath, m.bytes, m.mode, false);
     m.inode = staged[i].inode;
   }

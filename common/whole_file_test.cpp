@@ -69,6 +69,37 @@ TEST(WholeFile, ModeIsTheOneAskedForOverAnOlderFile) {
   EXPECT_EQ(modeOf(st, "DIAL"), 0600u);
 }
 
+// A file that holds the bytes already keeps its inode; any difference in the
+// bytes, or a mode that shows more than the one asked for, writes it anew.
+TEST(WholeFile, OnlyAFileThatWouldChangeIsWrittenAnew) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    unsigned mode;
+    bool anew;
+  } cases[] = {
+      {"same bytes", "the plan", 0644, false},
+      {"same bytes, a mode that shows less", "the plan", 0666, false},
+      {"same length, other bytes", "the plon", 0644, true},
+      {"longer", "the plan!", 0644, true},
+      {"same bytes, a mode that shows more", "the plan", 0600, true},
+  };
+  for (const Case& c : cases) {
+    TestStation st;
+    setStationDir(st.dir());
+    writeWholeFile("RIMAGE", "the plan", 0644);
+    struct stat before{}, after{};
+    ASSERT_EQ(::stat(st.path("RIMAGE").c_str(), &before), 0);
+    writeWholeFile("RIMAGE", c.bytes, c.mode);
+    ASSERT_EQ(::stat(st.path("RIMAGE").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino != before.st_ino, c.anew) << c.what;
+    EXPECT_EQ(st.read("RIMAGE"), c.bytes) << c.what;
+    if (c.anew) {
+      EXPECT_EQ(modeOf(st, "RIMAGE"), c.mode & 0755) << c.what;
+    }
+  }
+}
+
 TEST(WholeFile, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   TestStation st;
   setStationDir(st.dir());

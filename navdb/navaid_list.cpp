@@ -114,6 +114,7 @@ NavaidList readNavaidList() {
   }
   if (list.ids.size() != count + 1)
     corrupt("holds " + std::to_string(list.ids.size() - 1) + " navaids, OMNI.MAG counts " + std::to_string(count));
+  list.ascending = true;
   // The record files hold their leading records and one record a navaid,
   // no more and no less: a record repeated or lost moves every later one.
   auto linedUp = [&](const char* path, const char* name, long records, int length) {
@@ -156,8 +157,15 @@ NavaidFind findNavaid(const NavaidList& list, std::string_view typed) {
   std::string key = trimRight(padRight(typed, 3));
   int start = navaidSearchStart(list.navaids(), typed);
   int last = list.lastLine();
-  int k = tlu(0, key, list.ids, start, last);
-  if (k == 0) k = tlu(0, key, list.ids, 1, std::min(start - 1, last));
+  int k = 0;
+  if (list.ascending && last >= 1) {
+    // One line at most holds the key, so the search order cannot matter.
+    auto at = std::lower_bound(list.ids.begin() + 1, list.ids.begin() + last + 1, key);
+    if (at != list.ids.begin() + last + 1 && *at == key) k = static_cast<int>(at - list.ids.begin());
+  } else {
+    k = tlu(0, key, list.ids, start, last);
+    if (k == 0) k = tlu(0, key, list.ids, 1, std::min(start - 1, last));
+  }
   NavaidFind find;
   find.found = k != 0;
   find.index = find.found ? k : last;

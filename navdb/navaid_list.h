@@ -16,6 +16,7 @@ struct NavaidList {
   int offset = 0;                 // H of line 1
   int count = 0;                  // navaid count of OMNI.MAG record 1
   std::vector<std::string> ids;   // ids[k] = list line k (ids[0] unused)
+  bool ascending = false;         // ids[1..] checked in strictly ascending order
 
   int lastLine() const { return static_cast<int>(ids.size()) - 1; }
   // N: the file's lines (line 1 included) minus H, never below 0.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <unordered_map>
 
 #include "common/console.h"
 #include "common/numbers.h"
@@ -36,6 +38,25 @@ const AirwayKeyList& keyList() {
     g_keysLoaded = true;
   }
   return g_keys;
+}
+
+// The airway records and COMBO's, read whole on first use and kept for the
+// run: a route's airways take dozens of entries, each of many records.
+// Without COMBO's files a reference to them fails as it did entry by entry.
+struct RunAirwayFiles {
+  EntryFiles airways;
+  std::optional<EntryFiles> combos;
+};
+std::optional<RunAirwayFiles> g_files;
+
+const RunAirwayFiles& airwayFiles() {
+  if (!g_files) {
+    RunAirwayFiles f{readEntryFiles(kAirwayStem, kAirwayRecordLength), std::nullopt};
+    if (fileExists(std::string(kComboStem) + "V") && fileExists(std::string(kComboStem) + "RAF"))
+      f.combos = readEntryFiles(kComboStem, kComboRecordLength);
+    g_files = std::move(f);
+  }
+  return *g_files;
 }
 
 [[noreturn]] void abandon(std::string message) { abandonPlan(std::move(message)); }
@@ -76,9 +97,10 @@ struct Expansion {
 
 void splitEntry(Expansion& x, int entry) {
   sound(1115, 0.04);
-  std::string stream = loadEntry(kAirwayStem, kAirwayRecordLength, entry);
+  const RunAirwayFiles& files = airwayFiles();
+  std::string stream = loadEntry(files.airways, entry);
   if (stream.empty()) abandon(g_run.statusMessage + " not fnd");
-  Split split = splitStream(std::move(stream), x.tokens);
+  Split split = splitStream(std::move(stream), x.tokens, files.combos ? &*files.combos : nullptr);
   for (int i = 0; i < split.combos; ++i) sound(250, 0.01);
   if (split.result == SplitResult::kTooLarge) abandon("Too Large!!!");
 }
@@ -153,27 +175,34 @@ struct LinkCandidate {
   int onThis = 0, onNext = 0;  // the common fix's places on airways k and k + 1
 };
 
+// The first six characters, as LEFT$ takes them, without a copy.
+std::string_view head(const std::string& t) { return std::string_view(t).substr(0, 6); }
+
+// Each token's first place on airway k, by its head: what the design's scan
+// of the airway for a fix finds first. The views lie in x's tokens.
+using FirstPlaces = std::unordered_map<std::string_view, int>;
+FirstPlaces firstPlaces(Expansion& x, int k) {
+  FirstPlaces at;
+  for (int p = x.first(k); p <= x.last(k); ++p) at.try_emplace(head(x.token(p)), p);
+  return at;
+}
+
 // The common fixes of airways k and k + 1, the route entering airway k at
 // place a, in the design's order: forward from a, back from a, a itself; a
 // crossover mark ends the scan in its direction (the link lies on the piece
-// the route entered). Each fix's first place on airway k + 1.
-std::vector<LinkCandidate> linkCandidates(Expansion& x, int k, int a) {
+// the route entered). Each fix's first place on airway k + 1 (`next`).
+std::vector<LinkCandidate> linkCandidates(Expansion& x, int k, int a, const FirstPlaces& next) {
   auto crossover = [&](int c) { return isCrossover(x.token(c)) && c + 1 <= x.last(k) && isFixToken(x.token(c + 1)); };
   std::vector<int> places;
   for (int p = a + 1; p <= x.last(k) && !crossover(p); ++p) places.push_back(p);
   for (int p = a - 1; p >= x.first(k) && !crossover(p); --p) places.push_back(p);
   places.push_back(a);
   std::vector<LinkCandidate> out;
-  // The first six characters, as LEFT$ takes them, without a copy.
-  auto head = [](const std::string& t) { return std::string_view(t).substr(0, 6); };
   for (int c : places) {
     const std::string& cand = x.token(c);
     if (!isFixToken(cand) || head(cand) == "<xxxxx") continue;
-    for (int p = x.first(k + 1); p <= x.last(k + 1); ++p) {
-      if (head(x.token(p)) != head(cand)) continue;
-      out.push_back({c, p});
-      break;
-    }
+    auto on = next.find(head(cand));
+    if (on != next.end()) out.push_back({c, on->second});
   }
   return out;
 }
@@ -193,8 +222,9 @@ void findLinks(Plan& plan, Expansion& x) {
   for (int k = 1; k < x.n(); ++k) {
     std::vector<Step>& next = steps[static_cast<size_t>(k) + 1];
     const std::vector<Step>& here = steps[static_cast<size_t>(k)];
+    const FirstPlaces onNext = firstPlaces(x, k + 1);
     for (size_t s = 0; s < here.size(); ++s) {
-      for (const LinkCandidate& c : linkCandidates(x, k, here[s].entry)) {
+      for (const LinkCandidate& c : linkCandidates(x, k, here[s].entry, onNext)) {
         int nm = here[s].nm + airwayNm(x, here[s].entry, c.onThis);
         auto same = std::find_if(next.begin(), next.end(), [&c](const Step& t) { return t.entry == c.onNext; });
         if (same == next.end())
@@ -323,6 +353,7 @@ bool isAirway(const Plan& plan, int i) { return !plan.entry[i].empty() && plan.e
 void forgetAirwayKeyList() {
   g_keysLoaded = false;
   g_keys = AirwayKeyList{};
+  g_files.reset();
 }
 
 void expandAirways(Plan& plan, const AirwayGroup& group, FixList& list) {

@@ -30,7 +30,8 @@ struct AirwayGroup {
 // route line.
 void expandAirways(Plan& plan, const AirwayGroup& group, FixList& list);
 
-// Program entry: the key list is read again at the next expansion.
+// Program entry: the key list and the airway files are read again at the
+// next expansion.
 void forgetAirwayKeyList();
 
 }  // namespace wd

@@ -65,6 +65,7 @@ TEST_F(NavaidListTest, ShortIdentifiersAndNotFound) {
   EXPECT_EQ(findNavaid(list, "AB").index, 1);
   EXPECT_EQ(findNavaid(list, "AB ").index, 1);
   EXPECT_EQ(findNavaid(list, "ABC").index, 2);
+  for (const char* absent : {"A", "AAA", "ABD", "ORC", "OS"}) EXPECT_FALSE(findNavaid(list, absent).found) << absent;
   NavaidFind miss = findNavaid(list, "XYZ");
   EXPECT_FALSE(miss.found);
   EXPECT_EQ(miss.index, 3);  // the last list line

@@ -42,7 +42,7 @@ std::string longAirway() {
 void writeAirways() {
   AirwayDatabase db;
   db.keys.victor = {{"V1", false}, {"V2", false}, {"V3", true}, {"V3", false},
-                    {"V4", false}, {"V5", true},  {"V5", false}, {"V7", false}};
+                    {"V4", false}, {"V5", true},  {"V5", false}, {"V7", false}, {"V8", false}};
   db.keys.jet = {{"J1", false}};
   std::string end(1, kStreamEnd);
   db.entries = {
@@ -63,6 +63,9 @@ void writeAirways() {
       crossoverItem() + navaidItem("DDD") + leg(60, 2, 70) + navaidItem("EEE") + end,
       // V7: too long for the expanded fix list.
       longAirway(),
+      // V8: DDD, CCC, EEE, and CCC again.
+      navaidItem("DDD") + leg(60, 181, 60) + navaidItem("CCC") + leg(120, 1, 60) + navaidItem("EEE") +
+          leg(120, 181, 60) + navaidItem("CCC") + end,
       // J1: AAA to EEE.
       navaidItem("AAA") + leg(150, 40, 180) + navaidItem("EEE") + end,
   };
@@ -164,6 +167,12 @@ TEST_F(AirwayExpansionTest, RoutesAlongTheAirways) {
        // The shared piece's blank padding stays as a blank entry, which the log skips.
        {"$AAA", "", "!V4", "$AAA", ">060090---", "]030090---", "$BBB", " ", ">045092---", "]040092---", "$CCC",
         "!>-<", "$CCC", "'<<<-End->>>"}},
+      {"linked where the next airway first meets the fix",
+       {"AAA", "V1", "V8", "EEE"},
+       {"$AAA", "", "!V1", "$AAA", ">030090---", "]030090---", "<INT01090AAA+", ">010090---", "]030090---",
+        "<INT02090AAA", ">005091---", "]035091---", "$BBB", ">045092---", "]040092---", "$CCC", "!V8", "$CCC",
+        ">120001---", "]060001---", "$EEE", "!>-<", "$EEE", "'<<<-End->>>"},
+       "CCC"},
       {"a Jet airway",
        {"AAA", "J1", "EEE"},
        {"$AAA", "", "!J1", "$AAA", ">150040---", "]180040---", "$EEE", "!>-<", "$EEE", "'<<<-End->>>"}},

@@ -109,17 +109,22 @@ TEST(FileSet, OneSyncServesTheSet) {
   EXPECT_EQ(readPlan(st), kNew);
 }
 
+// What a power cut leaves of a member whose bytes never reached the disk:
+// its own file, emptied, and no younger than the journal.
+void emptyAsAPowerCutWould(const TestStation& st, const char* member) {
+  struct stat journal;
+  ASSERT_EQ(::stat(st.path(kFileSetDone).c_str(), &journal), 0);
+  ASSERT_EQ(::truncate(st.path(member).c_str(), 0), 0);
+  timespec times[2] = {journal.st_atim, journal.st_mtim};
+  times[1].tv_sec -= 1;
+  ASSERT_EQ(::utimensat(AT_FDCWD, st.path(member).c_str(), times, 0), 0);
+}
+
 TEST(FileSet, AMemberAPowerCutEmptiedIsWrittenAgain) {
   TestStation st;
   setStationDir(st.dir());
   writePlan(kNew);
-  // The member's own file, emptied, and no younger than the journal.
-  struct stat journal;
-  ASSERT_EQ(::stat(st.path(kFileSetDone).c_str(), &journal), 0);
-  ASSERT_EQ(::truncate(st.path("FUEL").c_str(), 0), 0);
-  timespec times[2] = {journal.st_atim, journal.st_mtim};
-  times[1].tv_sec -= 1;
-  ASSERT_EQ(::utimensat(AT_FDCWD, st.path("FUEL").c_str(), times, 0), 0);
+  emptyAsAPowerCutWould(st, "FUEL");
   writeWholeFile("PLANLIST", "written since");  // not taken back with it
   runBody([] {}, st);
   EXPECT_EQ(readPlan(st), (Plan{kNew.plan, kNew.fuel, "written since"}));
@@ -144,13 +149,7 @@ TEST(FileSet, AMemberThatHoldsItsBytesStaysAndIsStillMended) {
   EXPECT_EQ(inodeOf(st, "FUEL"), fuel);
   EXPECT_NE(inodeOf(st, "PLANLIST"), list);
   EXPECT_EQ(readPlan(st), again);
-
-  struct stat journal;
-  ASSERT_EQ(::stat(st.path(kFileSetDone).c_str(), &journal), 0);
-  ASSERT_EQ(::truncate(st.path("FUEL").c_str(), 0), 0);
-  timespec times[2] = {journal.st_atim, journal.st_mtim};
-  times[1].tv_sec -= 1;
-  ASSERT_EQ(::utimensat(AT_FDCWD, st.path("FUEL").c_str(), times, 0), 0);
+  emptyAsAPowerCutWould(st, "FUEL");
   runBody([] {}, st);
   EXPECT_EQ(readPlan(st), again);
 }

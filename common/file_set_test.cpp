@@ -154,6 +154,25 @@ TEST(FileSet, AMemberThatHoldsItsBytesStaysAndIsStillMended) {
   EXPECT_EQ(readPlan(st), again);
 }
 
+// A file the set writes twice, the second time (spelt otherwise) with the
+// bytes it holds already, ends with those: the earlier write is not renamed
+// in over them.
+TEST(FileSet, AFileWrittenTwiceEndsWithItsLastBytes) {
+  TestStation st;
+  setStationDir(st.dir());
+  writePlan(kOld);
+  {
+    FileSet set;
+    writeWholeFile("FUEL", "superseded");
+    writeWholeFile("PLAN", kNew.plan);
+    writeWholeFile("Fuel", kOld.fuel);
+    set.commit();
+  }
+  EXPECT_EQ(readPlan(st), (Plan{kNew.plan, kOld.fuel, kOld.list}));
+  runBody([] {}, st);  // and the journal finishes nothing otherwise
+  EXPECT_EQ(readPlan(st), (Plan{kNew.plan, kOld.fuel, kOld.list}));
+}
+
 // The same bytes in a file that shows more than the member may: written
 // again, with the member's own mode.
 TEST(FileSet, AMemberInAFileThatShowsMoreIsWrittenAgain) {

@@ -9,7 +9,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "common/errors.h"
@@ -319,6 +321,14 @@ void FileSet::commit() {
   if (g_openSet != &members_) raise(kIllegalFunctionCall, "file set not open");
   g_openSet = nullptr;
   if (members_.empty()) return;
+  // A file written twice in the set ends with its last bytes: the earlier
+  // write goes, so that it cannot be renamed in over a later one that finds
+  // the file holding its bytes already.
+  std::vector<Member> last;
+  std::unordered_set<std::string> seen;
+  for (auto m = members_.rbegin(); m != members_.rend(); ++m)
+    if (seen.insert(upper(spelledAsGiven(m->designPath))).second) last.push_back(std::move(*m));
+  members_.assign(std::make_move_iterator(last.rbegin()), std::make_move_iterator(last.rend()));
   // The members go to temporaries first: a failure there leaves the old set.
   // A member whose file holds its bytes already stays as it is; the journal
   // still carries it, with that file's inode, so a power cut that empties

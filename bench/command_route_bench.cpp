@@ -30,6 +30,7 @@
 #include "planner/route/autoroute.h"
 #include "planner/route/route_entry.h"
 #include "planner/route/router_candidates.h"
+#include "navdb/run_airway_files.h"
 #include "navdb/run_navaid_list.h"
 #include "planner/run_state.h"
 #include "tools/navimport/import.h"
@@ -108,6 +109,7 @@ int routerAlone(const std::string&) {
   for (auto _ : *g_state) {
     forgetRunIndexes();
     forgetRunNavaidList();
+    forgetRunAirwayFiles();
     g_run.word5 = std::string(1, g_type);
     RoutingRun run;
     run.course = {ends.latitude[1], ends.longitude[1], ends.latitude[2], ends.longitude[2], leg.course, leg.distance};

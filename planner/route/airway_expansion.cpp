@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <unordered_map>
 
 #include "common/console.h"
@@ -18,6 +17,7 @@
 #include "navdb/navaid_records.h"
 #include "navdb/navdb_paths.h"
 #include "planner/route/find_xsctn.h"
+#include "navdb/run_airway_files.h"
 #include "navdb/run_navaid_list.h"
 #include "planner/run_state.h"
 
@@ -38,25 +38,6 @@ const AirwayKeyList& keyList() {
     g_keysLoaded = true;
   }
   return g_keys;
-}
-
-// The airway records and COMBO's, read whole on first use and kept for the
-// run: a route's airways take dozens of entries, each of many records.
-// Without COMBO's files a reference to them fails as it did entry by entry.
-struct RunAirwayFiles {
-  EntryFiles airways;
-  std::optional<EntryFiles> combos;
-};
-std::optional<RunAirwayFiles> g_files;
-
-const RunAirwayFiles& airwayFiles() {
-  if (!g_files) {
-    RunAirwayFiles f{readEntryFiles(kAirwayStem, kAirwayRecordLength), std::nullopt};
-    if (fileExists(std::string(kComboStem) + "V") && fileExists(std::string(kComboStem) + "RAF"))
-      f.combos = readEntryFiles(kComboStem, kComboRecordLength);
-    g_files = std::move(f);
-  }
-  return *g_files;
 }
 
 [[noreturn]] void abandon(std::string message) { abandonPlan(std::move(message)); }
@@ -97,10 +78,10 @@ struct Expansion {
 
 void splitEntry(Expansion& x, int entry) {
   sound(1115, 0.04);
-  const RunAirwayFiles& files = airwayFiles();
+  const RunAirwayFiles& files = runAirwayFiles();
   std::string stream = loadEntry(files.airways, entry);
   if (stream.empty()) abandon(g_run.statusMessage + " not fnd");
-  Split split = splitStream(std::move(stream), x.tokens, files.combos ? &*files.combos : nullptr);
+  Split split = splitStream(std::move(stream), x.tokens, files.comboFiles());
   for (int i = 0; i < split.combos; ++i) sound(250, 0.01);
   if (split.result == SplitResult::kTooLarge) abandon("Too Large!!!");
 }
@@ -353,7 +334,7 @@ bool isAirway(const Plan& plan, int i) { return !plan.entry[i].empty() && plan.e
 void forgetAirwayKeyList() {
   g_keysLoaded = false;
   g_keys = AirwayKeyList{};
-  g_files.reset();
+  forgetRunAirwayFiles();
 }
 
 void expandAirways(Plan& plan, const AirwayGroup& group, FixList& list) {

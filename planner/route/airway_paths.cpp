@@ -22,6 +22,7 @@
 #include "navdb/run_indexes.h"
 #include "navdb/xsctn_lookup.h"
 #include "navdb/xsctn_record.h"
+#include "navdb/run_airway_files.h"
 #include "navdb/run_navaid_list.h"
 
 namespace wd {
@@ -160,11 +161,9 @@ AirwayGraph readAirwayGraph(char type) {
   g.first.push_back(0);
   if (!fileExists(kAirwayKeyList)) return g;
   AirwayKeyList keys = readAirwayKeyList();
-  // Each entry is read once, the files whole, COMBO's too.
-  const EntryFiles airways = readEntryFiles(kAirwayStem, kAirwayRecordLength);
-  // Without COMBO's files a reference to them fails as the expansion's does.
-  const bool haveCombos = fileExists(std::string(kComboStem) + "V") && fileExists(std::string(kComboStem) + "RAF");
-  const EntryFiles combos = haveCombos ? readEntryFiles(kComboStem, kComboRecordLength) : EntryFiles{};
+  // Each entry is read once, from the run's files, COMBO's too.
+  const RunAirwayFiles& files = runAirwayFiles();
+  const EntryFiles& airways = files.airways;
   Places places;
   int first = type == 'J' ? keys.victorLast + 1 : 1, last = type == 'J' ? keys.jetLast : keys.victorLast;
   // Plain numbers are below 1000: a flag each keeps them in order.
@@ -216,7 +215,7 @@ AirwayGraph readAirwayGraph(char type) {
       // A split reads only the place it starts on before making it; every
       // later place it writes first.
       tokens.place[static_cast<size_t>(tokens.t)] = {};
-      whole = !stream.empty() && splitStream(stream, tokens, haveCombos ? &combos : nullptr).result == SplitResult::kDone;
+      whole = !stream.empty() && splitStream(stream, tokens, files.comboFiles()).result == SplitResult::kDone;
       tokens.t = tokens.t + 1;
       whole = whole && tokens.t < tokens.size;
     }

@@ -12,6 +12,7 @@
 #include "navdb/navdb_test_fixture.h"
 #include "navdb/xsctn_writer.h"
 #include "navdb/sphere.h"
+#include "navdb/run_airway_files.h"
 #include "navdb/run_navaid_list.h"
 
 namespace wd {
@@ -55,6 +56,7 @@ RouteChoices g_choices;
 
 int search(const std::string&) {
   forgetRunNavaidList();
+  forgetRunAirwayFiles();
   RouterNet net;
   net.type = 'V';
   net.columns = {{"", "BBB", "EEE", ""}, 2};  // AVOID VOR answers are column positions: BBB is 2

@@ -34,11 +34,14 @@ SampleStation& station() {
   return s;
 }
 
-void runPlans(benchmark::State& state, const ConsoleRun& run, RunEnd expected) {
+// The runs in turns, one an iteration.
+void runPlans(benchmark::State& state, const std::vector<ConsoleRun>& runs, RunEnd expected) {
   SampleStation& s = station();
   double tones = 0, virtualTime = 0;
+  size_t next = 0;
   for (auto _ : state) {
-    RunResult r = runConsole(vivavevoMain, s.st, run);
+    RunResult r = runConsole(vivavevoMain, s.st, runs[next]);
+    next = (next + 1) % runs.size();
     state.PauseTiming();
     if (r.end != expected || r.exitCode != 0 || !s.st.exists("PLAN")) {
       state.SkipWithError("the plan was not computed");
@@ -59,7 +62,7 @@ void runPlans(benchmark::State& state, const ConsoleRun& run, RunEnd expected) {
 void BM_CommandLinePlan(benchmark::State& state) {
   ConsoleRun run;
   run.tail = "K X %KORD %KMCI";
-  runPlans(state, run, RunEnd::kExited);
+  runPlans(state, {run}, RunEnd::kExited);
 }
 BENCHMARK(BM_CommandLinePlan)->Unit(benchmark::kMillisecond);
 
@@ -70,20 +73,7 @@ void BM_CommandLinePlanThereAndBack(benchmark::State& state) {
   ConsoleRun there, back;
   there.tail = "K X %KORD %KMCI";
   back.tail = "K X %KMCI %KORD";
-  SampleStation& s = station();
-  bool out = true;
-  for (auto _ : state) {
-    RunResult r = runConsole(vivavevoMain, s.st, out ? there : back);
-    out = !out;
-    if (r.end != RunEnd::kExited || r.exitCode != 0 || !s.st.exists("PLAN")) {
-      state.SkipWithError("the plan was not computed");
-      break;
-    }
-    state.PauseTiming();
-    s.st.remove("PLAN");
-    s.st.remove("PRINTER.OUT");
-    state.ResumeTiming();
-  }
+  runPlans(state, {there, back}, RunEnd::kExited);
 }
 BENCHMARK(BM_CommandLinePlanThereAndBack)->Unit(benchmark::kMillisecond);
 
@@ -95,7 +85,7 @@ void BM_TypedSixteenFixPlan(benchmark::State& state) {
                           "HUKPO", "ZONOL", "MAHIW", "IRK", "MCI"})
     run.keys += std::string(fix) + "{Enter}";
   run.keys += "%KMCI{End}{wait 1} {wait 1}{Esc}{wait 1}{Esc}";
-  runPlans(state, run, RunEnd::kReplaced);
+  runPlans(state, {run}, RunEnd::kReplaced);
 }
 BENCHMARK(BM_TypedSixteenFixPlan)->Unit(benchmark::kMillisecond);
 
@@ -104,7 +94,7 @@ BENCHMARK(BM_TypedSixteenFixPlan)->Unit(benchmark::kMillisecond);
 void BM_CommandLineAutoRoute(benchmark::State& state) {
   ConsoleRun run;
   run.tail = "L X ORD DEN V";
-  runPlans(state, run, RunEnd::kExited);
+  runPlans(state, {run}, RunEnd::kExited);
 }
 BENCHMARK(BM_CommandLineAutoRoute)->Unit(benchmark::kMillisecond);
 

@@ -32,6 +32,7 @@ bool sameName(std::string_view a, std::string_view b) { return upper(a) == upper
 std::string spelling(const std::string& dir, const std::string& name, struct stat& st, bool& there) {
   there = ::lstat((dir + "/" + name).c_str(), &st) == 0;
   if (there) return name;
+  const int notThere = errno;  // what lstat said, for a caller that asks
   std::string found;
   if (DIR* d = ::opendir(dir.c_str())) {
     while (dirent* e = ::readdir(d)) {
@@ -42,7 +43,10 @@ std::string spelling(const std::string& dir, const std::string& name, struct sta
     }
     ::closedir(d);
   }
-  if (found.empty()) return upper(name);
+  if (found.empty()) {
+    errno = notThere;
+    return upper(name);
+  }
   there = ::lstat((dir + "/" + found).c_str(), &st) == 0;
   return found;
 }
@@ -125,16 +129,25 @@ std::string spelledAsGiven(std::string_view designPath) {
   return path;
 }
 
-std::string realPath(std::string_view designPath) {
+namespace {
+
+// realPath, with what lstat saw of its last name (errno set when not there).
+std::string resolve(std::string_view designPath, struct stat& st, bool& there) {
   std::vector<std::string> names = stationNames(designPath);
   std::string path = g_stationDir;
   for (size_t i = 0; i < names.size(); ++i) {
-    struct stat st;
-    bool there = false;
     path += "/" + spelling(path, names[i], st, there);
     if (i + 1 < names.size()) requireDirectory(st, there, designPath);
   }
   return path;
+}
+
+}  // namespace
+
+std::string realPath(std::string_view designPath) {
+  struct stat st;
+  bool there = false;
+  return resolve(designPath, st, there);
 }
 
 bool lstatStationFile(std::string_view designPath, struct stat& st) {
@@ -144,7 +157,9 @@ bool lstatStationFile(std::string_view designPath, struct stat& st) {
   std::string name = spelledAsGiven(designPath);
   int dir = name.find('/') == std::string::npos ? stationDirFd() : -1;
   if (dir >= 0 && ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
-  return ::lstat(realPath(designPath).c_str(), &st) == 0;
+  bool there = false;
+  resolve(designPath, st, there);
+  return there;
 }
 
 bool fileExists(std::string_view designPath) {

@@ -7,7 +7,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -155,16 +154,23 @@ class TerminalBackend : public ConsoleBackend {
       drawnValid_ = false;
       return;
     }
+    // Curses is given only the cells that changed since it was last given
+    // any: at the idle desk a frame is a few cells of one row, and building
+    // and handing over whole rows cost more than curses' own update.
     bool changed = false;
     cchar_t line[kCols];
     for (int r = 1; r <= kRows; ++r) {
       const Cell* row = &last_.at(r, 1);
-      if (drawnValid_ && std::equal(row, row + kCols, &drawn_.at(r, 1), [](const Cell& x, const Cell& y) {
-            return x.ch == y.ch && x.attr == y.attr;
-          }))
-        continue;
+      int first = 0, end = kCols;
+      if (drawnValid_) {
+        const Cell* was = &drawn_.at(r, 1);
+        auto same = [&](int c) { return row[c].ch == was[c].ch && row[c].attr == was[c].attr; };
+        while (first < kCols && same(first)) ++first;
+        if (first == kCols) continue;
+        while (same(end - 1)) --end;
+      }
       changed = true;
-      for (int c = 0; c < kCols; ++c) {
+      for (int c = first; c < end; ++c) {
         const Cell& cell = row[c];
         int fg = cell.attr & 15, bg = (cell.attr >> 4) & 7;
         attr_t a = A_NORMAL;
@@ -172,9 +178,9 @@ class TerminalBackend : public ConsoleBackend {
         if (!bright_ && fg >= 8) a |= A_BOLD;
         wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), 0};
         if (glyph[0] == 0) glyph[0] = L' ';
-        setcchar(&line[c], glyph, a, colours_ ? pair(fg, bg) : 0, nullptr);
+        setcchar(&line[c - first], glyph, a, colours_ ? pair(fg, bg) : 0, nullptr);
       }
-      mvadd_wchnstr(r - 1, 0, line, kCols);
+      mvadd_wchnstr(r - 1, first, line, end - first);
     }
     if (drawnValid_ && !changed && sameCursor(drawn_, last_)) return;
     if (last_.cursorVisible) {

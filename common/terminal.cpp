@@ -183,6 +183,9 @@ class TerminalBackend : public ConsoleBackend {
       mvadd_wchnstr(r - 1, first, line, end - first);
     }
     if (drawnValid_ && !changed && sameCursor(drawn_, last_)) return;
+    // A hidden cursor may stay wherever the update left it: curses then
+    // skips working out the moves back to it.
+    leaveok(stdscr, last_.cursorVisible ? FALSE : TRUE);
     if (last_.cursorVisible) {
       curs_set(last_.cursorStop - last_.cursorStart >= 4 ? 2 : 1);
       move(last_.row - 1, last_.col - 1);

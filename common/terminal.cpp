@@ -164,9 +164,10 @@ class TerminalBackend : public ConsoleBackend {
       int first = 0, end = kCols;
       if (drawnValid_) {
         const Cell* was = &drawn_.at(r, 1);
+        static_assert(sizeof(Cell) == 2, "a row compares as bytes");
+        if (std::memcmp(row, was, sizeof(Cell) * kCols) == 0) continue;
         auto same = [&](int c) { return row[c].ch == was[c].ch && row[c].attr == was[c].attr; };
-        while (first < kCols && same(first)) ++first;
-        if (first == kCols) continue;
+        while (same(first)) ++first;
         while (same(end - 1)) --end;
       }
       changed = true;
